@@ -1,0 +1,284 @@
+#include "Board.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+TBoard::TBoard(TBoardHost* host, int width, int height)
+    : host_(host ? host : &defaultHost_), width_(width), height_(height)
+{
+    ResetBoard();
+}
+
+void TBoard::SetHost(TBoardHost* host) { host_ = host ? host : &defaultHost_; }
+
+void TBoard::RecomputeSlotSize()
+{
+    SlotWidth = width_ / BoardSize;
+    SlotHeight = height_ / BoardSize;
+}
+
+void TBoard::ResetBoard()
+{
+    RecomputeSlotSize();
+    FillGrid(Cards, NoCard);
+    FillGrid(JokerFaces, NoCard);
+    FillGrid(JokerSlots, false);
+    FillGrid(StopEnds, false);
+    FillGrid(AllowedSlots, false);
+    const TSlotPos jokerSquares[4] = {{6, 1}, {1, 6}, {11, 6}, {6, 11}};
+    for (int suite = 0; suite < 4; ++suite) {
+        const TSlotPos p = jokerSquares[suite];
+        JokerSlots[p.Col][p.Row] = true;
+        JokerFaces[p.Col][p.Row] = MakeCard(ValueJoker, suite);
+    }
+    bFirstMove = true;
+    iPlayerMovesMade = 0;
+    iLastMoveCardCount = 0;
+    HandList = THandList{};
+    UpdateStopEnds();
+    UpdateAllowedSlots();
+}
+
+void TBoard::FinishMove()
+{
+    if (iPlayerMovesMade > 0) {
+        iLastMoveCardCount = iPlayerMovesMade;
+        for (int i = 1; i <= iPlayerMovesMade; ++i)
+            LastMoveSlots[i] = MoveSlots[i];
+    }
+    RecomputeSlotSize();
+    iPlayerMovesMade = 0;
+}
+
+void TBoard::UpdateAllSlots()
+{
+    UpdateStopEnds();
+    UpdateAllowedSlots();
+    Repaint();
+}
+
+void TBoard::ClearAllowedSlots()
+{
+    RecomputeSlotSize();
+    FillGrid(AllowedSlots, false);
+}
+
+bool TBoard::PointToSlot(int x, int y, int& col, int& row) const
+{
+    if (x < 0 || y < 0 || SlotWidth <= 0 || SlotHeight <= 0)
+        return false;
+    col = x / SlotWidth + 1;
+    row = y / SlotHeight + 1;
+    return OnBoard(col, row);
+}
+
+bool TBoard::DropPointToSlot(int x, int y, int& col, int& row) const
+{
+    if (SlotWidth <= 0 || SlotHeight <= 0)
+        return false;
+    // C++ division truncates toward zero, so a picture held a little past the
+    // left or top edge still lands on the first column or row.
+    col = (x + SlotWidth / 2) / SlotWidth + 1;
+    row = (y + SlotHeight / 2) / SlotHeight + 1;
+    return OnBoard(col, row);
+}
+
+bool TBoard::DropCard(TPlayingCard card, int x, int y)
+{
+    int col = 0;
+    int row = 0;
+    if (!DropPointToSlot(x, y, col, row))
+        return false;
+
+    if (CardTwiceInLine(card, col, row) && !(JokerSlots[col][row] && Cards[col][row] == card)) {
+        host_->ShowCardTwice();
+        return false;
+    }
+
+    // The real card onto an earlier Joker that stands for it: the Joker goes to
+    // the rack, the card stays, and the move is untouched.
+    if (JokerSlots[col][row] && !AllowedSlots[col][row] && Cards[col][row] == card) {
+        JokerSlots[col][row] = false;
+        host_->JokerRecovered(col, row);
+        Repaint();
+        return true;
+    }
+
+    // Everything below changes the slot only provisionally: if the placement is
+    // refused in the end, the slot is put back as it was, so a refused Joker can
+    // neither leave a stray Joker card nor wipe a printed Joker.
+    const TPlayingCard savedCard = Cards[col][row];
+    const bool savedJoker = JokerSlots[col][row];
+    const TPlayingCard droppedCard = card;
+
+    const bool coversPrintedJoker = JokerSlots[col][row] && AllowedSlots[col][row];
+    if (coversPrintedJoker)
+        JokerSlots[col][row] = false;
+
+    bool jokerChanged = false;
+    if (card.IsJoker() && AllowedSlots[col][row] && iPlayerMovesMade < MaxMoveCards) {
+        // Show a Joker on the square while the player picks its card.
+        ++iPlayerMovesMade;
+        MoveSlots[iPlayerMovesMade] = TSlotPos{row, col};
+        AllowedSlots[col][row] = false;
+        Cards[col][row] = MakeCard(ValueJoker, SuiteHearts);
+        Repaint();
+
+        const int code = host_->PickJokerCard(col, row);
+
+        --iPlayerMovesMade;
+        AllowedSlots[col][row] = true;
+        if (code < 0 || code > 51) {
+            Cards[col][row] = savedCard;
+            JokerSlots[col][row] = savedJoker;
+            Repaint();
+            return false;
+        }
+        card = CodeToCard(code);
+        jokerChanged = true;
+        JokerSlots[col][row] = true;
+    }
+
+    if (!PutCard(card, col, row)) {
+        Cards[col][row] = savedCard;
+        JokerSlots[col][row] = savedJoker;
+        if (coversPrintedJoker || jokerChanged)
+            Repaint();
+        return false;
+    }
+    if (coversPrintedJoker)
+        host_->PrintedJokerCovered(col, row, droppedCard);
+    if (jokerChanged)
+        host_->JokerChanged(col, row, card);
+    return true;
+}
+
+bool TBoard::PutCard(TPlayingCard card, int col, int row)
+{
+    if (!OnBoard(col, row) || !AllowedSlots[col][row] || iPlayerMovesMade >= MaxMoveCards)
+        return false;
+    if (CardTwiceInLine(card, col, row)) {
+        host_->ShowCardTwice();
+        return false;
+    }
+    Cards[col][row] = card;
+    AllowedSlots[col][row] = false;
+    ++iPlayerMovesMade;
+    MoveSlots[iPlayerMovesMade] = TSlotPos{row, col};
+    UpdateStopEnds();
+    UpdateAllowedSlots();
+    Repaint();
+    return true;
+}
+
+TPlayingCard TBoard::LiftCard(int col, int row)
+{
+    int index = 0;
+    for (int i = 1; i <= iPlayerMovesMade; ++i)
+        if (MoveSlots[i].Col == col && MoveSlots[i].Row == row)
+            index = i;
+    if (index == 0)
+        return NoCard;
+
+    const TPlayingCard result = Cards[col][row];
+    // Only the suit marks the slot empty; the value byte is kept, as snapshots
+    // of the board have always recorded it.
+    Cards[col][row].Suite = SuiteNone;
+    JokerSlots[col][row] = false;
+    for (int i = index; i < iPlayerMovesMade; ++i)
+        MoveSlots[i] = MoveSlots[i + 1];
+    --iPlayerMovesMade;
+    UpdateStopEnds();
+    UpdateAllowedSlots();
+    Repaint();
+    return result;
+}
+
+int TBoard::SlotKind(int col, int row) const
+{
+    if (!Occupied(col, row)) {
+        if (StopEnds[col][row])
+            return 3;
+        return JokerSlots[col][row] ? 4 : 0;
+    }
+    return JokerSlots[col][row] ? 2 : 1;
+}
+
+int TBoard::CardCount() const
+{
+    int count = 0;
+    for (int col = 1; col <= BoardSize; ++col)
+        for (int row = 1; row <= BoardSize; ++row)
+            if (Occupied(col, row))
+                ++count;
+    return count;
+}
+
+bool TBoard::NotInMove(int col, int row) const
+{
+    for (int i = 1; i <= iPlayerMovesMade; ++i)
+        if (MoveSlots[i].Col == col && MoveSlots[i].Row == row)
+            return false;
+    return true;
+}
+
+template <class F>
+void TBoard::ForEachRunCard(int col, int row, F&& visit) const
+{
+    // Left, right, up, down; on an edge the run that would leave the board is
+    // the slot itself.
+    struct Run {
+        int dc, dr;
+    };
+    constexpr Run runs[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const Run& run : runs) {
+        for (int step = 1; step <= 4; ++step) {
+            int c = col + run.dc * step;
+            int r = row + run.dr * step;
+            if (c < 1 || c > BoardSize || r < 1 || r > BoardSize) {
+                if (step > 1)
+                    break;
+                c = std::clamp(c, 1, BoardSize);
+                r = std::clamp(r, 1, BoardSize);
+            }
+            if (StopEnds[c][r] || !Occupied(c, r))
+                break;
+            if (visit(Cards[c][r]))
+                return;
+            if (c == col && r == row)
+                break;
+        }
+    }
+}
+
+bool TBoard::CardInLines(TPlayingCard card, int col, int row) const
+{
+    bool found = false;
+    ForEachRunCard(col, row, [&](TPlayingCard onBoard) {
+        found = onBoard == card;
+        return found;
+    });
+    return found;
+}
+
+bool TBoard::CardTwiceInLine(TPlayingCard card, int col, int row) const
+{
+    // Codes 0 ... 53; a repeat anywhere among the runs counts, also one among the
+    // cards already lying there.
+    std::array<bool, 54> seen{};
+    seen[static_cast<std::size_t>(CardToCode(card))] = true;
+    bool twice = false;
+    ForEachRunCard(col, row, [&](TPlayingCard onBoard) {
+        const auto code = static_cast<std::size_t>(CardToCode(onBoard));
+        if (code >= seen.size() || seen[code]) {
+            twice = code < seen.size();
+            return twice;
+        }
+        seen[code] = true;
+        return false;
+    });
+    return twice;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,115 @@
+#pragma once
+// The 11 x 11 board: its grids, the move being built, and every rule that works
+// on them (placing and lifting, hand recognition, validation, stop ends,
+// scoring, allowed squares, the same-card-twice tests). The grids and the move
+// are public for reading; change them through the operations.
+
+#include "BoardHost.h"
+#include "BoardTypes.h"
+
+namespace tarnwick {
+
+class TBoard {
+public:
+    static constexpr int DefaultWidth = 496;
+    static constexpr int DefaultHeight = 529;
+
+    explicit TBoard(TBoardHost* host = nullptr, int width = DefaultWidth, int height = DefaultHeight);
+
+    void SetHost(TBoardHost* host);
+    TBoardHost& Host() const { return *host_; }
+
+    // Grids, [column][row].
+    TGrid<TPlayingCard> Cards;     // NoCard (Suite 4) where empty; a Joker keeps the card it stands for
+    TGrid<bool> StopEnds;
+    TGrid<bool> JokerSlots;        // empty slot: printed Joker lies there; occupied: the card is a Joker
+    TGrid<TPlayingCard> JokerFaces;
+    TGrid<bool> AllowedSlots;
+    int SlotHeight = 0;
+    int SlotWidth = 0;
+
+    // The move being built.
+    bool bFirstMove = true;
+    int iPlayerMovesMade = 0;
+    std::array<TSlotPos, MaxMoveCards + 1> MoveSlots{};     // [1 ... iPlayerMovesMade]
+    std::array<TSlotPos, MaxMoveCards + 1> LastMoveSlots{}; // [1 ... iLastMoveCardCount]
+    int iLastMoveCardCount = 0;
+
+    // The result of the last ValidateMove.
+    bool bCurrentHandIsHorizontal = false;
+    THandList HandList;
+
+    bool Occupied(int col, int row) const { return Cards[col][row].Suite != SuiteNone; }
+
+    // Placing and lifting.
+    void ResetBoard();
+    void FinishMove();
+    void UpdateAllSlots();
+    void ClearAllowedSlots();
+    // (x, y) is the dropped picture's top-left corner in board pixels.
+    bool DropCard(TPlayingCard card, int x, int y);
+    bool PutCard(TPlayingCard card, int col, int row);
+    // Takes a card of the current move off the board; NoCard if (col, row) is not one.
+    TPlayingCard LiftCard(int col, int row);
+    int SlotKind(int col, int row) const;
+    int CardCount() const;
+    // The slot under a mouse point, or false outside the board.
+    bool PointToSlot(int x, int y, int& col, int& row) const;
+    // The slot nearest to a dropped picture's top-left corner, or false outside.
+    bool DropPointToSlot(int x, int y, int& col, int& row) const;
+
+    // Hand recognition: append to HandList and return true when the run is a hand.
+    bool ClassifyRow(int startCol, int row, int length);
+    bool ClassifyColumn(int col, int startRow, int length);
+
+    // Validation. strict adds the middle-square message of the first move.
+    bool ValidateMove(bool strict);
+    bool CheckRow(int col, int row);
+    bool CheckColumn(int col, int row);
+    bool MoveIsDetached() const;
+    bool TouchesEarlierCard(int col, int row) const;
+    bool HasNeighbour(int col, int row) const;
+    bool NotInMove(int col, int row) const;
+
+    // Stop ends and scoring.
+    void UpdateStopEnds();
+    int SquareFactor(int col, int row) const;
+    int HandFactor(int i) const; // hand i of HandList, 1 ... Count
+    int HandScore(int i) const { return HandFactor(i) * HandPoints[HandList.Hands[i].Category]; }
+
+    // Allowed squares for the next card of the move.
+    void UpdateAllowedSlots();
+    bool ReachesLeft(int col, int row) const;
+    bool ReachesRight(int col, int row) const;
+    bool ReachesUp(int col, int row) const;
+    bool ReachesDown(int col, int row) const;
+    void ReachesAny(int col, int row);
+    void ExtendRow();
+    void ExtendColumn();
+    bool HasVerticalNeighbour(int col, int row) const;
+    bool HasHorizontalNeighbour(int col, int row) const;
+
+    // Same card twice: CardInLines is the picker's test, CardTwiceInLine the one
+    // every placement passes.
+    bool CardInLines(TPlayingCard card, int col, int row) const;
+    bool CardTwiceInLine(TPlayingCard card, int col, int row) const;
+
+private:
+    void RecomputeSlotSize();
+    void Repaint() { host_->BoardChanged(); }
+    bool ClassifyRun(const TPlayingCard* cards, int length) const;
+    bool AddHand(int length, int col, int row, bool horizontal, const TPlayingCard* run);
+    bool CheckLine(int col, int row, bool horizontal);
+    bool Reaches(int col, int row, int dc, int dr) const;
+    void ExtendLine(bool horizontal);
+    void WalkAroundFirstCard(bool horizontal);
+    template <class F>
+    void ForEachRunCard(int col, int row, F&& visit) const;
+
+    TBoardHost defaultHost_;
+    TBoardHost* host_;
+    int width_;
+    int height_;
+};
+
+} // namespace tarnwick

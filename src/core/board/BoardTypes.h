@@ -1,0 +1,81 @@
+#pragma once
+// Plain data shared by the board's rules: grids, slot positions, hands.
+
+#include "cards/PlayingCard.h"
+
+#include <array>
+#include <cstdint>
+
+namespace tarnwick {
+
+constexpr int BoardSize = 11;
+constexpr int MiddleCol = 6;
+constexpr int MiddleRow = 6;
+constexpr int MaxMoveCards = 5;
+constexpr int MaxHands = 6;
+
+// A board grid indexed [column][row], both 1 ... 11. Index 0 and 12 form a
+// border that stays empty, so a neighbour look-up one past the edge is harmless.
+template <class T>
+using TGrid = std::array<std::array<T, BoardSize + 2>, BoardSize + 2>;
+
+template <class T>
+void FillGrid(TGrid<T>& grid, const T& value)
+{
+    for (auto& column : grid)
+        column.fill(value);
+}
+
+struct TSlotPos {
+    int Row = 0;
+    int Col = 0;
+    friend constexpr bool operator==(TSlotPos a, TSlotPos b) { return a.Row == b.Row && a.Col == b.Col; }
+};
+
+constexpr bool OnBoard(int col, int row) { return col >= 1 && col <= BoardSize && row >= 1 && row <= BoardSize; }
+
+enum THandCategory : std::uint8_t {
+    hcTwoOfAKind,
+    hcThreeOfAKind,
+    hcTwoPair,
+    hcFourOfAKind,
+    hcHouse,
+    hcFlush,
+    hcStraight,
+    hcStraightFlush,
+    hcRoyalFlush,
+};
+
+extern const std::array<const char*, 9> HandNames;
+extern const std::array<int, 9> HandPoints;
+
+struct THandInfo {
+    std::uint8_t Category = 0;
+    int Row = 0;
+    int Col = 0;
+    int Length = 0;
+    bool Horizontal = false;
+};
+
+// The result of the last validation. Hands[1 ... Count] are the hands found.
+struct THandList {
+    bool bInvalidHand = false;
+    bool bNotConnected = false;
+    int Count = 0;
+    std::array<THandInfo, MaxHands + 1> Hands{};
+};
+
+struct TPremiumSquare {
+    int Col;
+    int Row;
+    TPlayingCard Card;
+    int Factor;
+};
+
+extern const std::array<TPremiumSquare, 16> PremiumSquares;
+
+// Picture index of an empty plain square, by [row][column] (1 ... 11): 0 plain,
+// 1 the middle square, 3 ... 18 the premium squares.
+extern const std::array<std::array<int, BoardSize + 1>, BoardSize + 1> BoardPictures;
+
+} // namespace tarnwick

@@ -1,0 +1,141 @@
+#include "Board.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+bool TBoard::ValidateMove(bool strict)
+{
+    HandList.Count = 0;
+    if (iPlayerMovesMade == 0)
+        return false;
+    HandList.bInvalidHand = false;
+    HandList.bNotConnected = false;
+
+    if (strict && bFirstMove) {
+        bool onMiddle = false;
+        for (int i = 1; i <= iPlayerMovesMade; ++i)
+            onMiddle = onMiddle || (MoveSlots[i].Col == MiddleCol && MoveSlots[i].Row == MiddleRow);
+        if (!onMiddle) {
+            host_->ShowMiddleSquareMessage();
+            return false;
+        }
+    }
+
+    const TSlotPos first = MoveSlots[1];
+    if (iPlayerMovesMade == 1) {
+        bCurrentHandIsHorizontal = false;
+        CheckRow(first.Col, first.Row);
+        CheckColumn(first.Col, first.Row);
+    } else {
+        bCurrentHandIsHorizontal = MoveSlots[1].Row == MoveSlots[2].Row;
+        if (bCurrentHandIsHorizontal)
+            CheckRow(first.Col, first.Row);
+        else
+            CheckColumn(first.Col, first.Row);
+        // The crossing lines are taken through the first card's row (or column);
+        // a card off that line is caught by the length rule of the main line.
+        for (int k = 1; k <= iPlayerMovesMade; ++k) {
+            const TSlotPos card = MoveSlots[k];
+            if (!HasNeighbour(card.Col, card.Row)) {
+                HandList.bNotConnected = true;
+                HandList.bInvalidHand = true;
+            }
+            if (bCurrentHandIsHorizontal)
+                CheckColumn(card.Col, first.Row);
+            else
+                CheckRow(first.Col, card.Row);
+        }
+    }
+    return HandList.Count > 0 && !HandList.bInvalidHand;
+}
+
+bool TBoard::CheckRow(int col, int row) { return CheckLine(col, row, true); }
+
+bool TBoard::CheckColumn(int col, int row) { return CheckLine(col, row, false); }
+
+bool TBoard::CheckLine(int col, int row, bool horizontal)
+{
+    // Work in line coordinates: `pos` runs along the line, `fixed` is the line.
+    const int pos = horizontal ? col : row;
+    auto at = [&](int p) -> TSlotPos { return horizontal ? TSlotPos{row, p} : TSlotPos{p, col}; };
+    auto occupied = [&](int p) { const TSlotPos s = at(p); return Occupied(s.Col, s.Row); };
+    auto stopEnd = [&](int p) { const TSlotPos s = at(p); return StopEnds[s.Col][s.Row]; };
+    const bool alongMove = horizontal ? bCurrentHandIsHorizontal : !bCurrentHandIsHorizontal;
+
+    int minPos = BoardSize + 1;
+    int maxPos = 0;
+    for (int i = 1; i <= iPlayerMovesMade; ++i) {
+        const int p = horizontal ? MoveSlots[i].Col : MoveSlots[i].Row;
+        minPos = std::min(minPos, p);
+        maxPos = std::max(maxPos, p);
+    }
+    for (int p = minPos; p <= maxPos; ++p) {
+        if (!occupied(p)) {
+            HandList.bInvalidHand = true;
+            return false;
+        }
+    }
+
+    int lo = pos;
+    for (int p = pos - 1; p >= std::max(pos - 4, 1) && occupied(p); --p)
+        lo = p;
+    if (!stopEnd(lo))
+        for (int p = lo - 1; p >= 1 && occupied(p) && !stopEnd(p); --p)
+            lo = p;
+    int hi = pos;
+    for (int p = pos + 1; p <= std::min(pos + 4, BoardSize) && occupied(p); ++p)
+        hi = p;
+    if (!stopEnd(hi))
+        for (int p = hi + 1; p <= BoardSize && occupied(p) && !stopEnd(p); ++p)
+            hi = p;
+
+    const int length = hi - lo + 1;
+    if (length == 1) {
+        if (iPlayerMovesMade > 1 && alongMove)
+            HandList.bInvalidHand = true;
+        return false;
+    }
+    if (!bFirstMove && MoveIsDetached()) {
+        HandList.bInvalidHand = true;
+        HandList.bNotConnected = true;
+        return false;
+    }
+    if (length < iPlayerMovesMade && alongMove) {
+        HandList.bInvalidHand = true;
+        HandList.bNotConnected = true;
+        return false;
+    }
+    const bool result = horizontal ? ClassifyRow(lo, row, length) : ClassifyColumn(col, lo, length);
+    if (!result)
+        HandList.bInvalidHand = true;
+    return result;
+}
+
+bool TBoard::MoveIsDetached() const
+{
+    for (int i = 1; i <= iPlayerMovesMade; ++i)
+        if (TouchesEarlierCard(MoveSlots[i].Col, MoveSlots[i].Row))
+            return false;
+    return true;
+}
+
+bool TBoard::TouchesEarlierCard(int col, int row) const
+{
+    const int neighbours[4][2] = {{col - 1, row}, {col + 1, row}, {col, row - 1}, {col, row + 1}};
+    for (const auto& n : neighbours)
+        if (OnBoard(n[0], n[1]) && Occupied(n[0], n[1]) && NotInMove(n[0], n[1]))
+            return true;
+    return false;
+}
+
+bool TBoard::HasNeighbour(int col, int row) const
+{
+    const int neighbours[4][2] = {{col - 1, row}, {col + 1, row}, {col, row - 1}, {col, row + 1}};
+    for (const auto& n : neighbours)
+        if (OnBoard(n[0], n[1]) && Occupied(n[0], n[1]))
+            return true;
+    return false;
+}
+
+} // namespace tarnwick

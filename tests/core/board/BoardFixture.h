@@ -1,0 +1,57 @@
+#pragma once
+// Boards for tests, written as they look: 11 rows of 11 tokens, row 1 first.
+//   --   empty square (a Joker square keeps its printed Joker)
+//   8C   the Eight of Clubs, a card of an earlier move
+//   7H*  a Joker standing for the Seven of Hearts
+//   ..   empty, and the printed Joker on a Joker square is gone
+// A board built this way is past its first move when it holds any card.
+
+#include "board/Board.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace tarnwick::test {
+
+TPlayingCard Card(const std::string& text); // "TD", "2S"; "JK" is a Joker
+std::string CardText(TPlayingCard card);
+
+// Records what the board asked of its owner.
+class TFakeBoardHost : public TBoardHost {
+public:
+    int pickCode = 0;
+    bool highScoring = true;
+    int cardTwiceShown = 0;
+    int middleSquareShown = 0;
+    int repaints = 0;
+    int picks = 0;
+    std::vector<TSlotPos> recovered;
+    std::vector<TSlotPos> covered;
+    std::vector<TPlayingCard> changed;
+
+    int PickJokerCard(int, int) override { ++picks; return pickCode; }
+    void ShowCardTwice() override { ++cardTwiceShown; }
+    void ShowMiddleSquareMessage() override { ++middleSquareShown; }
+    void BoardChanged() override { ++repaints; }
+    bool IsHighScoringGame() const override { return highScoring; }
+    void JokerRecovered(int col, int row) override { recovered.push_back({row, col}); }
+    void PrintedJokerCovered(int col, int row, TPlayingCard) override { covered.push_back({row, col}); }
+    void JokerChanged(int, int, TPlayingCard picked) override { changed.push_back(picked); }
+};
+
+void LoadBoard(TBoard& board, const std::vector<std::string>& rows);
+// A board with a few cards given by square, e.g. {{"8C", 6, 6}, {"8D", 7, 6}}.
+struct TPlaced {
+    const char* card;
+    int col;
+    int row;
+};
+void LoadCards(TBoard& board, std::initializer_list<TPlaced> cards);
+// Places cards of the current move through PutCard, in order; fails the test if one is refused.
+void Play(TBoard& board, std::initializer_list<TPlaced> cards);
+// The squares where AllowedSlots is set, as "c,r" in row-then-column order.
+std::vector<std::string> AllowedList(const TBoard& board);
+std::vector<std::string> StopEndList(const TBoard& board);
+
+} // namespace tarnwick::test
