@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <stdexcept>
 
@@ -43,7 +44,7 @@ void LoadBoard(TBoard& board, const std::vector<std::string>& rows)
             std::string token;
             if (!(in >> token))
                 throw std::invalid_argument("row " + std::to_string(row) + " has fewer than 11 squares");
-            if (token == "--")
+            if (token == "--" || token == "JK")
                 continue;
             if (token == "..") {
                 board.JokerSlots[col][row] = false;
@@ -92,5 +93,14 @@ std::vector<std::string> List(const TGrid<bool>& grid)
 
 std::vector<std::string> AllowedList(const TBoard& board) { return List(board.AllowedSlots); }
 std::vector<std::string> StopEndList(const TBoard& board) { return List(board.StopEnds); }
+
+std::string TestName(const char* description)
+{
+    std::string name = description;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+}
 
 } // namespace tarnwick::test

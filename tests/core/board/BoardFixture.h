@@ -1,12 +1,16 @@
 #pragma once
 // Boards for tests, written as they look: 11 rows of 11 tokens, row 1 first.
 //   --   empty square (a Joker square keeps its printed Joker)
+//   JK   the same, written where a printed Joker lies for readability
 //   8C   the Eight of Clubs, a card of an earlier move
 //   7H*  a Joker standing for the Seven of Hearts
 //   ..   empty, and the printed Joker on a Joker square is gone
 // A board built this way is past its first move when it holds any card.
 
 #include "board/Board.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
@@ -53,5 +57,17 @@ void Play(TBoard& board, std::initializer_list<TPlaced> cards);
 // The squares where AllowedSlots is set, as "c,r" in row-then-column order.
 std::vector<std::string> AllowedList(const TBoard& board);
 std::vector<std::string> StopEndList(const TBoard& board);
+
+// A parameterised case's description as a test name.
+std::string TestName(const char* description);
+
+// Names the instances of a parameterised test after their `name` member.
+struct ByName {
+    template <class P>
+    std::string operator()(const ::testing::TestParamInfo<P>& param) const
+    {
+        return TestName(param.param.name);
+    }
+};
 
 } // namespace tarnwick::test

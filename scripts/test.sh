@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+# Extra arguments go to CMake (for example -DTARNWICK_ASAN=ON); BUILD_DIR picks the build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+BUILD_DIR=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@"
+cmake --build "$BUILD_DIR" -j "$(nproc)"
+mkdir -p "$BUILD_DIR/runtime"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$PWD/$BUILD_DIR/runtime}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+chmod 700 "$XDG_RUNTIME_DIR"
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 900

@@ -1,0 +1,97 @@
+#include "board/BoardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::vector<std::string> Squares(std::initializer_list<std::pair<int, int>> squares)
+{
+    std::vector<std::pair<int, int>> sorted(squares);
+    std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+    std::vector<std::string> out;
+    for (auto [c, r] : sorted)
+        out.push_back(std::to_string(c) + "," + std::to_string(r));
+    return out;
+}
+
+TEST(AllowedSlots, FirstCardOfTheGameOpensTheMiddleRowAndColumnShortOfTheJokers)
+{
+    TBoard board;
+    Play(board, {{"8C", 6, 6}});
+    EXPECT_EQ(AllowedList(board), Squares({{6, 2}, {6, 3}, {6, 4}, {6, 5}, {2, 6}, {3, 6}, {4, 6}, {5, 6},
+                                           {7, 6}, {8, 6}, {9, 6}, {10, 6}, {6, 7}, {6, 8}, {6, 9}, {6, 10}}));
+}
+
+TEST(AllowedSlots, SecondCardOfTheFirstMoveFixesTheLine)
+{
+    TBoard board;
+    Play(board, {{"8C", 6, 6}, {"8D", 7, 6}});
+    EXPECT_EQ(AllowedList(board), Squares({{3, 6}, {4, 6}, {5, 6}, {8, 6}, {9, 6}, {10, 6}}));
+}
+
+TEST(AllowedSlots, ALaterMoveStartsWithinReachOfTheCardsOnTheBoard)
+{
+    TBoard board;
+    LoadCards(board, {{"8C", 6, 6}});
+    EXPECT_EQ(AllowedList(board), Squares({{6, 2}, {6, 3}, {6, 4}, {6, 5}, {2, 6}, {3, 6}, {4, 6}, {5, 6},
+                                           {7, 6}, {8, 6}, {9, 6}, {10, 6}, {6, 7}, {6, 8}, {6, 9}, {6, 10}}));
+}
+
+TEST(AllowedSlots, ACardBesideAnEarlierCardMayGrowAlongTheRowOrAcrossIt)
+{
+    TBoard board;
+    LoadCards(board, {{"8C", 6, 6}});
+    Play(board, {{"8D", 7, 6}});
+    // The row holds an earlier card, so it is open for the room counted from the
+    // move's own card (four each way from the run 6 ... 7). Across the new card,
+    // the column slots within four that reach it.
+    EXPECT_EQ(AllowedList(board), Squares({{7, 2}, {7, 3}, {7, 4}, {7, 5}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {8, 6},
+                                           {9, 6}, {10, 6}, {11, 6}, {7, 7}, {7, 8}, {7, 9}, {7, 10}}));
+}
+
+TEST(AllowedSlots, ALaterMoveOfTwoCardsKeepsToItsColumn)
+{
+    TBoard board;
+    LoadCards(board, {{"8C", 6, 6}});
+    Play(board, {{"8D", 6, 7}, {"8H", 6, 8}});
+    // The room is counted from the move's own cards; OK still rejects a gap.
+    EXPECT_EQ(AllowedList(board), Squares({{6, 3}, {6, 4}, {6, 5}, {6, 9}, {6, 10}, {6, 11}}));
+}
+
+TEST(AllowedSlots, AStopEndBlocksWhatLiesBehindIt)
+{
+    TBoard board;
+    LoadBoard(board, {
+                         "-- -- -- -- -- JK -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "JK -- 9C 9D 9H 9S -- -- -- -- JK",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- JK -- -- -- -- --",
+                     });
+    EXPECT_TRUE(board.StopEnds[2][6]);
+    EXPECT_TRUE(board.StopEnds[7][6]);
+    // (8, 6) would reach the Nines within five, but the stop end at (7, 6) comes first.
+    EXPECT_FALSE(board.AllowedSlots[8][6]);
+    EXPECT_FALSE(board.AllowedSlots[7][6]);
+    EXPECT_TRUE(board.AllowedSlots[3][5]);
+}
+
+TEST(AllowedSlots, NothingAfterTheFifthCard)
+{
+    TBoard board;
+    Play(board, {{"2C", 6, 6}, {"3C", 7, 6}, {"4C", 8, 6}, {"5C", 9, 6}, {"6C", 10, 6}});
+    EXPECT_THAT(AllowedList(board), IsEmpty());
+}
+
+} // namespace
+} // namespace tarnwick::test

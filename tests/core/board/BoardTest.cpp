@@ -1,0 +1,203 @@
+#include "board/BoardFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class BoardTest : public ::testing::Test {
+protected:
+    TFakeBoardHost host;
+    TBoard board{&host};
+
+    // Top-left pixel of a slot's picture area.
+    int X(int col) const { return (col - 1) * board.SlotWidth; }
+    int Y(int row) const { return (row - 1) * board.SlotHeight; }
+};
+
+TEST_F(BoardTest, ANewBoardHasPrintedJokersAndAllowsOnlyTheMiddle)
+{
+    EXPECT_EQ(board.SlotWidth, 45);
+    EXPECT_EQ(board.SlotHeight, 48);
+    EXPECT_THAT(AllowedList(board), ElementsAre("6,6"));
+    EXPECT_TRUE(board.bFirstMove);
+    EXPECT_EQ(board.CardCount(), 0);
+    const struct {
+        int col, row, suite;
+    } jokers[] = {{1, 6, 0}, {6, 1, 1}, {6, 11, 2}, {11, 6, 3}};
+    for (const auto& j : jokers) {
+        EXPECT_EQ(board.SlotKind(j.col, j.row), 4);
+        EXPECT_EQ(board.JokerFaces[j.col][j.row], MakeCard(ValueJoker, j.suite));
+    }
+    EXPECT_FALSE(board.DropCard(Card("8C"), X(5), Y(6)));
+    EXPECT_TRUE(board.DropCard(Card("8C"), X(6), Y(6)));
+}
+
+TEST_F(BoardTest, ADropLandsOnTheSlotWhoseCornerIsNearest)
+{
+    struct {
+        int dx, dy, col, row;
+    } cases[] = {
+        {22, 0, 3, 4}, {23, 0, 4, 4}, {0, 23, 3, 4}, {0, 24, 3, 5}, {-22, -24, 3, 4}, {-23, 0, 2, 4},
+    };
+    for (const auto& c : cases) {
+        int col = 0, row = 0;
+        ASSERT_TRUE(board.DropPointToSlot(X(3) + c.dx, Y(4) + c.dy, col, row));
+        EXPECT_EQ(col, c.col) << c.dx << "," << c.dy;
+        EXPECT_EQ(row, c.row) << c.dx << "," << c.dy;
+    }
+    int col = 0, row = 0;
+    EXPECT_FALSE(board.DropPointToSlot(X(11) + 23, Y(1), col, row));
+    EXPECT_FALSE(board.DropPointToSlot(-68, Y(1), col, row));
+    EXPECT_FALSE(board.DropCard(Card("8C"), 10 * 45 + 40, 0));
+}
+
+TEST_F(BoardTest, LiftingTheMiddleCardOfAMoveKeepsTheOthersInOrder)
+{
+    Play(board, {{"8C", 6, 6}, {"8D", 7, 6}, {"8H", 8, 6}});
+    EXPECT_EQ(board.LiftCard(7, 6), Card("8D"));
+    ASSERT_EQ(board.iPlayerMovesMade, 2);
+    EXPECT_EQ(board.MoveSlots[1], (TSlotPos{6, 6}));
+    EXPECT_EQ(board.MoveSlots[2], (TSlotPos{6, 8}));
+    EXPECT_FALSE(board.Occupied(7, 6));
+    EXPECT_TRUE(board.AllowedSlots[7][6]);
+    // A square that is not part of the move cannot be lifted.
+    EXPECT_EQ(board.LiftCard(3, 3), NoCard);
+    EXPECT_EQ(board.iPlayerMovesMade, 2);
+}
+
+TEST_F(BoardTest, AFinishedTurnWithoutCardsKeepsTheStarsOfTheMoveBefore)
+{
+    Play(board, {{"8C", 6, 6}, {"8D", 7, 6}});
+    board.FinishMove();
+    EXPECT_EQ(board.iLastMoveCardCount, 2);
+    board.bFirstMove = false;
+    board.UpdateAllSlots();
+    board.FinishMove();
+    EXPECT_EQ(board.iLastMoveCardCount, 2);
+    EXPECT_EQ(board.LastMoveSlots[2], (TSlotPos{6, 7}));
+}
+
+TEST_F(BoardTest, ASixthCardIsRefused)
+{
+    Play(board, {{"2C", 6, 6}, {"3C", 7, 6}, {"4C", 8, 6}, {"5C", 9, 6}, {"6C", 10, 6}});
+    EXPECT_THAT(AllowedList(board), ::testing::IsEmpty());
+    EXPECT_FALSE(board.PutCard(Card("7C"), 5, 6));
+    EXPECT_EQ(board.iPlayerMovesMade, 5);
+}
+
+TEST_F(BoardTest, TheDuplicateTestComesBeforeTheAllowedTest)
+{
+    LoadCards(board, {{"7C", 5, 6}, {"8C", 6, 6}});
+    // (4, 6) is allowed; (3, 3) is not, but a card there repeats nothing.
+    EXPECT_FALSE(board.DropCard(Card("7C"), X(4), Y(6)));
+    EXPECT_EQ(host.cardTwiceShown, 1);
+    EXPECT_FALSE(board.DropCard(Card("9C"), X(3), Y(3)));
+    EXPECT_EQ(host.cardTwiceShown, 1);
+    // Off the line of the move, so not allowed, and a repeat: the dialog still shows.
+    LoadCards(board, {{"7C", 3, 3}, {"8C", 6, 6}});
+    Play(board, {{"8D", 7, 6}});
+    ASSERT_FALSE(board.AllowedSlots[3][4]);
+    EXPECT_FALSE(board.DropCard(Card("7C"), X(3), Y(4)));
+    EXPECT_EQ(host.cardTwiceShown, 2);
+}
+
+TEST_F(BoardTest, TheRealCardRecoversAnEarlierJokerStandingForIt)
+{
+    LoadCards(board, {{"7H", 6, 6}, {"7C", 7, 6}});
+    board.JokerSlots[6][6] = true;
+    board.UpdateAllSlots();
+    EXPECT_TRUE(board.DropCard(Card("7H"), X(6), Y(6)));
+    EXPECT_THAT(host.recovered, ElementsAre(TSlotPos{6, 6}));
+    EXPECT_FALSE(board.JokerSlots[6][6]);
+    EXPECT_EQ(board.Cards[6][6], Card("7H"));
+    EXPECT_EQ(board.iPlayerMovesMade, 0);
+    EXPECT_EQ(host.cardTwiceShown, 0);
+}
+
+TEST_F(BoardTest, ACardOnAnAllowedJokerSquareTakesThePrintedJoker)
+{
+    LoadCards(board, {{"9S", 2, 6}});
+    ASSERT_TRUE(board.AllowedSlots[1][6]);
+    EXPECT_TRUE(board.DropCard(Card("9D"), X(1), Y(6)));
+    EXPECT_THAT(host.covered, ElementsAre(TSlotPos{6, 1}));
+    EXPECT_EQ(board.SlotKind(1, 6), 1);
+    // Lifting it leaves an empty square; restoring the printed Joker is the game's part.
+    EXPECT_EQ(board.LiftCard(1, 6), Card("9D"));
+    EXPECT_EQ(board.SlotKind(1, 6), 0);
+}
+
+TEST_F(BoardTest, AJokerFromTheRackBecomesThePickedCard)
+{
+    LoadCards(board, {{"9S", 5, 5}});
+    host.pickCode = CardToCode(Card("9H"));
+    EXPECT_TRUE(board.DropCard(Card("JK"), X(6), Y(5)));
+    EXPECT_EQ(host.picks, 1);
+    EXPECT_EQ(board.Cards[6][5], Card("9H"));
+    EXPECT_TRUE(board.JokerSlots[6][5]);
+    EXPECT_EQ(board.SlotKind(6, 5), 2);
+    EXPECT_THAT(host.changed, ElementsAre(Card("9H")));
+    EXPECT_EQ(board.iPlayerMovesMade, 1);
+}
+
+TEST_F(BoardTest, AJokerWhosePickedCardIsRefusedLeavesTheSquareAsItWas)
+{
+    // A Joker standing for 9H in the row and the real 9H in the column: any
+    // card on (6, 5) repeats a card among the lines, so the pick is refused.
+    LoadCards(board, {{"9H", 5, 5}, {"9H", 6, 6}});
+    board.JokerSlots[5][5] = true;
+    board.UpdateAllSlots();
+    ASSERT_TRUE(board.AllowedSlots[6][5]);
+    host.pickCode = CardToCode(Card("9C"));
+    EXPECT_FALSE(board.DropCard(Card("JK"), X(6), Y(5)));
+    EXPECT_FALSE(board.Occupied(6, 5));
+    EXPECT_FALSE(board.JokerSlots[6][5]);
+    EXPECT_EQ(board.iPlayerMovesMade, 0);
+    EXPECT_TRUE(host.changed.empty());
+    // A code the picker could never give is refused the same way.
+    host.pickCode = 53;
+    EXPECT_FALSE(board.DropCard(Card("JK"), X(7), Y(6)));
+    EXPECT_EQ(board.CardCount(), 2);
+}
+
+TEST_F(BoardTest, SlotKinds)
+{
+    LoadBoard(board, {
+                         "-- -- -- -- -- JK -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "JK 9C 9D 9H 9S -- -- -- -- -- JK",
+                         "-- 4D* -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- -- -- -- -- -- --",
+                         "-- -- -- -- -- JK -- -- -- -- --",
+                     });
+    EXPECT_EQ(board.SlotKind(1, 6), 3); // stop end beats the printed Joker
+    EXPECT_EQ(board.SlotKind(11, 6), 4);
+    EXPECT_EQ(board.SlotKind(2, 6), 1);
+    EXPECT_EQ(board.SlotKind(2, 7), 2);
+    EXPECT_EQ(board.SlotKind(3, 3), 0);
+    EXPECT_EQ(board.CardCount(), 5);
+}
+
+TEST_F(BoardTest, CardInLinesLooksFourSlotsEachWayUpToAGap)
+{
+    LoadCards(board, {{"7C", 4, 6}, {"8C", 5, 6}, {"KD", 8, 6}, {"2S", 6, 2}, {"3S", 6, 3}, {"4S", 6, 4}, {"5S", 6, 5}});
+    EXPECT_TRUE(board.CardInLines(Card("7C"), 6, 6));
+    EXPECT_TRUE(board.CardInLines(Card("8C"), 6, 6));
+    EXPECT_FALSE(board.CardInLines(Card("KD"), 6, 6)); // beyond an empty slot
+    EXPECT_TRUE(board.CardInLines(Card("2S"), 6, 6));  // four slots up
+    EXPECT_FALSE(board.CardTwiceInLine(Card("9C"), 6, 6));
+    EXPECT_TRUE(board.CardTwiceInLine(Card("5S"), 6, 6));
+    // An edge slot's outward run is the slot itself.
+    LoadCards(board, {{"QH", 1, 3}});
+    EXPECT_TRUE(board.CardInLines(Card("QH"), 1, 3));
+}
+
+} // namespace
+} // namespace tarnwick::test
