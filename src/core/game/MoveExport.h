@@ -1,0 +1,37 @@
+#pragma once
+// "MOVE.TWK": the board history written as the source text of two nested
+// constant arrays (cards and Joker flags), the layout the tutorial's recorded
+// game uses. Lines end with CR LF; a file of N boards has 290 * N + 9 lines.
+
+#include "BoardHistory.h"
+
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+constexpr const char* MoveExportFileName = "MOVE.TWK";
+
+// One exported board, [column][row] 1 ... 11 as on the board.
+struct TExportedBoard {
+    TGrid<TPlayingCard> Cards{};
+    TGrid<bool> Jokers{};
+};
+
+// The boards to write: every snapshot kept, then the all-zero board of the
+// snapshot not yet taken, as the export has always ended with it.
+std::vector<TExportedBoard> BoardsForExport(const TBoardHistory& history);
+
+// The whole file text for these boards.
+std::string MoveExportText(const std::vector<TExportedBoard>& boards);
+
+// Writes the history to `path` (created anew). On failure returns false with a
+// one-line reason in `error`; a partly written file may be left behind.
+bool WriteMoveExport(const TBoardHistory& history, const std::string& path, std::string& error);
+
+// Reads a file in this layout back (the tutorial's recorded game, tests).
+// Returns false with a reason in `error` if the text does not follow the layout.
+bool ReadMoveExport(const std::string& path, std::vector<TExportedBoard>& boards, std::string& error);
+bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& boards, std::string& error);
+
+} // namespace tarnwick

@@ -1,0 +1,36 @@
+#pragma once
+// Finds every legal move of a position: the rack cards (and Jokers with the card
+// each stands for) that can be dropped one by one through the ordinary drops and
+// then accepted by OK. Works on a copy; the position is not changed.
+
+#include "board/Board.h"
+
+#include <array>
+#include <vector>
+
+namespace tarnwick {
+
+struct TMoveCard {
+    int Slot = 0; // rack slot 1 ... 7
+    int Col = 0;
+    int Row = 0;
+    int Pick = -1; // for a Joker: the code of the card it stands for; -1 otherwise
+};
+
+struct TFoundMove {
+    std::vector<TMoveCard> Cards; // in the order they can be dropped
+    int Points = 0;               // the score change at OK: hands times factors plus the five-card bonus
+};
+
+struct TMoveAnalysis {
+    int Count = 0;                 // distinct legal moves (same cards on the same squares count once)
+    std::vector<TFoundMove> Moves; // the best first, at most the limit asked for
+};
+
+// `board` must hold no card of a current move. `rack` holds the seven Tags
+// [1 ... 7]; only ordinary cards and Jokers (52, 53) are used, marked cards are
+// not. Best is the most points in the high-scoring game, the fewest otherwise;
+// ties go to fewer cards, then to the squares and cards in board order.
+TMoveAnalysis SearchMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit);
+
+} // namespace tarnwick
