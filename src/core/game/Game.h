@@ -268,12 +268,16 @@ private:
     void UnmarkSwaps();
     void SwapMarkedCards();
     void TimeOutSwap();
-    void CountDownTimerTimer();
+    TOutcome CountDownTimerTimer();
     TOutcome AnimateTimerTimer();
     void ShowEndOfGame();
     void RejectMove();
     void ChangeScore(int points);
+    void PrepareSetup();
     void RecomputeAfterSetup();
+    void RestoreLift();
+    void EndLift();
+    TOutcome RackDropChecks(int slot) const;
 
     struct TLiftSave {
         TBoard Board;
@@ -291,6 +295,7 @@ private:
     TFormState form_;
     std::vector<std::string> messages_;
     int iDraggedRackSlot_ = 0; // DraggedRackImage: the slot a Joker event of the board goes to
+    bool bResultsOpened_ = false;
     bool bLifted_ = false;
     TPlayingCard LiftedCard_ = NoCard;
     TLiftSave liftSave_;

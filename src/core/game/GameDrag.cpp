@@ -1,0 +1,422 @@
+// The rack's drag and drop, the board's Joker events and sorting.
+#include "Game.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+namespace {
+
+// The top-left corner of square (col, row)'s picture: a drop placed exactly on
+// it lands on that square.
+int PictureX(const TBoard& board, int col) { return (col - 1) * board.SlotWidth + 2; }
+int PictureY(const TBoard& board, int row) { return (row - 1) * board.SlotHeight + 2; }
+
+} // namespace
+
+// ---------------------------------------------------------------- the board's host
+
+int TGame::PickJokerCard(int col, int row)
+{
+    const int code = View().PickJokerCard(col, row);
+    // The picker greys out the cards already in the Joker's lines; a code it
+    // could not have offered refuses the drop instead of placing a duplicate.
+    if (PickerExcludes(col, row, code))
+        return -1;
+    return code;
+}
+
+void TGame::ShowCardTwice() { View().ShowRuleDialog("TCardTwiceForm", "Invalid 'Tarnwick' Hand"); }
+
+void TGame::ShowMiddleSquareMessage() { View().ShowInformation("One Card of the Hand MUST be Placed in the Middle Square"); }
+
+void TGame::BoardChanged() { View().BoardChanged(); }
+
+void TGame::JokerRecovered(int /*col*/, int /*row*/)
+{
+    const int slot = iDraggedRackSlot_ != 0 ? iDraggedRackSlot_ : FirstEmptySlot();
+    if (slot != 0)
+        playerCardImages[slot] = JokerCode;
+    bJokerRecovered = true;
+}
+
+void TGame::PrintedJokerCovered(int col, int row, TPlayingCard coveringCard)
+{
+    const int slot = iDraggedRackSlot_ != 0 ? iDraggedRackSlot_ : FirstEmptySlot();
+    if (slot != 0)
+        playerCardImages[slot] = ProvisionalJokerCode;
+    bPrintedJokerCovered = true;
+    CoveredJokerSquare = TSlotPos{row, col};
+    CoveringCard = coveringCard;
+}
+
+void TGame::JokerChanged(int /*col*/, int /*row*/, TPlayingCard picked)
+{
+    bJokerChanged = true;
+    PickedJokerCard = picked;
+}
+
+bool TGame::PickerExcludes(int col, int row, int code) const
+{
+    if (code < 0 || code > 51 || !OnBoard(col, row))
+        return true;
+    return board_.CardInLines(CodeToCard(code), col, row);
+}
+
+// ---------------------------------------------------------------- rack drags
+
+TOutcome TGame::RackDropChecks(int slot) const
+{
+    if (!Playing() || bLifted_ || !ValidSlot(slot))
+        return TOutcome::NotAvailable;
+    return TOutcome::None;
+}
+
+bool TGame::PressRackCard(int slot)
+{
+    if (!ValidSlot(slot) || playerCardImages[slot] == RackEmptyTag) {
+        Whoops();
+        return false;
+    }
+    if (IsMarkedTag(playerCardImages[slot]))
+        View().Beep();
+    return true;
+}
+
+TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
+{
+    if (RackDropChecks(slot) != TOutcome::None)
+        return TOutcome::NotAvailable;
+    const int tag = playerCardImages[slot];
+    // An empty slot cannot be picked up; a marked card or a provisional Joker,
+    // or any card while others are marked, is held inside the rack and deck
+    // panel and never reaches the board.
+    if (tag == RackEmptyTag || IsMarkedTag(tag) || tag == ProvisionalJokerCode || CountSwapMarks() > 0 ||
+        !OnBoard(col, row)) {
+        Whoops();
+        UpdateFormState();
+        return TOutcome::Refused;
+    }
+
+    iDraggedRackSlot_ = slot;
+    bJokerRecovered = false;
+    const bool dropped = board_.DropCard(CodeToCard(tag), PictureX(board_, col), PictureY(board_, row));
+    iDraggedRackSlot_ = 0;
+    if (!dropped) {
+        Whoops();
+        UpdateFormState();
+        return TOutcome::Refused;
+    }
+
+    TakeSnapshot();
+    if (playerCardImages[slot] != ProvisionalJokerCode && !bJokerRecovered) {
+        bJokerChanged = false;
+        playerCardImages[slot] = RackEmptyTag;
+    } else if (bJokerRecovered) {
+        bJokerRecovered = false;
+        AddPlayerMessage(GameGlobals.iLocalPlayer, "You has lifted a Joker");
+        UpdateJokerCount();
+    } else {
+        bJokerChanged = false;
+    }
+    UpdateFormState();
+    return TOutcome::Placed;
+}
+
+bool TGame::ToggleSwapMark(int slot)
+{
+    const int tag = playerCardImages[slot];
+    // Jokers are never swapped; an empty slot has nothing to mark.
+    if (tag == JokerCode || tag == ProvisionalJokerCode || tag == RackEmptyTag)
+        return false;
+    // No more cards can be marked than the deck can replace.
+    if (form_.iDeckLabel == CountSwapMarks() && !IsMarkedTag(tag))
+        return false;
+    if (form_.iDeckLabel == 0)
+        return false;
+    ToggleMark(slot);
+    return true;
+}
+
+void TGame::ToggleMark(int slot)
+{
+    if (IsMarkedTag(playerCardImages[slot]))
+        playerCardImages[slot] += SwapMarkOffset;
+    else
+        playerCardImages[slot] -= SwapMarkOffset;
+}
+
+TOutcome TGame::DropRackCardOnDeck(int slot)
+{
+    if (RackDropChecks(slot) != TOutcome::None)
+        return TOutcome::NotAvailable;
+    // A provisional Joker is held inside the rack and cannot reach the deck.
+    const int tag = playerCardImages[slot];
+    if (tag != RackEmptyTag && tag != ProvisionalJokerCode && board_.iPlayerMovesMade == 0 && ToggleSwapMark(slot)) {
+        UpdateFormState();
+        return TOutcome::Moved;
+    }
+    Whoops();
+    UpdateFormState();
+    return TOutcome::Refused;
+}
+
+TOutcome TGame::DropRackCardOnRack(int slot, int target)
+{
+    if (RackDropChecks(slot) != TOutcome::None)
+        return TOutcome::NotAvailable;
+    if (playerCardImages[slot] == RackEmptyTag || !ValidSlot(target) || target == slot) {
+        Whoops();
+        UpdateFormState();
+        return TOutcome::Refused;
+    }
+    std::swap(playerCardImages[slot], playerCardImages[target]);
+    UpdateFormState();
+    return TOutcome::Moved;
+}
+
+TOutcome TGame::DropRackCardNowhere(int slot)
+{
+    if (RackDropChecks(slot) != TOutcome::None)
+        return TOutcome::NotAvailable;
+    Whoops();
+    UpdateFormState();
+    return TOutcome::Refused;
+}
+
+TOutcome TGame::DoubleClickRackCard(int slot)
+{
+    if (RackDropChecks(slot) != TOutcome::None)
+        return TOutcome::NotAvailable;
+    if (board_.iPlayerMovesMade == 0 && ToggleSwapMark(slot)) {
+        UpdateFormState();
+        return TOutcome::Moved;
+    }
+    return TOutcome::None;
+}
+
+bool TGame::CanDragDeck() const
+{
+    return Playing() && !bLifted_ && board_.iPlayerMovesMade == 0 && form_.iDeckLabel > 0 &&
+           GameGlobals.iCurrentPlayer == GameGlobals.iLocalPlayer;
+}
+
+TOutcome TGame::DragDeckToRack(int slot)
+{
+    if (!Playing() || bLifted_)
+        return TOutcome::NotAvailable;
+    if (!CanDragDeck()) {
+        Whoops();
+        return TOutcome::Refused;
+    }
+    if (!ValidSlot(slot))
+        return TOutcome::None;
+    const int tag = playerCardImages[slot];
+    bool toggled = false;
+    if ((form_.iDeckLabel != CountSwapMarks() || IsMarkedTag(tag)) && !IsJokerTag(tag) && tag != RackEmptyTag) {
+        ToggleMark(slot);
+        toggled = true;
+    }
+    UpdateFormState();
+    return toggled ? TOutcome::Moved : TOutcome::None;
+}
+
+// ---------------------------------------------------------------- board drags
+
+bool TGame::BeginBoardDrag(int col, int row)
+{
+    if (!Playing() || bLifted_ || !OnBoard(col, row) || !board_.Occupied(col, row) || board_.NotInMove(col, row))
+        return false;
+    // Everything the lift changes, so that a drop that fits nowhere puts the
+    // card back exactly as it lay, Joker and printed Joker included.
+    liftSave_.Board = board_;
+    liftSave_.Rack = playerCardImages;
+    liftSave_.bPrintedJokerCovered = bPrintedJokerCovered;
+
+    TPlayingCard lifted;
+    if (board_.JokerSlots[col][row]) {
+        board_.JokerSlots[col][row] = false;
+        lifted = board_.LiftCard(col, row);
+        lifted.Value = ValueJoker;
+    } else {
+        lifted = board_.LiftCard(col, row);
+    }
+    if (bPrintedJokerCovered && CoveredJokerSquare == TSlotPos{row, col}) {
+        board_.JokerSlots[col][row] = true;
+        bPrintedJokerCovered = false;
+        BoardChanged();
+        for (int slot = 1; slot <= RackSize; ++slot)
+            if (playerCardImages[slot] == ProvisionalJokerCode)
+                playerCardImages[slot] = RackEmptyTag;
+    }
+    bLifted_ = true;
+    LiftedCard_ = lifted;
+    bCardDragging = true;
+    Changed();
+    return true;
+}
+
+void TGame::EndLift()
+{
+    bLifted_ = false;
+    LiftedCard_ = NoCard;
+    bCardDragging = false;
+}
+
+void TGame::RestoreLift()
+{
+    board_ = liftSave_.Board;
+    board_.SetHost(this);
+    playerCardImages = liftSave_.Rack;
+    bPrintedJokerCovered = liftSave_.bPrintedJokerCovered;
+    EndLift();
+    BoardChanged();
+}
+
+TOutcome TGame::DropLiftedCard(int col, int row)
+{
+    if (!bLifted_)
+        return TOutcome::NotAvailable;
+    bool dropped = false;
+    if (OnBoard(col, row)) {
+        // A board card has no rack slot of its own: a Joker it frees or a
+        // printed Joker it covers goes to the first empty slot, which the lift left.
+        iDraggedRackSlot_ = FirstEmptySlot();
+        bJokerRecovered = false;
+        dropped = board_.DropCard(LiftedCard_, PictureX(board_, col), PictureY(board_, row));
+        iDraggedRackSlot_ = 0;
+    }
+    if (!dropped) {
+        RestoreLift();
+        Whoops();
+        UpdateFormState();
+        return TOutcome::Refused;
+    }
+    bJokerChanged = false;
+    if (bJokerRecovered) {
+        bJokerRecovered = false;
+        AddPlayerMessage(GameGlobals.iLocalPlayer, "You has lifted a Joker");
+        UpdateJokerCount();
+    }
+    EndLift();
+    UpdateFormState();
+    return TOutcome::Placed;
+}
+
+TOutcome TGame::DropLiftedCardOnRack(int slot)
+{
+    if (!bLifted_)
+        return TOutcome::NotAvailable;
+    int target = 0;
+    if (ValidSlot(slot))
+        target = playerCardImages[slot] == RackEmptyTag ? slot : FirstEmptySlot();
+    if (target == 0) {
+        RestoreLift();
+        Whoops();
+        UpdateFormState();
+        return TOutcome::Refused;
+    }
+    playerCardImages[target] = CardToCode(LiftedCard_);
+    EndLift();
+    UpdateFormState();
+    return TOutcome::Moved;
+}
+
+TOutcome TGame::CancelBoardDrag()
+{
+    if (!bLifted_)
+        return TOutcome::NotAvailable;
+    RestoreLift();
+    Whoops();
+    UpdateFormState();
+    return TOutcome::Refused;
+}
+
+TOutcome TGame::ShiftMoveCard(int col, int row, int col2, int row2)
+{
+    if (!BeginBoardDrag(col, row))
+        return TOutcome::NotAvailable;
+    return DropLiftedCard(col2, row2);
+}
+
+TOutcome TGame::LiftMoveCard(int col, int row, int slot)
+{
+    if (!BeginBoardDrag(col, row))
+        return TOutcome::NotAvailable;
+    return DropLiftedCardOnRack(slot);
+}
+
+// ---------------------------------------------------------------- picker forecasts
+
+bool TGame::DropOpensPicker(int slot, int col, int row) const
+{
+    if (!Playing() || bLifted_ || !ValidSlot(slot) || !OnBoard(col, row) || CountSwapMarks() > 0)
+        return false;
+    if (playerCardImages[slot] != JokerCode)
+        return false;
+    const TPlayingCard joker = CodeToCard(JokerCode);
+    if (board_.CardTwiceInLine(joker, col, row) && !(board_.JokerSlots[col][row] && board_.Cards[col][row] == joker))
+        return false;
+    return board_.AllowedSlots[col][row] && board_.iPlayerMovesMade < MaxMoveCards;
+}
+
+bool TGame::ShiftOpensPicker(int col, int row, int col2, int row2) const
+{
+    if (!Playing() || bLifted_ || !OnBoard(col, row) || !OnBoard(col2, row2) || !board_.Occupied(col, row) ||
+        board_.NotInMove(col, row) || !board_.JokerSlots[col][row])
+        return false;
+    // The lift, on a silent copy of the board.
+    TBoard board = board_;
+    board.SetHost(nullptr);
+    board.JokerSlots[col][row] = false;
+    board.LiftCard(col, row);
+    if (bPrintedJokerCovered && CoveredJokerSquare == TSlotPos{row, col})
+        board.JokerSlots[col][row] = true;
+    const TPlayingCard joker = CodeToCard(JokerCode);
+    if (board.CardTwiceInLine(joker, col2, row2))
+        return false;
+    return board.AllowedSlots[col2][row2] && board.iPlayerMovesMade < MaxMoveCards;
+}
+
+// ---------------------------------------------------------------- sorting
+
+void TGame::SortRack(bool highToLow)
+{
+    // Selection of the smallest Tag first: marked cards (the most negative)
+    // come out in front and empty slots at the back.
+    std::array<int, RackSize + 1> work = playerCardImages;
+    std::array<int, RackSize> list{};
+    for (int k = 0; k < RackSize; ++k) {
+        int best = -1;
+        int bestTag = 99999;
+        for (int slot = 1; slot <= RackSize; ++slot) {
+            if (work[slot] != RackEmptyTag && work[slot] < bestTag) {
+                bestTag = work[slot];
+                best = slot;
+            }
+        }
+        if (best < 0) {
+            list[k] = RackEmptyTag;
+        } else {
+            list[k] = bestTag;
+            work[best] = RackEmptyTag;
+        }
+    }
+    // Marked cards go behind everything else, in their order.
+    std::stable_partition(list.begin(), list.end(), [](int tag) { return !IsMarkedTag(tag); });
+    if (!highToLow) {
+        int n = RackSize;
+        for (int k = 0; k < RackSize; ++k) {
+            if (list[k] < 0 || IsJokerTag(list[k])) {
+                n = k;
+                break;
+            }
+        }
+        std::reverse(list.begin(), list.begin() + n);
+    }
+    for (int slot = 1; slot <= RackSize; ++slot)
+        playerCardImages[slot] = list[slot - 1];
+    Changed();
+}
+
+} // namespace tarnwick

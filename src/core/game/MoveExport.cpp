@@ -1,0 +1,237 @@
+#include "MoveExport.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace tarnwick {
+
+std::vector<TExportedBoard> BoardsForExport(const TBoardHistory& history)
+{
+    std::vector<TExportedBoard> boards;
+    for (int n = history.First(); n <= history.Last(); ++n) {
+        TExportedBoard board;
+        board.Cards = history.Cards(n);
+        board.Jokers = history.Jokers(n);
+        boards.push_back(board);
+    }
+    // The count written is that of the next snapshot, so the file has always
+    // ended with the board not yet taken: all bytes zero.
+    TExportedBoard empty;
+    FillGrid(empty.Cards, MakeCard(0, 0));
+    FillGrid(empty.Jokers, false);
+    boards.push_back(empty);
+    return boards;
+}
+
+std::string MoveExportText(const std::vector<TExportedBoard>& boards)
+{
+    const std::string n = std::to_string(boards.size());
+    const char* eol = "\r\n";
+    std::string out;
+    out.reserve(boards.size() * 290 * 32 + 256);
+    auto line = [&](const std::string& text) {
+        out += text;
+        out += eol;
+    };
+    auto nested = [&](auto&& rowText) {
+        line("(");
+        for (std::size_t s = 0; s < boards.size(); ++s) {
+            line("(");
+            for (int c = 1; c <= BoardSize; ++c) {
+                line("(");
+                for (int r = 1; r <= BoardSize; ++r)
+                    line(rowText(boards[s], c, r) + (r < BoardSize ? "," : ""));
+                line(c < BoardSize ? ")," : ")");
+            }
+            line(s + 1 < boards.size() ? ")," : ")");
+        }
+        line(") ;");
+    };
+
+    line("const iCardsPlacedCount = " + n + ";");
+    line("");
+    line("var aaaaBoardPlayingCards: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of TPlayingCard = ");
+    nested([](const TExportedBoard& b, int c, int r) {
+        const TPlayingCard card = b.Cards[c][r];
+        // An unknown byte keeps the name empty rather than failing the export.
+        return "( Value:" + CardValueName(card.Value) + "; Suite: " + CardSuiteName(card.Suite) + " )";
+    });
+    line("");
+    line("var aaaaBoardJokers: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of Boolean = ");
+    nested([](const TExportedBoard& b, int c, int r) { return std::string(b.Jokers[c][r] ? "True" : "False"); });
+    return out;
+}
+
+bool WriteMoveExport(const TBoardHistory& history, const std::string& path, std::string& error)
+{
+    const std::string text = MoveExportText(BoardsForExport(history));
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = "Cannot create " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    const std::size_t written = std::fwrite(text.data(), 1, text.size(), file);
+    const int writeErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (written != text.size() || !closed) {
+        error = "Cannot write " + path + ": " + std::strerror(written != text.size() ? writeErrno : errno);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+class TLineReader {
+public:
+    explicit TLineReader(const std::string& text) : text_(text) {}
+
+    bool Next(std::string& line)
+    {
+        if (pos_ >= text_.size())
+            return false;
+        std::size_t end = text_.find('\n', pos_);
+        if (end == std::string::npos)
+            end = text_.size();
+        line.assign(text_, pos_, end - pos_);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        pos_ = end + 1;
+        ++number_;
+        return true;
+    }
+    int Number() const { return number_; }
+
+private:
+    const std::string& text_;
+    std::size_t pos_ = 0;
+    int number_ = 0;
+};
+
+int NameIndex(const std::string& name, bool suite)
+{
+    for (int i = 0; i <= (suite ? 4 : 13); ++i)
+        if ((suite ? CardSuiteName(static_cast<std::uint8_t>(i)) : CardValueName(static_cast<std::uint8_t>(i))) == name)
+            return i;
+    return -1;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+} // namespace
+
+bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& boards, std::string& error)
+{
+    boards.clear();
+    TLineReader reader(text);
+    std::string line;
+    auto fail = [&](const std::string& what) {
+        error = "line " + std::to_string(reader.Number()) + ": " + what;
+        boards.clear();
+        return false;
+    };
+    auto expect = [&](const std::string& wanted) {
+        if (!reader.Next(line))
+            return fail("the file ends early, expected \"" + wanted + "\"");
+        if (line != wanted)
+            return fail("expected \"" + wanted + "\"");
+        return true;
+    };
+
+    const std::string head = "const iCardsPlacedCount = ";
+    if (!reader.Next(line) || !StartsWith(line, head) || line.size() < head.size() + 2 || line.back() != ';')
+        return fail("no board count");
+    long count = 0;
+    try {
+        count = std::stol(line.substr(head.size(), line.size() - head.size() - 1));
+    } catch (...) {
+        return fail("bad board count");
+    }
+    if (count < 1 || count > 1000000)
+        return fail("bad board count");
+    const std::string n = std::to_string(count);
+    boards.resize(static_cast<std::size_t>(count));
+
+    auto nested = [&](auto&& readRow) {
+        if (!expect("("))
+            return false;
+        for (long s = 0; s < count; ++s) {
+            if (!expect("("))
+                return false;
+            for (int c = 1; c <= BoardSize; ++c) {
+                if (!expect("("))
+                    return false;
+                for (int r = 1; r <= BoardSize; ++r) {
+                    if (!reader.Next(line))
+                        return fail("the file ends early");
+                    const bool last = r == BoardSize;
+                    if (!last) {
+                        if (line.empty() || line.back() != ',')
+                            return fail("missing comma");
+                        line.pop_back();
+                    }
+                    if (!readRow(boards[static_cast<std::size_t>(s)], c, r, line))
+                        return false;
+                }
+                if (!expect(c < BoardSize ? ")," : ")"))
+                    return false;
+            }
+            if (!expect(s + 1 < count ? ")," : ")"))
+                return false;
+        }
+        return expect(") ;");
+    };
+
+    if (!expect("") || !expect("var aaaaBoardPlayingCards: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of TPlayingCard = "))
+        return false;
+    const bool cardsRead = nested([&](TExportedBoard& b, int c, int r, const std::string& item) {
+        const std::string valueHead = "( Value:";
+        const std::size_t semi = item.find("; Suite: ");
+        if (!StartsWith(item, valueHead) || semi == std::string::npos || item.size() < 2 ||
+            item.compare(item.size() - 2, 2, " )") != 0)
+            return fail("not a card");
+        const int value = NameIndex(item.substr(valueHead.size(), semi - valueHead.size()), false);
+        const std::size_t suiteAt = semi + 9;
+        if (suiteAt > item.size() - 2)
+            return fail("not a card");
+        const int suite = NameIndex(item.substr(suiteAt, item.size() - 2 - suiteAt), true);
+        if (value < 0 || suite < 0)
+            return fail("unknown card name");
+        b.Cards[c][r] = MakeCard(value, suite);
+        return true;
+    });
+    if (!cardsRead)
+        return false;
+    if (!expect("") || !expect("var aaaaBoardJokers: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of Boolean = "))
+        return false;
+    return nested([&](TExportedBoard& b, int c, int r, const std::string& item) {
+        if (item != "True" && item != "False")
+            return fail("not True or False");
+        b.Jokers[c][r] = item == "True";
+        return true;
+    });
+}
+
+bool ReadMoveExport(const std::string& path, std::vector<TExportedBoard>& boards, std::string& error)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = "Cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    std::string text;
+    char buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        error = "Cannot read " + path;
+        return false;
+    }
+    return ParseMoveExport(text, boards, error);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,339 @@
+#include "MoveSearch.h"
+
+#include "board/HandClassifier.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace tarnwick {
+
+namespace {
+
+// A silent owner for the search's boards: no dialogs, the picker answers with
+// the card the candidate wants.
+class TSearchHost : public TBoardHost {
+public:
+    bool high = true;
+    int pick = -1;
+    int PickJokerCard(int, int) override { return pick; }
+    bool IsHighScoringGame() const override { return high; }
+};
+
+// One card of a candidate: a rack card by code, or a Joker standing for `code`.
+struct TPlaced {
+    TSlotPos Square;
+    int Code = 0;
+    bool Joker = false;
+};
+
+// A run of squares along a line through the move, with the move's squares in it.
+struct TRun {
+    std::vector<TSlotPos> Squares;
+    bool TooLong = false;
+};
+
+class TSearch {
+public:
+    TSearch(const TBoard& board, const std::array<int, 8>& rack, bool high) : board_(board)
+    {
+        host_.high = high;
+        board_.SetHost(&host_);
+        for (int slot = 1; slot <= 7; ++slot) {
+            const int tag = rack[static_cast<std::size_t>(slot)];
+            if (tag >= 0 && tag <= 51) {
+                cards_.push_back(tag);
+                cardSlots_.push_back(slot);
+            } else if (tag == 52 || tag == 53) {
+                jokerSlots_.push_back(slot);
+            }
+        }
+        used_.assign(cards_.size(), false);
+    }
+
+    std::vector<TFoundMove> Run()
+    {
+        const int usable = static_cast<int>(cards_.size() + jokerSlots_.size());
+        const int most = std::min(usable, MaxMoveCards);
+        if (most == 0)
+            return {};
+        // Square sets: every stretch [a, b] of a row or column whose ends are
+        // empty, filled by the empty squares inside it. A single square is tried once.
+        for (int horizontal = 1; horizontal >= 0; --horizontal) {
+            for (int line = 1; line <= BoardSize; ++line) {
+                for (int a = 1; a <= BoardSize; ++a) {
+                    if (!Free(At(horizontal, line, a)))
+                        continue;
+                    std::vector<TSlotPos> squares;
+                    for (int b = a; b <= BoardSize; ++b) {
+                        const TSlotPos s = At(horizontal, line, b);
+                        if (board_.Occupied(s.Col, s.Row))
+                            continue;
+                        if (!Free(s))
+                            break;
+                        squares.push_back(s);
+                        if (static_cast<int>(squares.size()) > most)
+                            break;
+                        if (squares.size() == 1 && !horizontal)
+                            continue;
+                        TrySquares(squares, horizontal != 0);
+                    }
+                }
+            }
+        }
+        return std::move(found_);
+    }
+
+private:
+    static TSlotPos At(bool horizontal, int line, int p) { return horizontal ? TSlotPos{line, p} : TSlotPos{p, line}; }
+
+    // Stop ends stay stop ends while cards are added, so no move can use one.
+    bool Free(TSlotPos s) const { return !board_.Occupied(s.Col, s.Row) && !board_.StopEnds[s.Col][s.Row]; }
+
+    bool InMove(TSlotPos s) const { return std::find(squares_.begin(), squares_.end(), s) != squares_.end(); }
+
+    // The unbroken run through `from` along a direction, counting the move's squares as filled.
+    TRun RunThrough(TSlotPos from, bool horizontal) const
+    {
+        TRun run;
+        const int dc = horizontal ? 1 : 0;
+        const int dr = horizontal ? 0 : 1;
+        auto filled = [&](int c, int r) { return OnBoard(c, r) && (board_.Occupied(c, r) || InMove(TSlotPos{r, c})); };
+        int c = from.Col;
+        int r = from.Row;
+        while (filled(c - dc, r - dr)) {
+            c -= dc;
+            r -= dr;
+        }
+        while (filled(c, r)) {
+            run.Squares.push_back(TSlotPos{r, c});
+            c += dc;
+            r += dr;
+        }
+        // Every drop is refused on a square that would make a line of six, so no
+        // move makes one; below six cards the line checks read exactly this run.
+        run.TooLong = run.Squares.size() > 5;
+        return run;
+    }
+
+    TPlayingCard CardAt(TSlotPos s) const
+    {
+        for (std::size_t i = 0; i < squares_.size(); ++i)
+            if (squares_[i] == s)
+                return CodeToCard(codes_[i]);
+        return board_.Cards[s.Col][s.Row];
+    }
+
+    bool IsHand(const TRun& run) const
+    {
+        TPlayingCard cards[5];
+        const int length = static_cast<int>(run.Squares.size());
+        for (int k = 0; k < length; ++k)
+            cards[k] = CardAt(run.Squares[static_cast<std::size_t>(k)]);
+        return ClassifyHand(cards, length) >= 0;
+    }
+
+    void TrySquares(const std::vector<TSlotPos>& squares, bool horizontal)
+    {
+        squares_ = squares;
+        const bool first = board_.bFirstMove;
+        if (first) {
+            if (!InMove(TSlotPos{MiddleRow, MiddleCol}))
+                return;
+        } else {
+            bool touches = false;
+            for (const TSlotPos s : squares_)
+                touches = touches || board_.HasNeighbour(s.Col, s.Row);
+            if (!touches)
+                return;
+        }
+        main_ = RunThrough(squares_.front(), horizontal);
+        if (main_.TooLong)
+            return;
+        cross_.clear();
+        for (const TSlotPos s : squares_) {
+            cross_.push_back(RunThrough(s, !horizontal));
+            if (cross_.back().TooLong)
+                return;
+        }
+        // A single card must make a hand across or down.
+        if (squares_.size() == 1 && main_.Squares.size() < 2 && cross_.front().Squares.size() < 2)
+            return;
+        codes_.assign(squares_.size(), 0);
+        jokers_.assign(squares_.size(), false);
+        jokersUsed_ = 0;
+        Assign(0);
+    }
+
+    void Assign(std::size_t depth)
+    {
+        if (depth == squares_.size()) {
+            if (main_.Squares.size() >= 2 && !IsHand(main_))
+                return;
+            Verify();
+            return;
+        }
+        auto crossFits = [&]() {
+            const TRun& cross = cross_[depth];
+            return cross.Squares.size() < 2 || IsHand(cross);
+        };
+        for (std::size_t i = 0; i < cards_.size(); ++i) {
+            if (used_[i])
+                continue;
+            used_[i] = true;
+            codes_[depth] = cards_[i];
+            jokers_[depth] = false;
+            if (crossFits())
+                Assign(depth + 1);
+            used_[i] = false;
+        }
+        if (jokersUsed_ < jokerSlots_.size()) {
+            ++jokersUsed_;
+            jokers_[depth] = true;
+            for (int pick = 0; pick <= 51; ++pick) {
+                codes_[depth] = pick;
+                if (crossFits())
+                    Assign(depth + 1);
+            }
+            jokers_[depth] = false;
+            --jokersUsed_;
+        }
+    }
+
+    // The candidate is a move only if the ordinary drops can place it, in some
+    // order, and OK then accepts it: the board itself decides.
+    void Verify()
+    {
+        std::vector<TPlaced> cards;
+        for (std::size_t i = 0; i < squares_.size(); ++i)
+            cards.push_back(TPlaced{squares_[i], codes_[i], jokers_[i]});
+        std::vector<int> order;
+        std::vector<bool> done(cards.size(), false);
+        TBoard board = board_;
+        board.SetHost(&host_);
+        if (!Place(board, cards, done, order))
+            return;
+    }
+
+    bool Place(const TBoard& board, const std::vector<TPlaced>& cards, std::vector<bool>& done, std::vector<int>& order)
+    {
+        if (order.size() == cards.size()) {
+            TBoard final = board;
+            final.SetHost(&host_);
+            if (!final.ValidateMove(true))
+                return false;
+            Record(final, cards, order);
+            return true;
+        }
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (done[i])
+                continue;
+            const TPlaced& p = cards[i];
+            if (!board.AllowedSlots[p.Square.Col][p.Square.Row])
+                continue;
+            TBoard next = board;
+            next.SetHost(&host_);
+            host_.pick = p.Code;
+            const TPlayingCard card = p.Joker ? CodeToCard(JokerCode) : CodeToCard(p.Code);
+            const int x = (p.Square.Col - 1) * next.SlotWidth + 2;
+            const int y = (p.Square.Row - 1) * next.SlotHeight + 2;
+            if (!next.DropCard(card, x, y))
+                continue;
+            done[i] = true;
+            order.push_back(static_cast<int>(i));
+            const bool placed = Place(next, cards, done, order);
+            order.pop_back();
+            done[i] = false;
+            if (placed)
+                return true;
+        }
+        return false;
+    }
+
+    void Record(const TBoard& final, const std::vector<TPlaced>& cards, const std::vector<int>& order)
+    {
+        TFoundMove move;
+        for (int i = 1; i <= final.HandList.Count; ++i)
+            move.Points += final.HandScore(i);
+        if (cards.size() == MaxMoveCards)
+            move.Points += host_.high ? 50 : -50;
+        std::size_t joker = 0;
+        for (const int i : order) {
+            const TPlaced& p = cards[static_cast<std::size_t>(i)];
+            TMoveCard card;
+            card.Col = p.Square.Col;
+            card.Row = p.Square.Row;
+            if (p.Joker) {
+                card.Slot = jokerSlots_[joker++];
+                card.Pick = p.Code;
+            } else {
+                for (std::size_t k = 0; k < cards_.size(); ++k)
+                    if (cards_[k] == p.Code)
+                        card.Slot = cardSlots_[k];
+            }
+            move.Cards.push_back(card);
+        }
+        found_.push_back(std::move(move));
+    }
+
+    TSearchHost host_;
+    TBoard board_;
+    std::vector<int> cards_;     // ordinary rack cards by code
+    std::vector<int> cardSlots_; // their slots
+    std::vector<int> jokerSlots_;
+    std::vector<bool> used_;
+    std::size_t jokersUsed_ = 0;
+
+    // The candidate being filled.
+    std::vector<TSlotPos> squares_;
+    std::vector<int> codes_;
+    std::vector<bool> jokers_;
+    TRun main_;
+    std::vector<TRun> cross_;
+
+    std::vector<TFoundMove> found_;
+};
+
+// Board order of a move's cards, for a stable tie-break.
+std::vector<std::tuple<int, int, int, int>> SortKey(const TFoundMove& move)
+{
+    std::vector<std::tuple<int, int, int, int>> key;
+    for (const TMoveCard& c : move.Cards)
+        key.emplace_back(c.Row, c.Col, c.Slot, c.Pick);
+    std::sort(key.begin(), key.end());
+    return key;
+}
+
+} // namespace
+
+TMoveAnalysis SearchMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit)
+{
+    TMoveAnalysis analysis;
+    if (board.iPlayerMovesMade != 0)
+        return analysis;
+    TSearch search(board, rack, highScoringGame);
+    std::vector<TFoundMove> moves = search.Run();
+    analysis.Count = static_cast<int>(moves.size());
+
+    std::vector<std::pair<std::vector<std::tuple<int, int, int, int>>, std::size_t>> keys;
+    keys.reserve(moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i)
+        keys.emplace_back(SortKey(moves[i]), i);
+    std::vector<std::size_t> index(moves.size());
+    for (std::size_t i = 0; i < index.size(); ++i)
+        index[i] = i;
+    std::sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
+        const TFoundMove& x = moves[a];
+        const TFoundMove& y = moves[b];
+        if (x.Points != y.Points)
+            return highScoringGame ? x.Points > y.Points : x.Points < y.Points;
+        if (x.Cards.size() != y.Cards.size())
+            return x.Cards.size() < y.Cards.size();
+        return keys[a].first < keys[b].first;
+    });
+    const std::size_t keep = limit > 0 ? std::min(index.size(), static_cast<std::size_t>(limit)) : 0;
+    for (std::size_t i = 0; i < keep; ++i)
+        analysis.Moves.push_back(moves[index[i]]);
+    return analysis;
+}
+
+} // namespace tarnwick
