@@ -1,0 +1,47 @@
+#pragma once
+// Plays the game's wave files by bare file name, asynchronously. The file is
+// looked for in the current directory, then in the installed sound directory,
+// then in the build tree's. A missing or unreadable file, a name with a path in
+// it, or a machine without a sound device is silence, never an error.
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+class QSoundEffect;
+
+namespace tarnwick {
+
+class TSound {
+public:
+    // bNeedDevice false tries to play even where no output device is seen
+    // (tests use it to exercise the player on machines without sound).
+    explicit TSound(bool bNeedDevice = true);
+    ~TSound();
+    TSound(const TSound&) = delete;
+    TSound& operator=(const TSound&) = delete;
+
+    // Starts the sound and returns at once. False when nothing will be heard.
+    bool Play(const QString& fileName);
+    // The file Play would open, or an empty string.
+    QString Locate(const QString& fileName) const;
+
+    // The directories searched after the current one.
+    QStringList SearchDirs() const { return dirs_; }
+    void SetSearchDirs(const QStringList& dirs) { dirs_ = dirs; }
+    void SetEnabled(bool enabled) { bEnabled_ = enabled; }
+    bool IsEnabled() const { return bEnabled_; }
+
+    static bool HasOutputDevice();
+    static QStringList DefaultSearchDirs();
+
+private:
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_; // by full path
+    QStringList dirs_;
+    bool bNeedDevice_;
+    bool bEnabled_ = true;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,208 @@
+#include "BoardPainter.h"
+
+#include "CardArt.h"
+#include "board/Board.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int PictureMargin = 2;
+constexpr int StarOverhang = 9;
+
+QPoint PicturePosition(const TBoard& board, int col, int row)
+{
+    return {(col - 1) * board.SlotWidth + PictureMargin, (row - 1) * board.SlotHeight + PictureMargin};
+}
+
+void DrawPicture(QPainter& p, const TImageList* list, QPoint at, int index)
+{
+    if (list)
+        list->Draw(p, at.x(), at.y(), index);
+}
+
+void DrawStar(QPainter& p, const TBoard& board, const TImageList* stars, TSlotPos slot, int index)
+{
+    if (!stars || !OnBoard(slot.Col, slot.Row))
+        return;
+    stars->Draw(p, (slot.Col - 1) * board.SlotWidth - StarOverhang, (slot.Row - 1) * board.SlotHeight - StarOverhang, index);
+}
+
+void PaintSlots(QPainter& p, const TBoard& board, const TBoardImageLists& lists)
+{
+    for (int row = 1; row <= BoardSize; ++row) {
+        for (int col = 1; col <= BoardSize; ++col) {
+            const QPoint at = PicturePosition(board, col, row);
+            switch (board.SlotKind(col, row)) {
+            case 0:
+                DrawPicture(p, lists.BoardImageList, at, BoardPictures[row][col]);
+                break;
+            case 1:
+                DrawPicture(p, lists.CardImageList, at, CardToCode(board.Cards[col][row]));
+                break;
+            case 2:
+                DrawPicture(p, lists.CardImageList, at, CardToCode(board.Cards[col][row]) + HighlightOffset);
+                break;
+            case 3:
+                DrawPicture(p, lists.BoardImageList, at, 2);
+                break;
+            case 4:
+                DrawPicture(p, lists.CardImageList, at, CardToCode(board.JokerFaces[col][row]));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+void PaintAllowedSlots(QPainter& p, const TBoard& board)
+{
+    const QColor green(0, 128, 0);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Hatch and frame scale with the pixel density, so a dense screen shows the
+    // same pattern as a plain one rather than a finer, fainter one.
+    p.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
+    p.setPen(QPen(green, 1));
+    p.setBrush(QBrush(green, Qt::DiagCrossPattern));
+    for (int row = 1; row <= BoardSize; ++row) {
+        for (int col = 1; col <= BoardSize; ++col) {
+            if (!board.AllowedSlots[col][row])
+                continue;
+            const QPoint at = PicturePosition(board, col, row);
+            // The frame runs from one pixel inside the slot to three short of its
+            // far edges; the square shows through between the hatch lines.
+            p.drawRect(QRect(at.x() + 1, at.y() + 1, board.SlotWidth - 4, board.SlotHeight - 4));
+        }
+    }
+}
+
+void PaintLastMoveStars(QPainter& p, const TBoard& board, const TImageList* stars)
+{
+    const int count = std::clamp(board.iLastMoveCardCount, 0, MaxMoveCards);
+    for (int i = 1; i <= count; ++i)
+        DrawStar(p, board, stars, board.LastMoveSlots[static_cast<std::size_t>(i)], StarLastMove);
+}
+
+void PaintMoveStars(QPainter& p, const TBoard& board, const TImageList* stars, bool bLocalTurn, TBoardSounds& sounds)
+{
+    const int count = std::clamp(board.iPlayerMovesMade, 0, MaxMoveCards);
+    const bool fiveCards = board.iPlayerMovesMade == MaxMoveCards;
+    if (bLocalTurn && fiveCards)
+        sounds.bFiveCards = true;
+    for (int i = 1; i <= count; ++i)
+        DrawStar(p, board, stars, board.MoveSlots[static_cast<std::size_t>(i)], StarMove);
+    for (int i = 1; i <= count; ++i) {
+        const TSlotPos slot = board.MoveSlots[static_cast<std::size_t>(i)];
+        if (OnBoard(slot.Col, slot.Row) && board.SquareFactor(slot.Col, slot.Row) >= 2)
+            DrawStar(p, board, stars, slot, StarPremium);
+    }
+    if (fiveCards)
+        for (int i = 1; i <= count; ++i)
+            DrawStar(p, board, stars, board.MoveSlots[static_cast<std::size_t>(i)], StarFiveCards);
+}
+
+void DrawScoreText(QPainter& p, const TBoard& board, const QString& text, int col, int row, int length, bool horizontal,
+                   bool highlight)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(ScoreFontPixels);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+
+    const int x0 = (col - 1) * board.SlotWidth;
+    const int y0 = (row - 1) * board.SlotHeight;
+    const int w = horizontal ? length * board.SlotWidth : board.SlotWidth;
+    const int h = horizontal ? board.SlotHeight : length * board.SlotHeight;
+    const int tx = x0 + (w - metrics.horizontalAdvance(text)) / 2;
+    const int ty = y0 + (h - ScoreFontPixels) / 2;
+    // (tx, ty) is the top of the text line; QPainter writes on the baseline.
+    const int baseline = ty + metrics.ascent();
+
+    p.setPen(Qt::white);
+    for (const QPoint d : {QPoint(-1, -1), QPoint(-1, 1), QPoint(1, -1), QPoint(1, 1)})
+        p.drawText(QPoint(tx, baseline) + d, text);
+    p.setPen(highlight ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    p.drawText(QPoint(tx, baseline), text);
+}
+
+// The validation reads MoveSlots[1 ... iPlayerMovesMade] unchecked.
+bool MoveIsWellFormed(const TBoard& board)
+{
+    if (board.iPlayerMovesMade < 0 || board.iPlayerMovesMade > MaxMoveCards)
+        return false;
+    for (int i = 1; i <= board.iPlayerMovesMade; ++i) {
+        const TSlotPos slot = board.MoveSlots[static_cast<std::size_t>(i)];
+        if (!OnBoard(slot.Col, slot.Row))
+            return false;
+    }
+    return true;
+}
+
+void PaintHandScores(QPainter& p, TBoard& board, bool bLocalTurn, TBoardSounds& sounds)
+{
+    if (!MoveIsWellFormed(board))
+        return;
+    board.ValidateMove(false);
+    const THandList& hands = board.HandList;
+    if (hands.Count <= 0 || hands.bInvalidHand)
+        return;
+    if (bLocalTurn)
+        sounds.bScore = true;
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const int count = std::min(hands.Count, MaxHands);
+    for (int i = 1; i <= count; ++i) {
+        const THandInfo& hand = hands.Hands[static_cast<std::size_t>(i)];
+        if (hand.Category >= HandPoints.size())
+            continue;
+        const int factor = board.HandFactor(i);
+        const bool highlight = factor > 1 || factor < -1;
+        const QString text = QString::number(factor * HandPoints[hand.Category]);
+        DrawScoreText(p, board, text, hand.Col, hand.Row, hand.Length, hand.Horizontal, highlight);
+    }
+}
+
+} // namespace
+
+QImage MakeBoardBitmap(qreal devicePixelRatio, int width, int height)
+{
+    const qreal dpr = (std::isfinite(devicePixelRatio) && devicePixelRatio > 0.0) ? std::clamp(devicePixelRatio, 0.25, 8.0) : 1.0;
+    width = std::clamp(width, 1, 4096);
+    height = std::clamp(height, 1, 4096);
+    QImage bitmap(qRound(width * dpr), qRound(height * dpr), QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(dpr);
+    bitmap.fill(Qt::black);
+    return bitmap;
+}
+
+TBoardSounds PaintBoard(TBoard& board, const TBoardImageLists& lists, bool bLocalTurn, QImage& BoardBitmap)
+{
+    if (BoardBitmap.isNull()) {
+        const TImageList* cards = lists.CardImageList;
+        BoardBitmap = MakeBoardBitmap(cards ? cards->DevicePixelRatio() : 1.0);
+    }
+    TBoardSounds sounds;
+    QPainter p(&BoardBitmap);
+    p.fillRect(QRectF(QPointF(0, 0), BoardBitmap.deviceIndependentSize()), Qt::black);
+    PaintSlots(p, board, lists);
+    if (board.CardCount() > 0 && bLocalTurn)
+        PaintAllowedSlots(p, board);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    PaintLastMoveStars(p, board, lists.StarImageList);
+    PaintMoveStars(p, board, lists.StarImageList, bLocalTurn, sounds);
+    PaintHandScores(p, board, bLocalTurn, sounds);
+    return sounds;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,106 @@
+#include "BoardWidget.h"
+
+#include "Sound.h"
+#include "board/Board.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tarnwick {
+
+namespace {
+
+QPoint BoardPoint(const QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+} // namespace
+
+TBoardWidget::TBoardWidget(QWidget* parent) : QWidget(parent)
+{
+    // Every paint covers the whole widget, so there is no background to erase.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFixedSize(TBoard::DefaultWidth, TBoard::DefaultHeight);
+}
+
+void TBoardWidget::SetBoard(TBoard* board)
+{
+    board_ = board;
+    update();
+}
+
+void TBoardWidget::SetImageLists(const TBoardImageLists& lists)
+{
+    lists_ = lists;
+    update();
+}
+
+void TBoardWidget::SetLocalTurn(bool bLocalTurn)
+{
+    bLocalTurn_ = bLocalTurn;
+    update();
+}
+
+QSize TBoardWidget::sizeHint() const
+{
+    return {TBoard::DefaultWidth, TBoard::DefaultHeight};
+}
+
+TBoardSounds TBoardWidget::PaintBitmap()
+{
+    const qreal dpr = devicePixelRatioF();
+    if (bitmap_.isNull() || bitmap_.devicePixelRatio() != dpr || bitmap_.deviceIndependentSize() != QSizeF(size()))
+        bitmap_ = MakeBoardBitmap(dpr, width(), height());
+    if (!board_) {
+        bitmap_.fill(Qt::black);
+        return {};
+    }
+    const TBoardSounds sounds = PaintBoard(*board_, lists_, bLocalTurn_, bitmap_);
+    if (sound_) {
+        if (sounds.bFiveCards)
+            sound_->Play(QStringLiteral("5cards.wav"));
+        if (sounds.bScore)
+            sound_->Play(QStringLiteral("score.wav"));
+    }
+    return sounds;
+}
+
+void TBoardWidget::paintEvent(QPaintEvent* event)
+{
+    PaintBitmap();
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPoint(0, 0), bitmap_);
+}
+
+void TBoardWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = BoardPoint(event);
+    emit BoardMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TBoardWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = BoardPoint(event);
+    emit BoardMouseMove(event->buttons(), event->modifiers(), p.x(), p.y());
+}
+
+void TBoardWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = BoardPoint(event);
+    emit BoardMouseUp(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TBoardWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint p = BoardPoint(event);
+    emit BoardDoubleClick(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+} // namespace tarnwick

@@ -1,0 +1,61 @@
+#pragma once
+// The board on screen: paints a TBoard through PaintBoard and shows the image.
+// It handles no mouse input itself; presses, moves, releases and double-clicks
+// come out as signals in board pixels for the window to act on.
+
+#include "BoardPainter.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace tarnwick {
+
+class TBoard;
+class TSound;
+
+class TBoardWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit TBoardWidget(QWidget* parent = nullptr);
+
+    // Neither is owned; both must outlive the widget or be replaced first. A
+    // null board paints black.
+    void SetBoard(TBoard* board);
+    TBoard* Board() const { return board_; }
+    void SetImageLists(const TBoardImageLists& lists);
+    const TBoardImageLists& ImageLists() const { return lists_; }
+    // The sounds a paint finds due are played here; null plays nothing.
+    void SetSound(TSound* sound) { sound_ = sound; }
+    void SetLocalTurn(bool bLocalTurn);
+    bool IsLocalTurn() const { return bLocalTurn_; }
+
+    // Paints the board into BoardBitmap now, without the screen, and plays the
+    // sounds that fall due. Every paint event does the same first.
+    TBoardSounds PaintBitmap();
+    // The board as last painted.
+    const QImage& BoardBitmap() const { return bitmap_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void BoardMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void BoardMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void BoardMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void BoardDoubleClick(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    TBoard* board_ = nullptr;
+    TBoardImageLists lists_;
+    TSound* sound_ = nullptr;
+    bool bLocalTurn_ = true;
+    QImage bitmap_;
+};
+
+} // namespace tarnwick
