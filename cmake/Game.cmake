@@ -25,6 +25,7 @@ target_include_directories(tarnwick_game PUBLIC ${TARNWICK_GAME_ROOT}/src/core)
 target_link_libraries(tarnwick_game PUBLIC tarnwick_core)
 
 tarnwick_existing(game_test_sources
+  ${TARNWICK_GAME_ROOT}/tests/core/board/BoardFixture.cpp
   ${TARNWICK_GAME_ROOT}/tests/core/game/GameTestSupport.cpp
   ${TARNWICK_GAME_ROOT}/tests/core/game/NewGameTest.cpp
   ${TARNWICK_GAME_ROOT}/tests/core/game/CommitTest.cpp

@@ -1,0 +1,212 @@
+#include "game/GameTestSupport.h"
+
+#include "board/BoardFixture.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace tarnwick::test {
+
+void TRecordingView::ShowRuleDialog(const std::string& className, const std::string& caption)
+{
+    events.push_back("dialog " + className + " \"" + caption + "\"");
+}
+
+void TRecordingView::ShowInformation(const std::string& text) { events.push_back("info " + text); }
+
+void TRecordingView::PlaySound(const std::string& fileName) { events.push_back("sound " + fileName); }
+
+void TRecordingView::Beep() { events.push_back("beep"); }
+
+void TRecordingView::MessageAdded(int /*player*/, const std::string& line) { events.push_back("message" + line); }
+
+int TRecordingView::PickJokerCard(int col, int row)
+{
+    ++pickerOpened;
+    events.push_back("picker " + std::to_string(col) + "," + std::to_string(row));
+    if (picks.empty())
+        return -1;
+    const int code = picks.front();
+    picks.pop_front();
+    return code;
+}
+
+void TRecordingView::EndOfGame()
+{
+    ++endOfGame;
+    events.push_back("end of game");
+}
+
+std::vector<std::string> TRecordingView::Take()
+{
+    std::vector<std::string> taken;
+    taken.swap(events);
+    return taken;
+}
+
+std::vector<std::string> TRecordingView::Only(const std::string& kind) const
+{
+    std::vector<std::string> result;
+    for (const std::string& e : events)
+        if (e.compare(0, kind.size(), kind) == 0)
+            result.push_back(e);
+    return result;
+}
+
+TGameSettings Settings(int timeChoice, bool high, const std::string& name)
+{
+    TGameSettings settings;
+    settings.PlayerName = name;
+    settings.iGameTimeChoice = timeChoice;
+    settings.bHighScoringGame = high;
+    return settings;
+}
+
+int Code(const std::string& card) { return CardToCode(Card(card)); }
+
+std::array<int, 8> RackTags(const std::string& text)
+{
+    std::array<int, 8> tags{};
+    tags[0] = RackEmptyTag;
+    std::istringstream in(text);
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        std::string token;
+        if (!(in >> token))
+            throw std::invalid_argument("a rack has seven slots: " + text);
+        if (token == "--")
+            tags[static_cast<std::size_t>(slot)] = RackEmptyTag;
+        else if (token == "JK")
+            tags[static_cast<std::size_t>(slot)] = JokerCode;
+        else if (token == "jk")
+            tags[static_cast<std::size_t>(slot)] = ProvisionalJokerCode;
+        else if (token.size() == 3 && token[0] == 'x')
+            tags[static_cast<std::size_t>(slot)] = Code(token.substr(1)) - SwapMarkOffset;
+        else
+            tags[static_cast<std::size_t>(slot)] = Code(token);
+    }
+    return tags;
+}
+
+std::string RackText(const TGame& game)
+{
+    std::string text;
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        const int tag = game.RackTag(slot);
+        std::string token;
+        if (tag == RackEmptyTag)
+            token = "--";
+        else if (tag == JokerCode)
+            token = "JK";
+        else if (tag == ProvisionalJokerCode)
+            token = "jk";
+        else if (IsMarkedTag(tag))
+            token = "x" + CardText(CodeToCard(tag + SwapMarkOffset));
+        else if (IsCardTag(tag))
+            token = CardText(CodeToCard(tag));
+        else
+            token = "?" + std::to_string(tag);
+        text += (slot > 1 ? " " : "") + token;
+    }
+    return text;
+}
+
+std::vector<int> DeckCodes(const std::string& text)
+{
+    std::vector<int> codes;
+    std::istringstream in(text);
+    std::string token;
+    while (in >> token)
+        codes.push_back(Code(token));
+    return codes;
+}
+
+std::string BoardRow(const TGame& game, int row)
+{
+    const TBoard& board = game.Board();
+    std::string text;
+    for (int col = 1; col <= BoardSize; ++col) {
+        std::string token;
+        if (board.Occupied(col, row))
+            token = CardText(board.Cards[col][row]) + (board.JokerSlots[col][row] ? "*" : "");
+        else
+            token = board.JokerSlots[col][row] ? "JK" : "--";
+        text += (col > 1 ? " " : "") + token;
+    }
+    return text;
+}
+
+void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::string& rack, const std::string& deck,
+                 int score)
+{
+    if (rows.size() != 11)
+        throw std::invalid_argument("a board has 11 rows");
+    for (int row = 1; row <= BoardSize; ++row) {
+        std::istringstream in(rows[static_cast<std::size_t>(row - 1)]);
+        for (int col = 1; col <= BoardSize; ++col) {
+            std::string token;
+            if (!(in >> token))
+                throw std::invalid_argument("row " + std::to_string(row) + " has fewer than 11 squares");
+            if (token == "--" || token == "JK")
+                continue;
+            if (token == "..")
+                game.SetupBoardCard(col, row, NoCard, false);
+            else
+                game.SetupBoardCard(col, row, Card(token.substr(0, 2)), token.size() == 3 && token[2] == '*');
+        }
+    }
+    game.SetupRack(RackTags(rack));
+    game.SetupDeck(DeckCodes(deck));
+    game.SetupScore(score);
+}
+
+std::string AccountingFault(const TGame& game)
+{
+    std::array<int, 52> seen{};
+    const TCardDeck& deck = game.Deck();
+    for (int code : deck.DrawPile)
+        if (code >= 0 && code < 52)
+            ++seen[static_cast<std::size_t>(code)];
+    for (int code : deck.ReturnedCards)
+        if (code >= 0 && code < 52)
+            ++seen[static_cast<std::size_t>(code)];
+    int jokers = 0;
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        int tag = game.RackTag(slot);
+        if (IsMarkedTag(tag))
+            tag += SwapMarkOffset;
+        if (IsCardTag(tag))
+            ++seen[static_cast<std::size_t>(tag)];
+        else if (IsJokerTag(tag))
+            ++jokers;
+        else if (tag != RackEmptyTag)
+            return "rack slot " + std::to_string(slot) + " holds Tag " + std::to_string(tag);
+    }
+    const TBoard& board = game.Board();
+    for (int col = 1; col <= BoardSize; ++col) {
+        for (int row = 1; row <= BoardSize; ++row) {
+            if (board.Occupied(col, row)) {
+                if (board.JokerSlots[col][row])
+                    ++jokers;
+                else
+                    ++seen[static_cast<std::size_t>(CardToCode(board.Cards[col][row]))];
+            } else if (board.JokerSlots[col][row]) {
+                ++jokers;
+            }
+        }
+    }
+    if (game.HasLiftedCard()) {
+        if (game.LiftedCard().IsJoker())
+            ++jokers;
+        else
+            ++seen[static_cast<std::size_t>(CardToCode(game.LiftedCard()))];
+    }
+    for (int code = 0; code < 52; ++code)
+        if (seen[static_cast<std::size_t>(code)] != 1)
+            return CardText(CodeToCard(code)) + " is in " + std::to_string(seen[static_cast<std::size_t>(code)]) +
+                   " places";
+    if (jokers != 4)
+        return std::to_string(jokers) + " Jokers in all";
+    return "";
+}
+
+} // namespace tarnwick::test
