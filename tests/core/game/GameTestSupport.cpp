@@ -135,6 +135,21 @@ std::string BoardRow(const TGame& game, int row)
     return text;
 }
 
+std::vector<std::string> Rows(std::initializer_list<TPlaced> cards)
+{
+    std::vector<std::vector<std::string>> grid(12, std::vector<std::string>(12, "--"));
+    for (const TPlaced& p : cards)
+        grid[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)] = p.card;
+    std::vector<std::string> rows;
+    for (int row = 1; row <= BoardSize; ++row) {
+        std::string text;
+        for (int col = 1; col <= BoardSize; ++col)
+            text += (col > 1 ? " " : "") + grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+        rows.push_back(text);
+    }
+    return rows;
+}
+
 void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::string& rack, const std::string& deck,
                  int score)
 {

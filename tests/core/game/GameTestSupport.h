@@ -6,6 +6,7 @@
 //   rack:        seven tokens, "--" empty, "JK" a Joker, "jk" a provisional
 //                Joker, "x8C" the Eight of Clubs marked for swapping
 
+#include "board/BoardFixture.h"
 #include "game/Game.h"
 
 #include <deque>
@@ -46,6 +47,10 @@ int Code(const std::string& card);
 
 // The board as the engine writes it: 11 tokens of row `row`.
 std::string BoardRow(const TGame& game, int row);
+
+// Board rows with these cards of earlier moves ("7H*" for a Joker) and the
+// printed Jokers on their squares unless a card covers them.
+std::vector<std::string> Rows(std::initializer_list<TPlaced> cards);
 
 // Puts the cards of `rows` on the board as earlier moves, then the rack, deck and score.
 void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::string& rack, const std::string& deck,
