@@ -1,0 +1,80 @@
+#pragma once
+// The line protocol of `tarnwick-engine`: one command line in, one JSON reply
+// line out. Every command is an action the window also offers, carried out by
+// the game object; the engine reads the arguments, checks their form, and
+// prints what the game reported through its view. A command that cannot be
+// taken gets an error reply and leaves the game exactly as it was.
+
+#include "RecordingView.h"
+#include "game/Game.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+class TEngine {
+public:
+    // Longer lines are answered with an error; the longest sensible command is a
+    // `setup deck` of 52 cards or an `export` with a long path.
+    static constexpr std::size_t MaxLineLength = 8192;
+
+    TEngine();
+    TEngine(const TEngine&) = delete;
+    TEngine& operator=(const TEngine&) = delete;
+
+    // The reply to one input line, without its "\n"; nothing for a blank line,
+    // a comment or `quit`. `truncated`: the reader kept only the line's first
+    // MaxLineLength bytes.
+    std::optional<std::string> Execute(std::string_view line, bool truncated = false);
+    bool QuitRequested() const { return bQuit_; }
+
+    TGame& Game() { return game_; }
+    const TGame& Game() const { return game_; }
+
+private:
+    using TJson = nlohmann::ordered_json;
+    using TArgs = std::vector<std::string_view>;
+
+    TJson Dispatch(std::string_view word, const TArgs& args, std::string_view rest);
+
+    TJson New(const TArgs& args);
+    TJson NewGameMenu(const TArgs& args);
+    TJson Drop(const TArgs& args);
+    TJson Shift(const TArgs& args);
+    TJson Lift(const TArgs& args);
+    TJson RackMove(const TArgs& args);
+    TJson Mark(const TArgs& args);
+    TJson DeckDrag(const TArgs& args);
+    TJson Button(const TArgs& args, std::string_view word);
+    TJson Sort(const TArgs& args);
+    TJson Tick(const TArgs& args);
+    TJson Results(const TArgs& args);
+    TJson Export(std::string_view path);
+    TJson State(const TArgs& args);
+    TJson Setup(const TArgs& args);
+    TJson Hint(const TArgs& args);
+    TJson Moves(const TArgs& args);
+
+    // Replies.
+    TJson StateReply();
+    TJson EventsAndState();
+    // The reply to a player's action: an error if the game did not take it,
+    // else its events (closed by the result word, where there is one) and the state.
+    TJson ActionReply(TOutcome outcome, const std::string& notTaken);
+
+    // The sentence for an action the game refused to take at all.
+    std::string NotTaken(const std::string& whenPlaying) const;
+    bool PickExcludedAfterLift(int col, int row, int col2, int row2, int code) const;
+
+    TRecordingView view_; // before game_, which is handed its address
+    TGame game_;
+    bool bQuit_ = false;
+};
+
+} // namespace tarnwick
