@@ -1,0 +1,74 @@
+# The main window and the program: tarnwick_window (the window, its status bar,
+# hints, message box, rack slots, OK animation and the web page), the `tarnwick`
+# executable, their Qt Test suites and the install rules.
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
+include(GNUInstallDirs)
+
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH tarnwick_window_root)
+
+add_library(tarnwick_window STATIC
+  "${tarnwick_window_root}/src/platform/WebPage.cpp"
+  "${tarnwick_window_root}/src/ui/HintRouter.cpp"
+  "${tarnwick_window_root}/src/ui/LogoArt.cpp"
+  "${tarnwick_window_root}/src/ui/MainWindow.cpp"
+  "${tarnwick_window_root}/src/ui/MessageBox.cpp"
+  "${tarnwick_window_root}/src/ui/OkAnimation.cpp"
+  "${tarnwick_window_root}/src/ui/RackSlot.cpp"
+  "${tarnwick_window_root}/src/ui/ScreenCheck.cpp"
+  "${tarnwick_window_root}/src/ui/StatusBarPanels.cpp"
+)
+set_target_properties(tarnwick_window PROPERTIES AUTOMOC ON)
+target_include_directories(tarnwick_window PUBLIC
+  "${tarnwick_window_root}/src/ui"
+  "${tarnwick_window_root}/src/platform")
+target_link_libraries(tarnwick_window PUBLIC tarnwick_ui tarnwick_platform tarnwick_game Qt6::Widgets)
+
+add_executable(tarnwick "${tarnwick_window_root}/src/main.cpp")
+target_link_libraries(tarnwick PRIVATE tarnwick_window)
+
+# Writes the application icon at the sizes the desktop looks for, from the same
+# drawing the window uses: tarnwick_icons <resources/icons directory>.
+add_executable(tarnwick_icons "${tarnwick_window_root}/tests/ui/window/IconSheets.cpp")
+target_link_libraries(tarnwick_icons PRIVATE tarnwick_window)
+
+# ---------------------------------------------------------------- tests
+set(TARNWICK_WINDOW_RUNTIME_DIR "${CMAKE_BINARY_DIR}/window-runtime")
+file(MAKE_DIRECTORY "${TARNWICK_WINDOW_RUNTIME_DIR}")
+file(CHMOD "${TARNWICK_WINDOW_RUNTIME_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+function(tarnwick_add_window_test name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE tarnwick_window Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${TARNWICK_WINDOW_RUNTIME_DIR}"
+    TIMEOUT 120)
+endfunction()
+
+set(tarnwick_window_tests "${tarnwick_window_root}/tests/ui/window")
+tarnwick_add_window_test(window_layout_test "${tarnwick_window_tests}/LayoutTest.cpp")
+tarnwick_add_window_test(window_game_test "${tarnwick_window_tests}/StartedGameTest.cpp")
+tarnwick_add_window_test(window_hint_test "${tarnwick_window_tests}/HintTest.cpp")
+tarnwick_add_window_test(window_status_bar_test "${tarnwick_window_tests}/StatusBarTest.cpp")
+tarnwick_add_window_test(window_message_box_test "${tarnwick_window_tests}/MessageBoxTest.cpp")
+tarnwick_add_window_test(window_ok_animation_test "${tarnwick_window_tests}/OkAnimationTest.cpp")
+tarnwick_add_window_test(window_start_test "${tarnwick_window_tests}/StartTest.cpp")
+
+# ---------------------------------------------------------------- install
+install(TARGETS tarnwick RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+if(TARGET tarnwick-engine)
+  install(TARGETS tarnwick-engine RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endif()
+# The sounds go with the layer that plays them; install them here only when it did not.
+if(NOT DEFINED TARNWICK_SOUND_FILES)
+  install(DIRECTORY "${tarnwick_window_root}/resources/sounds/"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/tarnwick/sounds" FILES_MATCHING PATTERN "*.wav")
+endif()
+install(FILES "${tarnwick_window_root}/resources/tarnwick.desktop"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES "${tarnwick_window_root}/resources/icons/hicolor/${size}x${size}/apps/tarnwick.png"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()

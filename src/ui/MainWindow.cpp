@@ -1,0 +1,770 @@
+#include "MainWindow.h"
+
+#include "BoardWidget.h"
+#include "CardArt.h"
+#include "HintRouter.h"
+#include "LogoArt.h"
+#include "MessageBox.h"
+#include "RackSlot.h"
+#include "ScreenCheck.h"
+#include "Sound.h"
+#include "StatusBarPanels.h"
+#include "WebPage.h"
+#include "game/MoveExport.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <chrono>
+
+namespace tarnwick {
+
+// ---------------------------------------------------------------- helpers
+
+class TMainWindow::TGameCall {
+public:
+    explicit TGameCall(TMainWindow& window) : window_(window) { ++window_.iGameCallDepth_; }
+    ~TGameCall() { --window_.iGameCallDepth_; }
+    TGameCall(const TGameCall&) = delete;
+    TGameCall& operator=(const TGameCall&) = delete;
+
+private:
+    TMainWindow& window_;
+};
+
+namespace {
+
+QFont ArialBold(int pixels)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+QFont TimesBold(int pixels)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif")});
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+std::uint64_t ClockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setLineWidth(1);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(align);
+    return label;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, QRect geometry)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    // Buttons of the table: the keyboard reaches them through their mnemonics.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+const char* const PlayerControlNames[3] = {"Player%1NameLbl", "Player%1ScoreLbl", "Player%1CardsLeftLbl"};
+
+} // namespace
+
+QString TMainWindow::DesignCaption()
+{
+    return QStringLiteral("TARNWICK: SOLITAIRE  ( v1.0n )  ");
+}
+
+// ---------------------------------------------------------------- FormCreate
+
+TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
+    : QMainWindow(parent), game_(this, seed != 0 ? seed : ClockSeed()), sound_(std::make_unique<TSound>())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(DesignCaption());
+    setWindowIcon(TLogoArt::AppIcon());
+    setFont(ArialBold(12));
+
+    game_.GameGlobals.iLocalPlayer = 1;
+    game_.GameGlobals.iCurrentPlayer = 1;
+    baseCaption_ = windowTitle();
+    game_.GameState = gsIdle;
+
+    BuildControls();
+    BuildMenus();
+    SetHints();
+
+    cardCountLbl->setText(QString::number(game_.Deck().Count()));
+    MessageMemo_->Clear();
+    StatusPanel->move(8, StatusPanel->y());
+    game_.bStartPending = true;
+
+    hints_ = new THintRouter(this);
+    connect(hints_, &THintRouter::HintChanged, this, &TMainWindow::DisplayHint);
+    hints_->WatchApplication();
+
+    ShowLogo();
+
+    CountDownTimer_ = new QTimer(this);
+    CountDownTimer_->setObjectName(QStringLiteral("CountDownTimer"));
+    CountDownTimer_->setInterval(SecondInterval);
+    connect(CountDownTimer_, &QTimer::timeout, this, &TMainWindow::CountDownTimerTimer);
+    AnimateTimer_ = new QTimer(this);
+    AnimateTimer_->setObjectName(QStringLiteral("AnimateTimer"));
+    AnimateTimer_->setInterval(SecondInterval);
+    connect(AnimateTimer_, &QTimer::timeout, this, &TMainWindow::AnimateTimerTimer);
+    AnimTimer_ = new QTimer(this);
+    AnimTimer_->setObjectName(QStringLiteral("AnimTimer"));
+    AnimTimer_->setInterval(AnimInterval);
+    connect(AnimTimer_, &QTimer::timeout, this, &TMainWindow::AnimTimerTimer);
+
+    Board1_->SetBoard(&game_.Board());
+    Board1_->SetSound(sound_.get());
+    UpdateFormState();
+}
+
+TMainWindow::~TMainWindow()
+{
+    // The board widget outlives the game and the sound player by a moment.
+    Board1_->SetSound(nullptr);
+    Board1_->SetBoard(nullptr);
+    game_.SetView(nullptr);
+}
+
+void TMainWindow::BuildControls()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    central->setFixedSize(ClientWidth, CentralHeight);
+    setCentralWidget(central);
+
+    StatusBar_ = new TStatusBarPanels(this);
+    StatusBar_->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar_->setFixedWidth(ClientWidth);
+    StatusBar_->SetHintText(QStringLiteral(" Tarnwick"));
+    setStatusBar(StatusBar_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Panel1 = MakePanel(central, "Panel1", {0, 0, 498, 531}, QFrame::Raised);
+    Board1_ = new TBoardWidget(Panel1);
+    Board1_->setObjectName(QStringLiteral("Board1"));
+    Board1_->setGeometry(1, 1, TBoard::DefaultWidth, TBoard::DefaultHeight);
+
+    BuildPlayerBox(central);
+
+    GroupBox1 = MakeGroupBox(central, "GroupBox1", QStringLiteral("Message Box"), {498, 76, 295, 86});
+    MessageMemo_ = new TMessageBox(GroupBox1);
+    MessageMemo_->setObjectName(QStringLiteral("MessageMemo"));
+    MessageMemo_->setGeometry(8, 16, 278, 65);
+
+    BuildInfoPanel(central);
+    BuildChangeCardPanel(central);
+
+    LogoImage = MakeLabel(central, QStringLiteral("LogoImage"), {}, {498, 424, 293, 106}, Qt::AlignLeft | Qt::AlignTop);
+    LogoImage->installEventFilter(this);
+}
+
+void TMainWindow::BuildPlayerBox(QWidget* central)
+{
+    GroupBox2 = MakeGroupBox(central, "GroupBox2", QStringLiteral("Game Information"), {498, 0, 295, 73});
+    PlayerInformationBox = MakeGroupBox(GroupBox2, "PlayerInformationBox", {}, {8, 12, 278, 53});
+
+    auto header = [this](const char* name, const char* text, QRect geometry) {
+        QLabel* label = MakeLabel(PlayerInformationBox, QString::fromLatin1(name), QString::fromLatin1(text), geometry,
+                                  Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        label->setAutoFillBackground(true);
+        label->installEventFilter(this);
+        return label;
+    };
+    Panel9 = header("Panel9", "Name", {8, 16, 137, 17});
+    Panel10 = header("Panel10", "Score", {145, 16, 47, 17});
+    Panel11 = header("Panel11", "Cards Left", {192, 16, 78, 17});
+
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        const int top = 33 + (player - 1) * 17;
+        QLabel* name = MakeLabel(PlayerInformationBox, QString::fromLatin1(PlayerControlNames[0]).arg(player), {},
+                                 {8, top, 135, 17}, Qt::AlignLeft | Qt::AlignVCenter);
+        name->setFrameStyle(QFrame::Panel | QFrame::Plain);
+        name->setLineWidth(0);
+        name->setAutoFillBackground(true);
+        name->setIndent(3);
+        QLabel* score = MakeLabel(PlayerInformationBox, QString::fromLatin1(PlayerControlNames[1]).arg(player), {},
+                                  {146, top, 46, 15}, Qt::AlignCenter);
+        QLabel* cardsLeft = MakeLabel(PlayerInformationBox, QString::fromLatin1(PlayerControlNames[2]).arg(player),
+                                      {}, {228, top, 7, 15}, Qt::AlignRight | Qt::AlignVCenter);
+        PlayerInfoControls[0][player] = name;
+        PlayerInfoControls[1][player] = score;
+        PlayerInfoControls[2][player] = cardsLeft;
+    }
+}
+
+void TMainWindow::BuildInfoPanel(QWidget* central)
+{
+    Panel14 = MakePanel(central, "Panel14", {500, 161, 292, 109}, QFrame::Raised);
+    InfoLbl = MakeLabel(Panel14, QStringLiteral("InfoLbl"),
+                        QStringLiteral("Tarnwick Solitaire: build poker hands across and down the board, "
+                                       "and play for the highest score or the lowest."),
+                        {10, 10, 272, 44}, Qt::AlignCenter);
+    Info2Lbl = MakeLabel(Panel14, QStringLiteral("Info2Lbl"),
+                         QStringLiteral("Rules, hints and news of Tarnwick are on our web page: "
+                                        "double-click here to visit it."),
+                         {10, 56, 272, 44}, Qt::AlignCenter);
+    for (QLabel* label : {InfoLbl, Info2Lbl}) {
+        label->setWordWrap(true);
+        label->setEnabled(false);
+        label->installEventFilter(this);
+    }
+}
+
+void TMainWindow::BuildChangeCardPanel(QWidget* central)
+{
+    ChangeCardPanel = MakePanel(central, "ChangeCardPanel", {499, 270, 293, 153}, QFrame::Raised);
+    CardPanel = MakePanel(ChangeCardPanel, "CardPanel", {9, 5, 273, 62}, QFrame::Sunken);
+    for (int slot = 1; slot <= RackSize; ++slot)
+        playerCardImages[static_cast<std::size_t>(slot)] = new TRackSlot(slot, CardPanel);
+
+    // The sort bars rest in the title-bar colour and flash while pressed.
+    Panel12 = MakePanel(CardPanel, "Panel12", {3, 5, 11, 49}, QFrame::Raised);
+    Panel13 = MakePanel(CardPanel, "Panel13", {255, 5, 12, 49}, QFrame::Raised);
+    for (QFrame* bar : {Panel12, Panel13}) {
+        QPalette pal = bar->palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Highlight));
+        bar->setPalette(pal);
+        bar->setAutoFillBackground(true);
+        bar->setCursor(Qt::PointingHandCursor);
+        bar->installEventFilter(this);
+    }
+
+    OKBtn_ = MakeButton(ChangeCardPanel, "OKBtn", QStringLiteral("&OK"), {8, 72, 173, 37});
+    OKBtn_->setAttribute(Qt::WA_PaintOnScreen, false);
+    OKBtn_->setIconSize(QSize(TOkAnimation::GlyphSize, TOkAnimation::GlyphSize));
+    PassBtn = MakeButton(ChangeCardPanel, "PassBtn", QStringLiteral("&PASS"), {9, 114, 84, 33});
+    UndoBtn = MakeButton(ChangeCardPanel, "UndoBtn", QStringLiteral("&UNDO"), {97, 114, 84, 33});
+    UndoBtn->setEnabled(false);
+    connect(OKBtn_, &QPushButton::clicked, this, &TMainWindow::OKBtnOldClick);
+    connect(PassBtn, &QPushButton::clicked, this, &TMainWindow::PassBtnOldClick);
+    connect(UndoBtn, &QPushButton::clicked, this, &TMainWindow::UndoBtnOldClick);
+
+    GroupBox4 = MakeGroupBox(ChangeCardPanel, "GroupBox4", QStringLiteral("Card Deck"), {188, 67, 94, 81});
+    CardDeckPanel = MakePanel(GroupBox4, "CardDeckPanel", {9, 21, 48, 53}, QFrame::Sunken);
+    CardDeckImage = MakeLabel(CardDeckPanel, QStringLiteral("CardDeckImage"), {}, {1, 1, 46, 51},
+                              Qt::AlignLeft | Qt::AlignTop);
+    cardCountLbl = MakeLabel(GroupBox4, QStringLiteral("cardCountLbl"), QStringLiteral("52"), {64, 32, 22, 24},
+                             Qt::AlignCenter);
+    cardCountLbl->setFont(TimesBold(21));
+
+    StatusPanel = MakePanel(ChangeCardPanel, "StatusPanel", {8, 72, 175, 75}, QFrame::Raised);
+    StatusPanel->setFont(ArialBold(15));
+    StatusPanel->setAutoFillBackground(true);
+    MakeLabel(StatusPanel, QStringLiteral("StatusLbl1"), QStringLiteral("Waiting for"), {2, 6, 171, 20},
+              Qt::AlignCenter);
+    StatusLbl2 = MakeLabel(StatusPanel, QStringLiteral("StatusLbl2"), {}, {2, 28, 171, 20}, Qt::AlignCenter);
+    MakeLabel(StatusPanel, QStringLiteral("Label6"), QStringLiteral("to play..."), {2, 50, 171, 20}, Qt::AlignCenter);
+    StatusPanel->hide();
+}
+
+void TMainWindow::BuildMenus()
+{
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    game->setObjectName(QStringLiteral("Game1"));
+    QAction* start = game->addAction(QStringLiteral("&Start a New Game"), this, &TMainWindow::StartaNewGame1Click);
+    start->setObjectName(QStringLiteral("StartaNewGame1"));
+    QAction* deck = game->addAction(QStringLiteral("&Change Deck Pattern..."), this, [this] {
+        ShowInformation("The deck patterns are not available in this version yet.");
+    });
+    deck->setObjectName(QStringLiteral("ChangeDeckPattern1"));
+    game->addSeparator();
+    QAction* exit = game->addAction(QStringLiteral("E&xit..."), this, &TMainWindow::Exit1Click);
+    exit->setObjectName(QStringLiteral("Exit1"));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    QAction* hands = help->addAction(QStringLiteral("Show All &Valid Card Combinations..."), this, [this] {
+        QString text;
+        for (std::size_t i = 0; i < HandNames.size(); ++i)
+            text += QStringLiteral("%1: %2 points\n").arg(QString::fromLatin1(HandNames[i])).arg(HandPoints[i]);
+        QMessageBox::information(this, QStringLiteral("Tarnwick Information"), text.trimmed());
+    });
+    hands->setObjectName(QStringLiteral("ShowAllValidCardCombinations1"));
+    QAction* tutorial = help->addAction(QStringLiteral("&Show Game Rules Tutorial..."), this, [this] {
+        ShowInformation("The tutorial is not available in this version yet.");
+    });
+    tutorial->setObjectName(QStringLiteral("ShowGameRulesTutorial1"));
+    QAction* web = help->addAction(QStringLiteral("View Our &Web Page (%1)").arg(TWebPage::Address()), this,
+                                   &TMainWindow::OpenWebPage);
+    web->setObjectName(QStringLiteral("ViewOurWebPage1"));
+}
+
+void TMainWindow::SetHints()
+{
+    const auto set = [](QWidget* widget, const char* hint) { THintRouter::SetHint(widget, QString::fromUtf8(hint)); };
+    set(LogoImage, "|Tarnwick Advert.  Double click to access WWW page.");
+    set(StatusBar_, "|Tarnwick ( Beta Version )");
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        set(PlayerInfoControls[1][player], "Current Scores|These are the current players scores in this game");
+        set(PlayerInfoControls[2][player],
+            "Numer of Cards Left|These are the number of cards left each player has in this game");
+        set(PlayerInfoControls[0][player], "Current Players|These are the current players in this game");
+    }
+    set(PassBtn, "|If there are no cards left and you can't play a hand, pass to end the game");
+    set(UndoBtn, "|Undo the current move");
+    set(OKBtn_, "When you have completed a hand or swapped cards, click here to proceed");
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        TRackSlot* rackSlot = playerCardImages[static_cast<std::size_t>(slot)];
+        set(rackSlot, "|Drag the card from here onto either the board or the deck below");
+        set(rackSlot->CardImage(), "|Drag the card from here onto either the board or the deck below");
+    }
+    set(Panel12, "Sort Cards|Click here to sort the cards in your current hand from the highest to the lowest");
+    set(Panel13, "Sort Cards|Click here to sort the cards in your current hand from the lowest to the highest");
+    set(cardCountLbl, "Number of cards left|This indicates the number of cards left in the deck for the current game");
+    set(CardDeckImage,
+        "To change a card, drop it here|To change a card. drag it from your hand above and drop it here");
+    set(StatusPanel, "|You have to wait until it is your move to play");
+    set(MessageMemo_,
+        "Player Messages|This box shows messages send by the players, as well as some game messages");
+    // The text area of the message box is a child of it; it must show the same hint.
+    set(MessageMemo_->viewport(),
+        "Player Messages|This box shows messages send by the players, as well as some game messages");
+    set(InfoLbl, "|Tarnwick Information.  Double click now to access our web page.");
+    set(Info2Lbl, "|More Tarnwick Information.  Double click now to access our web page.");
+}
+
+void TMainWindow::ShowLogo()
+{
+    const qreal dpr = devicePixelRatioF();
+    LogoImage->setPixmap(QPixmap::fromImage(TLogoArt::Logo(palette().color(QPalette::Button), dpr)));
+}
+
+void TMainWindow::ShowDeckPicture()
+{
+    if (art_)
+        CardDeckImage->setPixmap(QPixmap::fromImage(art_->CardDeckImage()));
+}
+
+TRackSlot* TMainWindow::RackSlot(int slot) const
+{
+    return slot >= 1 && slot <= RackSize ? playerCardImages[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void TMainWindow::PlaceOnScreen(const QScreen* screen)
+{
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    if (TScreenCheck::PlaceAtTopLeft(area.height())) {
+        move(area.topLeft());
+        return;
+    }
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+// ---------------------------------------------------------------- activation and closing
+
+bool TMainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && game_.bStartPending && !bActivating_)
+        // Let the activation finish before a game start opens its dialogs.
+        QTimer::singleShot(0, this, &TMainWindow::FormActivate);
+    return QMainWindow::event(event);
+}
+
+void TMainWindow::BuildImageLists()
+{
+    const qreal dpr = devicePixelRatioF();
+    if (!art_ || art_->DevicePixelRatio() != dpr) {
+        QImage deck = art_ ? art_->CardDeckImage() : QImage();
+        art_ = std::make_unique<TCardArt>(dpr);
+        // A deck pattern chosen earlier survives a change of screen.
+        if (!deck.isNull())
+            art_->SetCardDeckImage(deck);
+    }
+    art_->BuildCardFaceImages(CardImageList_, Board1_->width(), Board1_->height());
+    art_->BuildBoardSquareImages(BoardCardImageList_, CardImageList_, Board1_->width(), Board1_->height());
+    art_->BuildStarImages(StarImageList_);
+    Board1_->SetImageLists({&BoardCardImageList_, &CardImageList_, &StarImageList_});
+    ShowDeckPicture();
+    if (!qFuzzyCompare(LogoImage->pixmap().devicePixelRatio(), dpr))
+        ShowLogo();
+}
+
+void TMainWindow::FormActivate()
+{
+    if (!game_.bStartPending || bActivating_ || bClosing_)
+        return;
+    // The setup dialog runs a loop of its own; an activation inside it must not start a second game.
+    bActivating_ = true;
+
+    BuildImageLists();
+
+    for (int player = 1; player <= MaxPlayers; ++player)
+        for (auto& row : PlayerInfoControls)
+            row[player]->setVisible(player == 1);
+    for (int slot = 1; slot <= RackSize; ++slot)
+        playerCardImages[static_cast<std::size_t>(slot)]->hide();
+
+    StatusLbl2->clear();
+    cardCountLbl->setText(QStringLiteral("52"));
+    game_.Board().ResetBoard();
+    Board1_->update();
+    game_.GameState = gsStarting;
+
+    if (bFirstStart)
+        bFirstStart = false;
+
+    const TGameSettings settings = RunSetupDialog();
+    {
+        TGameCall call(*this);
+        game_.NewGame(settings);
+    }
+    AnimTimer_->start();
+    UpdateFormState();
+    bActivating_ = false;
+}
+
+TGameSettings TMainWindow::RunSetupDialog()
+{
+    return startSettings_;
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event)
+{
+    bClosing_ = true;
+    AnimateTimer_->stop();
+    CountDownTimer_->stop();
+    AnimTimer_->stop();
+    QMainWindow::closeEvent(event);
+}
+
+void TMainWindow::Exit1Click()
+{
+    close();
+}
+
+void TMainWindow::StartaNewGame1Click()
+{
+    if (iGameCallDepth_ > 0 || bActivating_)
+        return;
+    {
+        TGameCall call(*this);
+        game_.AbandonGame();
+    }
+    StatusPanel->move(8, StatusPanel->y());
+    FormActivate();
+}
+
+// ---------------------------------------------------------------- buttons and timers
+
+void TMainWindow::OKBtnOldClick()
+{
+    TGameCall call(*this);
+    game_.OkClick();
+}
+
+void TMainWindow::PassBtnOldClick()
+{
+    TGameCall call(*this);
+    game_.PassClick();
+}
+
+void TMainWindow::UndoBtnOldClick()
+{
+    TGameCall call(*this);
+    game_.UndoClick();
+}
+
+// The game counts both one-second timers in one Tick(): the end-of-game trigger
+// first, then the move count-down. Both QTimers follow the game's switches, and
+// a second reaches the game once, through AnimateTimer whenever it runs.
+void TMainWindow::CountDownTimerTimer()
+{
+    if (!AnimateTimer_->isActive())
+        FeedTick();
+}
+
+void TMainWindow::AnimateTimerTimer()
+{
+    FeedTick();
+}
+
+void TMainWindow::FeedTick()
+{
+    // A dialog the game opened is still up: the game is in the middle of a
+    // call and must not be re-entered. The second is dropped, so the clock
+    // stands while the player reads.
+    if (iGameCallDepth_ > 0 || bClosing_)
+        return;
+    TGameCall call(*this);
+    game_.Tick();
+}
+
+void TMainWindow::SyncTimers()
+{
+    const auto follow = [this](QTimer* timer, bool enabled) {
+        if (enabled && !bClosing_) {
+            if (!timer->isActive())
+                timer->start();
+        } else {
+            timer->stop();
+        }
+    };
+    follow(AnimateTimer_, game_.bAnimateEnabled);
+    follow(CountDownTimer_, game_.bCountDownEnabled);
+}
+
+void TMainWindow::AnimTimerTimer()
+{
+    const THandList& hands = game_.Board().HandList;
+    const bool legalMove = hands.Count > 0 && !hands.bInvalidHand;
+    const int frame = okAnimation_.Tick(OKBtn_->isEnabled(), legalMove, game_.CountSwapMarks());
+    const qreal dpr = devicePixelRatioF();
+    if (frame == animFrameShown_ && animIconRatio_ == dpr)
+        return;
+    if (animIconRatio_ != dpr) {
+        for (int i = 0; i < TOkAnimation::FrameCount; ++i)
+            animIcons_[static_cast<std::size_t>(i)] = TOkAnimation::Icon(i, dpr);
+        animIconRatio_ = dpr;
+    }
+    animFrameShown_ = frame;
+    OKBtn_->setIcon(animIcons_[static_cast<std::size_t>(frame)]);
+    OKBtn_->repaint();
+}
+
+// ---------------------------------------------------------------- showing the game
+
+void TMainWindow::UpdateFormState()
+{
+    const TFormState state = game_.FormState();
+    const TDPGlobals& globals = game_.GameGlobals;
+    const bool localTurn = globals.iCurrentPlayer == globals.iLocalPlayer;
+
+    OKBtn_->setEnabled(state.bOkEnabled);
+    UndoBtn->setEnabled(state.bUndoEnabled);
+    PassBtn->setEnabled(state.bPassEnabled);
+    if (OKBtn_->icon().isNull()) {
+        OKBtn_->setIcon(TOkAnimation::Icon(0, devicePixelRatioF()));
+        animFrameShown_ = 0;
+    }
+
+    PlayerInformationBox->setTitle(QString::fromStdString(state.PlayerBoxCaption));
+    PlayerInfoControls[0][1]->setText(QString::fromStdString(state.PlayerName));
+    PlayerInfoControls[1][1]->setText(QString::number(state.iScoreLabel));
+    PlayerInfoControls[2][1]->setText(QString::number(state.iCardsLeftLabel));
+    cardCountLbl->setText(QString::number(state.iDeckLabel));
+    StatusBar_->SetTimeText(QString::fromStdString(state.TimePanelText));
+    StatusBar_->SetPlayersTurn(localTurn);
+    StatusPanel->setVisible(!localTurn);
+    Board1_->SetLocalTurn(localTurn);
+
+    // Between games the rack stays hidden until the next deal.
+    if (game_.GameState != gsIdle)
+        for (int slot = 1; slot <= RackSize; ++slot)
+            playerCardImages[static_cast<std::size_t>(slot)]->ShowTag(game_.RackTag(slot), CardImageList_);
+
+    SetPlayerLED();
+    const int current = globals.iCurrentPlayer;
+    if (current >= 1 && current <= MaxPlayers)
+        StatusLbl2->setText(PlayerInfoControls[0][current]->text());
+    SyncTimers();
+}
+
+void TMainWindow::SetPlayerLED()
+{
+    const TDPGlobals& globals = game_.GameGlobals;
+    const QPalette base = palette();
+    for (int player = 1; player <= MaxPlayers; ++player) {
+        QLabel* name = PlayerInfoControls[0][player];
+        QPalette pal = base;
+        const bool inGame = player <= globals.iNumberOfPlayers;
+        if (inGame && player == globals.iCurrentPlayer) {
+            THintRouter::SetHint(name, player == globals.iLocalPlayer ? QStringLiteral("You are the current player")
+                                                                      : QStringLiteral("Players in the current game"));
+            name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            name->setLineWidth(1);
+            pal.setColor(QPalette::Window, base.color(QPalette::Active, QPalette::HighlightedText));
+            pal.setColor(QPalette::WindowText, base.color(QPalette::Active, QPalette::Highlight));
+        } else {
+            if (inGame)
+                THintRouter::SetHint(name, QStringLiteral("Current Players|These are the current players in this game"));
+            name->setFrameStyle(QFrame::Panel | QFrame::Plain);
+            name->setLineWidth(0);
+            pal.setColor(QPalette::Window, base.color(QPalette::Button));
+            pal.setColor(QPalette::WindowText, inGame && globals.aPlayerPassed[static_cast<std::size_t>(player)]
+                                                   ? base.color(QPalette::Disabled, QPalette::WindowText)
+                                                   : base.color(QPalette::ButtonText));
+        }
+        name->setPalette(pal);
+    }
+}
+
+void TMainWindow::DisplayHint(const QString& hint)
+{
+    StatusBar_->SetHintText(QLatin1Char(' ') + hint);
+    for (QLabel* label : {InfoLbl, Info2Lbl}) {
+        const QString own = THintRouter::LongHint(THintRouter::Hint(label));
+        if (hint == own)
+            label->setEnabled(true);
+        if (LastHint == own)
+            label->setEnabled(false);
+    }
+    LastHint = hint;
+}
+
+void TMainWindow::OpenWebPage()
+{
+    TWebPage::Open();
+}
+
+bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonDblClick &&
+        (watched == InfoLbl || watched == Info2Lbl || watched == LogoImage)) {
+        OpenWebPage();
+        return true;
+    }
+    if (watched == Panel9 && type == QEvent::MouseButtonRelease) {
+        TGameCall call(*this);
+        game_.TakeSnapshot();
+        return true;
+    }
+    if (watched == Panel10 && type == QEvent::MouseButtonDblClick) {
+        std::string error;
+        bool written = false;
+        {
+            TGameCall call(*this);
+            written = game_.ExportMoves(MoveExportFileName, error);
+        }
+        if (!written)
+            QMessageBox::critical(this, QStringLiteral("Tarnwick"), QString::fromStdString(error));
+        return true;
+    }
+    if (watched == Panel11 && type == QEvent::MouseButtonDblClick) {
+        TGameCall call(*this);
+        game_.EndGameNow();
+        return true;
+    }
+    if ((watched == Panel12 || watched == Panel13) &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+        auto* bar = static_cast<QFrame*>(watched);
+        QPalette pal = bar->palette();
+        const bool pressed = type == QEvent::MouseButtonPress;
+        pal.setColor(QPalette::Window, palette().color(QPalette::Active, pressed ? QPalette::HighlightedText
+                                                                                 : QPalette::Highlight));
+        bar->setPalette(pal);
+        if (!pressed && bar->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            TGameCall call(*this);
+            game_.SortRack(watched == Panel12);
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- TGameView
+
+void TMainWindow::ShowRuleDialog(const std::string& className, const std::string& caption)
+{
+    const QString title = caption.empty() ? QStringLiteral("Tarnwick Information") : QString::fromStdString(caption);
+    QString text = title;
+    if (className == "TKnockingRulesForm")
+        text = QStringLiteral("While there are cards left in the deck you must make a move or swap cards. "
+                              "When the deck is empty you may pass; when every player has passed the game ends.");
+    QMessageBox::information(this, title, text);
+}
+
+void TMainWindow::ShowInformation(const std::string& text)
+{
+    QMessageBox::information(this, QStringLiteral("Tarnwick"), QString::fromStdString(text));
+}
+
+void TMainWindow::PlaySound(const std::string& fileName)
+{
+    sound_->Play(QString::fromStdString(fileName));
+}
+
+void TMainWindow::Beep()
+{
+    QApplication::beep();
+}
+
+void TMainWindow::MessageAdded(int player, const std::string& line)
+{
+    MessageMemo_->AddLine(player, QString::fromStdString(line));
+}
+
+void TMainWindow::MessagesCleared()
+{
+    MessageMemo_->Clear();
+}
+
+int TMainWindow::PickJokerCard(int, int)
+{
+    return -1;
+}
+
+void TMainWindow::BoardChanged()
+{
+    Board1_->update();
+}
+
+void TMainWindow::StateChanged()
+{
+    UpdateFormState();
+}
+
+void TMainWindow::EndOfGame()
+{
+    game_.RunResults();
+    const int score = game_.GameGlobals.aPlayerScore[static_cast<std::size_t>(game_.GameGlobals.iLocalPlayer)];
+    QMessageBox::information(this, QStringLiteral("Tarnwick"),
+                             QStringLiteral("The game is over.\nYour final score is %1 points.").arg(score));
+    // The next game starts from the message loop, once the tick that ended this one has returned.
+    QTimer::singleShot(0, this, &TMainWindow::FormActivate);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,187 @@
+#pragma once
+// The main window "Form1": board, rack, deck, OK / PASS / UNDO, the player box,
+// the message box and the status bar. It owns the game object and shows it:
+// every rule and all game state live in TGame; the window forwards the
+// player's clicks and the timers' ticks and draws what the game reports.
+
+#include "ImageList.h"
+#include "OkAnimation.h"
+#include "game/Game.h"
+#include "game/GameView.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace tarnwick {
+
+class TBoardWidget;
+class TCardArt;
+class THintRouter;
+class TMessageBox;
+class TRackSlot;
+class TSound;
+class TStatusBarPanels;
+
+class TMainWindow : public QMainWindow, private TGameView {
+    Q_OBJECT
+
+public:
+    // Central area plus status bar; the menu bar sits above it.
+    static constexpr int ClientWidth = 792;
+    static constexpr int ClientHeight = 554;
+    static constexpr int CentralHeight = 531;
+    static constexpr int AnimInterval = 150;
+    static constexpr int SecondInterval = 1000;
+
+    // "TARNWICK: SOLITAIRE  ( v1.0n )  ", the caption the game's descriptions are appended to.
+    static QString DesignCaption();
+
+    // FormCreate. `seed` seeds the game's generator; 0 seeds it from the clock.
+    explicit TMainWindow(std::uint64_t seed = 0, QWidget* parent = nullptr);
+    ~TMainWindow() override;
+
+    TGame& Game() { return game_; }
+    const TGame& Game() const { return game_; }
+    QString BaseCaption() const { return baseCaption_; }
+
+    // The settings a game starts with until the setup dialog asks for them.
+    void SetStartSettings(const TGameSettings& settings) { startSettings_ = settings; }
+    const TGameSettings& StartSettings() const { return startSettings_; }
+
+    // Centred on `screen`, or at its top left corner on a screen 600 pixels high.
+    void PlaceOnScreen(const QScreen* screen);
+
+    // ------------------------------------------------ handlers
+    // Every activation: starts a game when one is pending.
+    void FormActivate();
+    void Exit1Click();
+    void StartaNewGame1Click();
+    void OKBtnOldClick();
+    void PassBtnOldClick();
+    void UndoBtnOldClick();
+    // One second of game time (CountDownTimer and AnimateTimer, see the .cpp).
+    void CountDownTimerTimer();
+    void AnimateTimerTimer();
+    void AnimTimerTimer();
+    void DisplayHint(const QString& hint);
+    // Brings the controls into line with the game.
+    void UpdateFormState();
+
+    bool bFirstStart = true;
+    QString LastHint;
+
+    // ------------------------------------------------ read by tests and later dialogs
+    TStatusBarPanels* StatusBar() const { return StatusBar_; }
+    TMessageBox* MessageMemo() const { return MessageMemo_; }
+    TBoardWidget* Board1() const { return Board1_; }
+    TRackSlot* RackSlot(int slot) const;
+    QPushButton* OKBtn() const { return OKBtn_; }
+    QTimer* CountDownTimer() const { return CountDownTimer_; }
+    QTimer* AnimateTimer() const { return AnimateTimer_; }
+    QTimer* AnimTimer() const { return AnimTimer_; }
+    int AnimFrameShown() const { return animFrameShown_; }
+    const TImageList& CardImageList() const { return CardImageList_; }
+    const TImageList& BoardCardImageList() const { return BoardCardImageList_; }
+    THintRouter* HintRouter() const { return hints_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // TGameView
+    void ShowRuleDialog(const std::string& className, const std::string& caption) override;
+    void ShowInformation(const std::string& text) override;
+    void PlaySound(const std::string& fileName) override;
+    void Beep() override;
+    void MessageAdded(int player, const std::string& line) override;
+    void MessagesCleared() override;
+    int PickJokerCard(int col, int row) override;
+    void BoardChanged() override;
+    void StateChanged() override;
+    void EndOfGame() override;
+
+    void BuildControls();
+    void BuildPlayerBox(QWidget* central);
+    void BuildChangeCardPanel(QWidget* central);
+    void BuildInfoPanel(QWidget* central);
+    void BuildMenus();
+    void SetHints();
+    void BuildImageLists();
+    void ShowLogo();
+    void ShowDeckPicture();
+    void SetPlayerLED();
+    void SyncTimers();
+    void FeedTick();
+    void OpenWebPage();
+    TGameSettings RunSetupDialog();
+
+    // Counts the window's calls into the game: the game may open a modal dialog
+    // from inside one, and a tick must not reach it then.
+    class TGameCall;
+    int iGameCallDepth_ = 0;
+
+    TGame game_;
+    std::unique_ptr<TSound> sound_;
+    std::unique_ptr<TCardArt> art_;
+    TImageList CardImageList_;
+    TImageList BoardCardImageList_;
+    TImageList StarImageList_;
+    TOkAnimation okAnimation_;
+    int animFrameShown_ = 0;
+    qreal animIconRatio_ = 0;
+    std::array<QIcon, TOkAnimation::FrameCount> animIcons_;
+    QString baseCaption_;
+    TGameSettings startSettings_;
+    bool bActivating_ = false;
+    bool bClosing_ = false;
+
+    THintRouter* hints_ = nullptr;
+    TStatusBarPanels* StatusBar_ = nullptr;
+    QFrame* Panel1 = nullptr;
+    TBoardWidget* Board1_ = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QGroupBox* PlayerInformationBox = nullptr;
+    QLabel* Panel9 = nullptr;
+    QLabel* Panel10 = nullptr;
+    QLabel* Panel11 = nullptr;
+    // PlayerInfoControls [0 name, 1 score, 2 cards left][player 1 ... 4]
+    std::array<std::array<QLabel*, 5>, 3> PlayerInfoControls{};
+    QFrame* ChangeCardPanel = nullptr;
+    QFrame* CardPanel = nullptr;
+    std::array<TRackSlot*, 8> playerCardImages{}; // [1 ... 7]
+    QFrame* Panel12 = nullptr;
+    QFrame* Panel13 = nullptr;
+    QPushButton* OKBtn_ = nullptr;
+    QPushButton* PassBtn = nullptr;
+    QPushButton* UndoBtn = nullptr;
+    QGroupBox* GroupBox4 = nullptr;
+    QLabel* cardCountLbl = nullptr;
+    QFrame* CardDeckPanel = nullptr;
+    QLabel* CardDeckImage = nullptr;
+    QFrame* StatusPanel = nullptr;
+    QLabel* StatusLbl2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    TMessageBox* MessageMemo_ = nullptr;
+    QFrame* Panel14 = nullptr;
+    QLabel* InfoLbl = nullptr;
+    QLabel* Info2Lbl = nullptr;
+    QLabel* LogoImage = nullptr;
+    QTimer* CountDownTimer_ = nullptr;
+    QTimer* AnimateTimer_ = nullptr;
+    QTimer* AnimTimer_ = nullptr;
+};
+
+} // namespace tarnwick
