@@ -1,0 +1,232 @@
+// The life of a Joker: taken from its printed square, played through the
+// picker, lifted again, recovered, and taken back by UNDO.
+#include "game/GameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick::test {
+namespace {
+
+class Jokers : public ::testing::Test {
+protected:
+    TRecordingView view;
+    TGame game{&view, 5};
+
+    void SetUp() override { game.NewGame(Settings()); }
+
+    void Drop(int slot, int col, int row) { ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot; }
+
+    // Jokers held, standing on the board and still printed: always four.
+    int JokersInAll() const
+    {
+        int jokers = 0;
+        for (int slot = 1; slot <= RackSize; ++slot)
+            jokers += IsJokerTag(game.RackTag(slot)) ? 1 : 0;
+        for (int col = 1; col <= BoardSize; ++col)
+            for (int row = 1; row <= BoardSize; ++row)
+                jokers += game.Board().JokerSlots[col][row] ? 1 : 0;
+        return jokers;
+    }
+};
+
+TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
+{
+    SetPosition(game, Rows({{"8C", 6, 3}}), "8H 8D 4C 5C 6C 7C 9C", "KS KH KD KC QS QH");
+    view.Take();
+
+    // Covering the printed Joker gives the slot the card came from a provisional Joker.
+    Drop(2, 6, 2);
+    Drop(1, 6, 1);
+    EXPECT_EQ(RackText(game), "jk -- 4C 5C 6C 7C 9C");
+    EXPECT_EQ(BoardRow(game, 1), "-- -- -- -- -- 8H -- -- -- -- --");
+    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 0) << "not the player's until OK";
+    EXPECT_EQ(game.CountRackJokers(), 0) << "a provisional Joker is not counted";
+    EXPECT_EQ(JokersInAll(), 4);
+
+    // Lifting the card again takes the provisional Joker away and shows the printed one.
+    ASSERT_TRUE(game.BeginBoardDrag(6, 1));
+    EXPECT_EQ(RackText(game), "-- -- 4C 5C 6C 7C 9C");
+    EXPECT_EQ(BoardRow(game, 1), "-- -- -- -- -- JK -- -- -- -- --");
+    ASSERT_EQ(game.DropLiftedCardOnRack(1), TOutcome::Moved);
+    EXPECT_EQ(RackText(game), "8H -- 4C 5C 6C 7C 9C");
+    Drop(1, 6, 1);
+    EXPECT_EQ(RackText(game), "jk -- 4C 5C 6C 7C 9C");
+
+    // OK: the Joker is the player's, and the refill is one card short.
+    view.Take();
+    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You have lifted a Joker"});
+    EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
+    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 1);
+    EXPECT_EQ(game.FormState().iDeckLabel, 5);
+    EXPECT_EQ(game.FormState().iScoreLabel, 150 + 30);
+    EXPECT_EQ(JokersInAll(), 4);
+
+    // Playing it: the picker opens; a card already in the Joker's lines cannot be had.
+    view.Take();
+    EXPECT_TRUE(game.DropOpensPicker(1, 6, 4));
+    EXPECT_TRUE(game.PickerExcludes(6, 4, Code("8C")));
+    EXPECT_FALSE(game.PickerExcludes(6, 4, Code("8S")));
+    view.picks = {Code("8C")};
+    EXPECT_EQ(game.DropRackCardOnBoard(1, 6, 4), TOutcome::Refused);
+    EXPECT_EQ(view.Take(), (std::vector<std::string>{"picker 6,4", "sound whoops.wav"}));
+    EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
+    EXPECT_EQ(BoardRow(game, 4), "-- -- -- -- -- -- -- -- -- -- --");
+
+    view.picks = {Code("8S")};
+    Drop(1, 6, 4);
+    EXPECT_EQ(BoardRow(game, 4), "-- -- -- -- -- 8S* -- -- -- -- --");
+    EXPECT_EQ(RackText(game), "-- KS 4C 5C 6C 7C 9C");
+    TMoveView shown = game.PaintValidation();
+    ASSERT_TRUE(shown.bLegal);
+    EXPECT_EQ(shown.Hands.at(0).Name, "Four of a Kind");
+
+    // Lifted again it is a Joker once more; back in the rack it is Tag 53.
+    ASSERT_TRUE(game.BeginBoardDrag(6, 4));
+    EXPECT_TRUE(game.LiftedCard().IsJoker());
+    ASSERT_EQ(game.DropLiftedCardOnRack(3), TOutcome::Moved) << "slot 3 is taken: the lowest empty slot";
+    EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
+
+    // Dropped again, and this time the lifted Joker goes straight to another square.
+    view.picks = {Code("8S")};
+    Drop(1, 6, 4);
+    EXPECT_TRUE(game.ShiftOpensPicker(6, 4, 6, 5));
+    view.picks = {Code("8S")};
+    ASSERT_EQ(game.ShiftMoveCard(6, 4, 6, 4), TOutcome::Placed);
+    EXPECT_EQ(view.pickerOpened, 4);
+    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    EXPECT_EQ(game.FormState().iScoreLabel, 180 + 200);
+    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 0);
+    EXPECT_EQ(JokersInAll(), 4);
+
+    // Recovering: the real card dropped on the Joker standing for it.
+    game.SetupRack(RackTags("8S KS 4C 5C 6C 7C 9C"));
+    view.Take();
+    EXPECT_EQ(game.DropRackCardOnBoard(1, 6, 4), TOutcome::Placed);
+    EXPECT_EQ(BoardRow(game, 4), "-- -- -- -- -- 8S -- -- -- -- --");
+    EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
+    EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You has lifted a Joker"});
+    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 1);
+    EXPECT_EQ(game.Board().iPlayerMovesMade, 0) << "a recovery is no card of the move";
+    EXPECT_TRUE(game.FormState().bPassEnabled);
+    EXPECT_EQ(game.UndoClick(), TOutcome::NotAvailable) << "and UNDO does not take it back";
+    EXPECT_EQ(JokersInAll(), 4);
+}
+
+TEST_F(Jokers, UndoOfThreeCardsWithOneOnAJokerSquare)
+{
+    SetPosition(game, Rows({{"9C", 4, 6}}), "9D 9H 9S 4C 5C 6C 7C", "KS KH KD");
+    Drop(1, 3, 6);
+    Drop(2, 2, 6);
+    Drop(3, 1, 6);
+    EXPECT_EQ(RackText(game), "-- -- jk 4C 5C 6C 7C");
+    EXPECT_EQ(BoardRow(game, 6), "9S 9H 9D 9C -- -- -- -- -- -- JK");
+
+    ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
+    EXPECT_EQ(RackText(game), "9D 9H 9S 4C 5C 6C 7C");
+    EXPECT_EQ(BoardRow(game, 6), "JK -- -- 9C -- -- -- -- -- -- JK");
+    EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
+    EXPECT_FALSE(game.bPrintedJokerCovered);
+    EXPECT_EQ(JokersInAll(), 4);
+}
+
+TEST_F(Jokers, AJokerPlayedOntoAPrintedJokerSwapsThemAndUndoGivesItBack)
+{
+    // Two printed Jokers are gone: one is in the rack, one stands on the board.
+    SetPosition(game,
+                {"-- -- -- -- -- .. -- -- -- -- --", "-- -- -- -- -- 5D -- -- -- -- --",
+                 "-- -- -- -- -- 5C -- -- -- -- --", "-- -- -- -- -- -- -- -- -- -- --",
+                 "-- -- -- -- -- -- -- -- -- -- --", "JK -- -- 9C -- -- -- -- -- -- 7H*",
+                 "-- -- -- -- -- -- -- -- -- -- --", "-- -- -- -- -- -- -- -- -- -- --",
+                 "-- -- -- -- -- -- -- -- -- -- --", "-- -- -- -- -- -- -- -- -- -- --",
+                 "-- -- -- -- -- JK -- -- -- -- --"},
+                "9D 9H JK 4C 5C 6C 7C", "KS KH KD");
+    EXPECT_EQ(JokersInAll(), 4);
+    Drop(1, 3, 6);
+    Drop(2, 2, 6);
+    view.picks = {Code("9S")};
+    Drop(3, 1, 6);
+    EXPECT_EQ(BoardRow(game, 6), "9S* 9H 9D 9C -- -- -- -- -- -- 7H*");
+    EXPECT_EQ(RackText(game), "-- -- jk 4C 5C 6C 7C");
+    EXPECT_EQ(JokersInAll(), 4);
+
+    ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
+    EXPECT_EQ(RackText(game), "9D 9H JK 4C 5C 6C 7C");
+    EXPECT_EQ(BoardRow(game, 6), "JK -- -- 9C -- -- -- -- -- -- 7H*");
+
+    Drop(1, 3, 6);
+    Drop(2, 2, 6);
+    view.picks = {Code("9S")};
+    Drop(3, 1, 6);
+    view.Take();
+    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You have lifted a Joker"});
+    EXPECT_EQ(RackText(game), "KS KH JK 4C 5C 6C 7C") << "three placed, two dealt";
+    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 1);
+    EXPECT_EQ(game.FormState().iScoreLabel, 150 + 200);
+}
+
+// A card of the move has no rack slot of its own; what the board gives for it
+// goes to the first empty slot, never over a card.
+TEST_F(Jokers, ACardShiftedOntoAPrintedJokerPutsTheProvisionalJokerInAnEmptySlot)
+{
+    SetPosition(game, Rows({{"9C", 4, 6}}), "9D 9H 4C 5C 6C 7C 8C", "KS KH KD");
+    Drop(1, 3, 6);
+    Drop(2, 2, 6);
+    ASSERT_EQ(game.DropRackCardOnRack(7, 3), TOutcome::Moved); // the last rack drag ends on a slot with a card
+    EXPECT_EQ(RackText(game), "-- -- 8C 5C 6C 7C 4C");
+
+    ASSERT_EQ(game.ShiftMoveCard(2, 6, 1, 6), TOutcome::Placed);
+    EXPECT_EQ(BoardRow(game, 6), "9H -- 9D 9C -- -- -- -- -- -- JK");
+    EXPECT_EQ(RackText(game), "jk -- 8C 5C 6C 7C 4C");
+    EXPECT_EQ(JokersInAll(), 4);
+
+    ASSERT_EQ(game.ShiftMoveCard(1, 6, 2, 6), TOutcome::Placed);
+    EXPECT_EQ(BoardRow(game, 6), "JK 9H 9D 9C -- -- -- -- -- -- JK");
+    EXPECT_EQ(RackText(game), "-- -- 8C 5C 6C 7C 4C");
+}
+
+TEST_F(Jokers, ACardShiftedOntoTheJokerStandingForItRecoversTheJoker)
+{
+    SetPosition(game, Rows({{"..", 6, 1}, {"8C", 6, 6}, {"8S*", 7, 6}}), "4C 8S 5C 6C 7C 9C TC", "KS KH KD");
+    Drop(2, 6, 5);
+    EXPECT_EQ(RackText(game), "4C -- 5C 6C 7C 9C TC");
+    view.Take();
+    ASSERT_EQ(game.ShiftMoveCard(6, 5, 7, 6), TOutcome::Placed);
+    EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C 8S -- -- -- JK");
+    EXPECT_EQ(RackText(game), "4C JK 5C 6C 7C 9C TC");
+    EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You has lifted a Joker"});
+    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 1);
+    EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
+    EXPECT_EQ(JokersInAll(), 4);
+}
+
+TEST_F(Jokers, AShiftThatFitsNowhereLeavesTheJokerAsItWas)
+{
+    SetPosition(game, Rows({{"8C", 6, 6}}), "JK 4C 5C 6C 7C 9C TC", "KS KH KD");
+    view.picks = {Code("8D")};
+    Drop(1, 7, 6);
+    view.Take();
+    ASSERT_EQ(game.ShiftMoveCard(7, 6, 10, 10), TOutcome::Refused);
+    EXPECT_EQ(view.Take(), std::vector<std::string>{"sound whoops.wav"}) << "no second picker";
+    EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C 8D* -- -- -- JK");
+    EXPECT_EQ(game.Board().iPlayerMovesMade, 1);
+    EXPECT_FALSE(game.HasLiftedCard());
+    ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
+    EXPECT_EQ(RackText(game), "JK 4C 5C 6C 7C 9C TC") << "a Joker of the move comes back as a Joker";
+}
+
+TEST_F(Jokers, APickerClosedWithoutAChoiceRefusesTheDrop)
+{
+    SetPosition(game, Rows({{"8C", 6, 6}}), "JK 4C 5C 6C 7C 9C TC", "KS KH KD");
+    view.Take();
+    EXPECT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
+    EXPECT_EQ(RackText(game), "JK 4C 5C 6C 7C 9C TC");
+    EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C -- -- -- -- JK");
+    EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
+    EXPECT_FALSE(game.DropOpensPicker(2, 7, 6)) << "not a Joker";
+    EXPECT_FALSE(game.DropOpensPicker(1, 9, 9)) << "not an allowed square";
+}
+
+} // namespace
+} // namespace tarnwick::test
