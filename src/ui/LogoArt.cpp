@@ -69,24 +69,24 @@ void PaintLogo(QPainter& painter, const QColor& background)
     painter.drawRoundedRect(plate.adjusted(5, 5, -5, -5), 7, 7);
 
     // A fan of three cards on the left.
-    const QRectF card(20, 24, 40, 56);
+    const QRectF card(16, 26, 36, 52);
     const std::array<qreal, 3> angles{-16, 0, 16};
     const std::array<const char*, 3> values{"A", "K", "Q"};
     const std::array<char16_t, 3> suits{u'\u2660', u'\u2665', u'\u2666'};
     const std::array<QColor, 3> inks{Qt::black, Maroon, Maroon};
     for (std::size_t i = 0; i < angles.size(); ++i) {
         painter.save();
-        painter.translate(card.center().x() + 16, card.bottom() + 10);
+        painter.translate(card.center().x() + 10, card.bottom() + 12);
         painter.rotate(angles[i]);
-        painter.translate(-(card.center().x() + 16), -(card.bottom() + 10));
-        DrawCard(painter, card.translated(static_cast<qreal>(i) * 10, 0), QString::fromLatin1(values[i]),
+        painter.translate(-(card.center().x() + 10), -(card.bottom() + 12));
+        DrawCard(painter, card.translated(static_cast<qreal>(i) * 8, 0), QString::fromLatin1(values[i]),
                  QString(QChar(suits[i])), inks[i]);
         painter.restore();
     }
 
     // The name, engraved in gold.
-    const QRectF title(96, 14, 186, 48);
-    QFont nameFont = LogoFont("Liberation Serif", 37, QFont::Bold);
+    const QRectF title(98, 14, 176, 48);
+    QFont nameFont = LogoFont("Liberation Serif", 34, QFont::Bold);
     nameFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     QPainterPath name;
     const QFontMetricsF metrics(nameFont);
@@ -114,18 +114,18 @@ void PaintLogo(QPainter& painter, const QColor& background)
     sub.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     painter.setFont(sub);
     painter.setPen(Cream);
-    const QRectF subRect(96, 62, 186, 18);
+    const QRectF subRect(98, 62, 176, 18);
     painter.drawText(subRect, Qt::AlignCenter, QStringLiteral("SOLITAIRE"));
     painter.setPen(QPen(Gold, 1));
-    painter.drawLine(QPointF(104, 71), QPointF(126, 71));
-    painter.drawLine(QPointF(252, 71), QPointF(274, 71));
+    painter.drawLine(QPointF(106, 71), QPointF(128, 71));
+    painter.drawLine(QPointF(244, 71), QPointF(266, 71));
 
     painter.setFont(LogoFont("DejaVu Sans", 13, QFont::Normal));
     const std::array<char16_t, 4> row{u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
     for (std::size_t i = 0; i < row.size(); ++i) {
         const bool red = i == 1 || i == 2;
         painter.setPen(red ? QColor(0xFF, 0x8A, 0x80) : Cream);
-        painter.drawText(QRectF(159 + static_cast<qreal>(i) * 16, 80, 16, 16), Qt::AlignCenter, QString(QChar(row[i])));
+        painter.drawText(QRectF(154 + static_cast<qreal>(i) * 16, 80, 16, 16), Qt::AlignCenter, QString(QChar(row[i])));
     }
 }
 

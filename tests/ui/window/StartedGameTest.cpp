@@ -1,4 +1,284 @@
+// The window with a game on it: the start position in the player box, the deck,
+// the rack and the time panel; the buttons and timers following the game; the
+// restart paths; and the pictures made at the screen's pixel density.
+
+#include "ModalCloser.h"
+
+#include "BoardWidget.h"
+#include "CardArt.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "RackSlot.h"
+#include "StatusBarPanels.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <QTimer>
+
+using namespace tarnwick;
+
+class StartedGameTest : public QObject {
+    Q_OBJECT
+
+private:
+    TMainWindow* window_ = nullptr;
+
+    QString Text(const char* name) const
+    {
+        const QWidget* w = window_->findChild<QWidget*>(QString::fromLatin1(name));
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            return label->text();
+        if (const auto* box = qobject_cast<const QGroupBox*>(w))
+            return box->title();
+        return {};
+    }
+    QPushButton* Button(const char* name) const { return window_->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    // Shows the window and starts its first game with these settings, whether
+    // the activation or the direct call gets there first.
+    void Start(int timeChoice, const char* name = "Ada")
+    {
+        window_->SetStartSettings({name, timeChoice, true});
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        window_->FormActivate();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        window_ = new TMainWindow(42);
+    }
+
+    void cleanup()
+    {
+        delete window_;
+        window_ = nullptr;
+    }
+
+    void new_game_shows_the_start_position_data()
+    {
+        QTest::addColumn<int>("timeChoice");
+        QTest::addColumn<QString>("timePanel");
+        QTest::newRow("unlimited time") << 0 << QStringLiteral("UNLIMITED TIME");
+        QTest::newRow("two minutes a move") << 1 << QStringLiteral("Time Left: 120 seconds");
+        QTest::newRow("one minute a move") << 2 << QStringLiteral("Time Left: 60 seconds");
+        QTest::newRow("thirty seconds a move") << 3 << QStringLiteral("Time Left: 30 seconds");
+    }
+
+    void new_game_shows_the_start_position()
+    {
+        QFETCH(int, timeChoice);
+        QFETCH(QString, timePanel);
+        Start(timeChoice);
+
+        QCOMPARE(Text("Player1NameLbl"), QStringLiteral("Ada"));
+        QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
+        QCOMPARE(Text("Player1CardsLeftLbl"), QStringLiteral("7"));
+        QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));
+        QCOMPARE(Text("PlayerInformationBox"), QStringLiteral("One Player"));
+        QCOMPARE(window_->StatusBar()->PanelText(1), timePanel);
+        QCOMPARE(window_->CountDownTimer()->isActive(), timeChoice != 0);
+        QVERIFY(window_->AnimateTimer()->isActive());
+        QVERIFY(window_->AnimTimer()->isActive());
+        QCOMPARE(window_->AnimTimer()->interval(), 150);
+        QCOMPARE(window_->CountDownTimer()->interval(), 1000);
+        QCOMPARE(window_->AnimateTimer()->interval(), 1000);
+        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QVERIFY(!window_->Game().bStartPending);
+        QVERIFY(!window_->bFirstStart);
+    }
+
+    void rack_shows_the_seven_dealt_cards()
+    {
+        Start(0);
+        for (int slot = 1; slot <= 7; ++slot) {
+            const TRackSlot* rack = window_->RackSlot(slot);
+            const int tag = window_->Game().RackTag(slot);
+            QVERIFY(tag >= 0 && tag <= 51);
+            QVERIFY(rack->isVisible());
+            QCOMPARE(rack->ShownPicture(), tag);
+            QVERIFY(!rack->CardImage()->pixmap().isNull());
+        }
+    }
+
+    void only_player_one_shows_in_the_player_box()
+    {
+        Start(0);
+        for (int player = 1; player <= 4; ++player)
+            for (const char* kind : {"Player%1NameLbl", "Player%1ScoreLbl", "Player%1CardsLeftLbl"}) {
+                const QWidget* w = window_->findChild<QWidget*>(QString::fromLatin1(kind).arg(player));
+                QCOMPARE(w->isVisible(), player == 1);
+            }
+    }
+
+    void the_player_on_turn_is_marked_in_the_name_panel()
+    {
+        Start(0);
+        const auto* name = window_->findChild<QLabel*>(QStringLiteral("Player1NameLbl"));
+        QCOMPARE(name->frameShadow(), QFrame::Sunken);
+        QCOMPARE(name->toolTip(), QStringLiteral("You are the current player"));
+        QCOMPARE(name->palette().color(QPalette::WindowText),
+                 window_->palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
+    void another_activation_during_a_game_starts_nothing()
+    {
+        Start(0);
+        std::array<int, 8> before{};
+        for (int slot = 1; slot <= 7; ++slot)
+            before[static_cast<std::size_t>(slot)] = window_->Game().RackTag(slot);
+        const int snapshots = window_->Game().History().Last();
+        window_->FormActivate();
+        for (int slot = 1; slot <= 7; ++slot)
+            QCOMPARE(window_->Game().RackTag(slot), before[static_cast<std::size_t>(slot)]);
+        QCOMPARE(window_->Game().History().Last(), snapshots);
+    }
+
+    void one_second_counts_down_once_though_both_timers_tick()
+    {
+        Start(2);
+        window_->CountDownTimerTimer();
+        window_->AnimateTimerTimer();
+        QCOMPARE(window_->StatusBar()->PanelText(1), QStringLiteral("Time Left: 59 seconds"));
+    }
+
+    void buttons_follow_the_game_data()
+    {
+        QTest::addColumn<bool>("markFirstCard");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("pass");
+        QTest::addColumn<bool>("undo");
+        QTest::newRow("nothing placed or marked: PASS only") << false << false << true << false;
+        QTest::newRow("a card marked for swapping: OK and UNDO") << true << true << false << true;
+    }
+
+    void buttons_follow_the_game()
+    {
+        QFETCH(bool, markFirstCard);
+        QFETCH(bool, ok);
+        QFETCH(bool, pass);
+        QFETCH(bool, undo);
+        Start(0);
+        if (markFirstCard)
+            window_->Game().DoubleClickRackCard(1);
+        QCOMPARE(Button("OKBtn")->isEnabled(), ok);
+        QCOMPARE(Button("PassBtn")->isEnabled(), pass);
+        QCOMPARE(Button("UndoBtn")->isEnabled(), undo);
+    }
+
+    void a_marked_card_shows_the_deck_back_until_undone()
+    {
+        Start(0);
+        const int tag = window_->Game().RackTag(3);
+        window_->Game().DoubleClickRackCard(3);
+        QCOMPARE(window_->RackSlot(3)->ShownPicture(), DeckBackIndex);
+        QTest::mouseClick(Button("UndoBtn"), Qt::LeftButton);
+        QCOMPARE(window_->RackSlot(3)->ShownPicture(), tag);
+        QVERIFY(!Button("UndoBtn")->isEnabled());
+    }
+
+    void ok_swaps_a_marked_card_and_writes_the_message()
+    {
+        Start(0);
+        window_->Game().DoubleClickRackCard(2);
+        QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
+        QCOMPARE(window_->MessageMemo()->LineCount(), 1);
+        QCOMPARE(window_->MessageMemo()->Line(0), QStringLiteral(" You have swapped 1 card"));
+        QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("140"));
+        QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));
+        QVERIFY(!Button("OKBtn")->isEnabled());
+    }
+
+    void pass_with_cards_in_the_deck_shows_the_knocking_rules()
+    {
+        Start(0);
+        TModalCloser closer;
+        QTest::mouseClick(Button("PassBtn"), Qt::LeftButton);
+        QCOMPARE(closer.Closed(), 1);
+        QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Knocking rules"));
+        QCOMPARE(window_->MessageMemo()->LineCount(), 0);
+        QCOMPARE(window_->Game().GameState, gsPlaying);
+    }
+
+    void start_a_new_game_deals_afresh()
+    {
+        Start(0);
+        window_->Game().DoubleClickRackCard(2);
+        QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
+        window_->StartaNewGame1Click();
+        QCOMPARE(window_->MessageMemo()->LineCount(), 0);
+        QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
+        QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));
+        QCOMPARE(window_->Game().CountSwapMarks(), 0);
+        QCOMPARE(window_->Game().GameState, gsPlaying);
+    }
+
+    void cards_left_header_ends_the_game_and_the_next_one_starts()
+    {
+        Start(0);
+        const int snapshots = window_->Game().History().Last();
+        QWidget* header = window_->findChild<QWidget*>(QStringLiteral("Panel11"));
+        QTest::mouseDClick(header, Qt::LeftButton);
+        QCOMPARE(window_->Game().GameState, gsGameOver);
+
+        TModalCloser closer;
+        window_->AnimateTimerTimer();
+        QCOMPARE(closer.Closed(), 1);
+        QVERIFY(closer.Text().contains(QStringLiteral("final score")));
+        QTRY_COMPARE(window_->Game().GameState, gsPlaying);
+        QVERIFY(window_->Game().History().Last() > snapshots);
+        QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
+    }
+
+    void name_header_click_takes_a_snapshot()
+    {
+        Start(0);
+        const int snapshots = window_->Game().History().Last();
+        QTest::mouseClick(window_->findChild<QWidget*>(QStringLiteral("Panel9")), Qt::LeftButton);
+        QCOMPARE(window_->Game().History().Last(), snapshots + 1);
+    }
+
+    void sort_bar_click_sorts_the_rack_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<bool>("highToLow");
+        QTest::newRow("left bar: highest first") << QStringLiteral("Panel12") << true;
+        QTest::newRow("right bar: lowest first") << QStringLiteral("Panel13") << false;
+    }
+
+    void sort_bar_click_sorts_the_rack()
+    {
+        QFETCH(QString, bar);
+        QFETCH(bool, highToLow);
+        Start(0);
+        QTest::mouseClick(window_->findChild<QWidget*>(bar), Qt::LeftButton);
+        // A smaller code is a higher card.
+        for (int slot = 1; slot < 7; ++slot) {
+            const int a = window_->Game().RackTag(slot);
+            const int b = window_->Game().RackTag(slot + 1);
+            QVERIFY2(highToLow ? a / 4 <= b / 4 : a / 4 >= b / 4, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+            QCOMPARE(window_->RackSlot(slot)->ShownPicture(), a);
+        }
+    }
+
+    void pictures_are_made_at_the_screen_pixel_ratio()
+    {
+        Start(0);
+        const qreal dpr = window_->devicePixelRatioF();
+        QCOMPARE(window_->CardImageList().DevicePixelRatio(), dpr);
+        QCOMPARE(window_->CardImageList().Count(), CardImageCount);
+        QCOMPARE(window_->BoardCardImageList().Count(), BoardImageCount);
+        const QPixmap card = window_->RackSlot(1)->CardImage()->pixmap();
+        QCOMPARE(card.devicePixelRatio(), dpr);
+        QCOMPARE(card.width(), qRound(43 * dpr));
+        QCOMPARE(window_->Board1()->BoardBitmap().isNull() ? dpr : window_->Board1()->BoardBitmap().devicePixelRatio(),
+                 dpr);
+    }
+};
+
+QTEST_MAIN(StartedGameTest)
 #include "StartedGameTest.moc"
