@@ -652,8 +652,6 @@ void TGame::PrepareSetup()
         CancelBoardDrag();
     if (board_.iPlayerMovesMade > 0)
         ReturnMoveToRack();
-    if (CountSwapMarks() > 0)
-        UnmarkSwaps();
 }
 
 void TGame::RecomputeAfterSetup()
@@ -702,7 +700,7 @@ bool TGame::SetupRack(const std::array<int, 8>& tags)
 {
     for (int slot = 1; slot <= RackSize; ++slot) {
         const int tag = tags[static_cast<std::size_t>(slot)];
-        if (!IsCardTag(tag) && tag != JokerCode && tag != RackEmptyTag)
+        if (!IsCardTag(tag) && tag != JokerCode && tag != RackEmptyTag && !IsCardTag(tag + SwapMarkOffset))
             return false;
     }
     PrepareSetup();

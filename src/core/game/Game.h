@@ -172,13 +172,13 @@ public:
     bool ExportMoves(const std::string& path, std::string& error) const;
 
     // ---------------------------------------------------------------- position set-up
-    // For tests and analysis. Each call takes a move in progress back first
-    // (and clears marks), then recomputes everything derived as at the start of
+    // For tests and analysis. Each call takes a move in progress back first,
+    // then recomputes everything derived as at the start of
     // a turn. A card placed on a Joker square removes its printed Joker; a Joker
     // card given for a Joker square puts the printed Joker back; NoCard empties
     // the square. False for a square off the board.
     bool SetupBoardCard(int col, int row, TPlayingCard card, bool joker);
-    // Tags for slots 1 ... 7: card codes, 53 (Joker) or RackEmptyTag.
+    // Tags for slots 1 ... 7: card codes, 53 (Joker), RackEmptyTag or a marked card (code - 999).
     bool SetupRack(const std::array<int, 8>& tags);
     // The draw pile, top card first (codes 0 ... 51); the returned pile is emptied.
     bool SetupDeck(const std::vector<int>& codes);
