@@ -1,0 +1,211 @@
+// The move search behind hint and moves: every move it lists can be dropped
+// and accepted for exactly its points, and it misses none that a player could make.
+#include "game/GameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace tarnwick::test {
+namespace {
+
+struct Position {
+    const char* name;
+    std::vector<TPlaced> board;
+    const char* rack;
+    bool high;
+};
+
+void Load(TGame& game, const Position& p)
+{
+    game.NewGame(Settings(0, p.high));
+    std::vector<std::string> rows = Rows({});
+    SetPosition(game, rows, p.rack, "2C 2D 2H 2S 3C 3D 3H");
+    for (const TPlaced& c : p.board) {
+        const std::string text = c.card;
+        if (text == "..")
+            game.SetupBoardCard(c.col, c.row, NoCard, false);
+        else
+            game.SetupBoardCard(c.col, c.row, Card(text.substr(0, 2)), text.size() == 3);
+    }
+}
+
+// Every final board a player can reach by ordinary drops and have accepted,
+// found by trying every card on every allowed square, one drop at a time.
+class TBruteForce {
+public:
+    explicit TBruteForce(const TGame& game) : high_(game.HighScoringGame)
+    {
+        host_.highScoring = high_;
+        for (int slot = 1; slot <= RackSize; ++slot) {
+            const int tag = game.RackTag(slot);
+            if (IsCardTag(tag) || tag == JokerCode)
+                rack_.push_back(tag);
+        }
+        TBoard board = game.Board();
+        board.SetHost(&host_);
+        std::vector<bool> used(rack_.size(), false);
+        Explore(board, used);
+    }
+
+    std::map<std::string, int> finals; // move key -> points
+
+private:
+    static std::string Key(const TBoard& board, bool withFirst)
+    {
+        std::set<std::string> cards;
+        for (int i = 1; i <= board.iPlayerMovesMade; ++i) {
+            const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(i)];
+            cards.insert(std::to_string(s.Col) + "," + std::to_string(s.Row) + "=" + CardText(board.Cards[s.Col][s.Row]) +
+                         (board.JokerSlots[s.Col][s.Row] ? "*" : ""));
+        }
+        std::string key;
+        if (withFirst)
+            key = std::to_string(board.MoveSlots[1].Col) + "," + std::to_string(board.MoveSlots[1].Row) + "|";
+        for (const std::string& c : cards)
+            key += c + " ";
+        return key;
+    }
+
+    void Explore(const TBoard& board, std::vector<bool>& used)
+    {
+        for (std::size_t i = 0; i < rack_.size(); ++i) {
+            if (used[i])
+                continue;
+            for (int col = 1; col <= BoardSize; ++col) {
+                for (int row = 1; row <= BoardSize; ++row) {
+                    if (!board.AllowedSlots[col][row])
+                        continue;
+                    const bool joker = rack_[i] == JokerCode;
+                    for (int pick = joker ? 0 : -1; pick <= (joker ? 51 : -1); ++pick) {
+                        TBoard next = board;
+                        next.SetHost(&host_);
+                        host_.pickCode = pick;
+                        if (!next.DropCard(CodeToCard(rack_[i]), (col - 1) * next.SlotWidth + 2, (row - 1) * next.SlotHeight + 2))
+                            continue;
+                        if (!visited_.insert(Key(next, true)).second)
+                            continue;
+                        TBoard judged = next;
+                        judged.SetHost(&host_);
+                        if (judged.ValidateMove(true)) {
+                            int points = judged.iPlayerMovesMade == 5 ? (high_ ? 50 : -50) : 0;
+                            for (int h = 1; h <= judged.HandList.Count; ++h)
+                                points += judged.HandScore(h);
+                            finals[Key(judged, false)] = points;
+                        }
+                        used[i] = true;
+                        Explore(next, used);
+                        used[i] = false;
+                    }
+                }
+            }
+        }
+    }
+
+    bool high_;
+    TFakeBoardHost host_;
+    std::vector<int> rack_;
+    std::set<std::string> visited_;
+};
+
+// Drops the move through the game and presses OK; returns the score change.
+int Replay(TGame& game, const TFoundMove& move, TRecordingView& view)
+{
+    const int before = game.FormState().iScoreLabel;
+    for (const TMoveCard& c : move.Cards) {
+        if (c.Pick >= 0)
+            view.picks.push_back(c.Pick);
+        EXPECT_EQ(game.DropRackCardOnBoard(c.Slot, c.Col, c.Row), TOutcome::Placed) << c.Slot << " on " << c.Col << "," << c.Row;
+    }
+    EXPECT_EQ(game.OkClick(), TOutcome::Accepted);
+    return game.FormState().iScoreLabel - before;
+}
+
+class MoveSearch : public ::testing::TestWithParam<Position> {};
+
+TEST_P(MoveSearch, FindsExactlyTheMovesAPlayerCanMakeAndScoresThemRight)
+{
+    const Position& p = GetParam();
+    TGame game(nullptr, 1);
+    Load(game, p);
+    const TMoveAnalysis analysis = game.Analyse(1000);
+    const TBruteForce brute(game);
+    EXPECT_EQ(analysis.Count, static_cast<int>(brute.finals.size()));
+    ASSERT_EQ(analysis.Moves.size(), static_cast<std::size_t>(analysis.Count));
+
+    // Ranked best first for the kind of game.
+    for (std::size_t i = 1; i < analysis.Moves.size(); ++i) {
+        if (p.high)
+            ASSERT_GE(analysis.Moves[i - 1].Points, analysis.Moves[i].Points);
+        else
+            ASSERT_LE(analysis.Moves[i - 1].Points, analysis.Moves[i].Points);
+    }
+    // Each listed move, dropped as listed on a fresh copy of the position, is
+    // accepted for exactly its points.
+    for (const TFoundMove& move : analysis.Moves) {
+        TRecordingView view;
+        TGame copy(&view, 1);
+        Load(copy, p);
+        ASSERT_EQ(Replay(copy, move, view), move.Points);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, MoveSearch,
+    ::testing::Values(
+        Position{"FirstMoveFourEights", {}, "8C 8D 8H 8S -- -- --", true},
+        Position{"FirstMoveNoHand", {}, "2C 4D 6H 8S TC QD AH", true},
+        Position{"PairsAndThreesBesideCards", {{"8C", 6, 6}, {"8D", 7, 6}, {"KS", 6, 7}}, "8H KD KH 8S -- -- --", true},
+        Position{"LowScoringWithAPremiumSquare", {{"JC", 6, 5}, {"JH", 7, 5}}, "JD QS 4C 9H -- -- --", false},
+        Position{"StraightIntoAGap", {{"9C", 4, 6}, {"TD", 5, 6}, {"JH", 6, 6}}, "QS KC 8D 7H -- -- --", true},
+        Position{"JokerNextToAPair", {{"..", 6, 1}, {"8C", 6, 6}, {"8D", 7, 6}}, "JK 8H -- -- -- -- --", true},
+        Position{"PrintedJokerWithinReach", {{"9C", 4, 6}, {"9D", 3, 6}}, "9H 9S 4C -- -- -- --", true}),
+    [](const ::testing::TestParamInfo<Position>& p) { return std::string(p.param.name); });
+
+TEST(MoveSearchAnalysis, NothingWhileCardsOfAMoveLieOnTheBoardAndNoMoveForAHopelessRack)
+{
+    TGame game(nullptr, 1);
+    Load(game, Position{"", {{"8C", 6, 6}}, "8D 4C 5C 6C 7C 9C TC", true});
+    ASSERT_GT(game.Analyse(5).Count, 0);
+    EXPECT_LE(game.Analyse(5).Moves.size(), 5u);
+    ASSERT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Placed);
+    EXPECT_EQ(game.Analyse(5).Count, 0);
+    EXPECT_TRUE(game.Analyse(5).Moves.empty());
+
+    TGame hopeless(nullptr, 1);
+    Load(hopeless, Position{"", {}, "2C 4D 6H 8S TC QD AH", true});
+    EXPECT_EQ(hopeless.Analyse(10).Count, 0);
+}
+
+TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
+{
+    // Whole games played by the hint alone: each hint is dropped and accepted
+    // for its points; with no move the game swaps or passes.
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        TRecordingView view;
+        TGame game(&view, seed);
+        game.NewGame(Settings(0, seed % 2 == 1));
+        int turns = 0;
+        while (game.GameState == gsPlaying && turns++ < 60) {
+            const TMoveAnalysis analysis = game.Analyse(1);
+            if (!analysis.Moves.empty()) {
+                ASSERT_EQ(Replay(game, analysis.Moves.front(), view), analysis.Moves.front().Points) << seed;
+            } else if (game.FormState().iDeckLabel > 0) {
+                int slot = 1;
+                while (!IsCardTag(game.RackTag(slot)))
+                    ++slot;
+                ASSERT_EQ(game.DoubleClickRackCard(slot), TOutcome::Moved);
+                ASSERT_EQ(game.OkClick(), TOutcome::Swapped);
+            } else {
+                ASSERT_EQ(game.PassClick(), TOutcome::Passed);
+            }
+            ASSERT_EQ(AccountingFault(game), "") << seed;
+        }
+        EXPECT_EQ(game.GameState, gsGameOver) << seed;
+    }
+}
+
+} // namespace
+} // namespace tarnwick::test
