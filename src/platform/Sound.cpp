@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -15,6 +16,17 @@ bool IsBareFileName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+// The back end never reports some broken files (an empty one, plain text): it
+// keeps "loading" them for ever. A look at the RIFF header settles it first.
+bool LooksLikeWave(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 44)
+        return false;
+    const QByteArray head = file.read(12);
+    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
 }
 
 } // namespace
@@ -62,7 +74,7 @@ bool TSound::Play(const QString& fileName)
     if (bNeedDevice_ && !HasOutputDevice())
         return false;
     const QString path = Locate(fileName);
-    if (path.isEmpty())
+    if (path.isEmpty() || !LooksLikeWave(path))
         return false;
     auto& effect = effects_[path];
     if (!effect) {

@@ -27,12 +27,18 @@ QImage TImageList::Fit(const QImage& picture) const
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(dpr_);
     if (!picture.isNull() && !image.isNull()) {
+        // Crop in the picture's own pixels first: scaling the whole picture would
+        // blend the cropped-off neighbours into the last row and column.
+        const qreal from = picture.devicePixelRatio();
+        QImage part = picture.copy(0, 0, std::min(picture.width(), static_cast<int>(std::ceil(width_ * from))),
+                                   std::min(picture.height(), static_cast<int>(std::ceil(height_ * from))));
+        part.setDevicePixelRatio(from);
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         // Both carry their pixel ratio, so a picture made at another density is
         // scaled to the same logical size; at equal density this is a plain copy.
-        painter.drawImage(QPointF(0, 0), picture);
+        painter.drawImage(QPointF(0, 0), part);
     }
     return image;
 }
