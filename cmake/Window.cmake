@@ -56,6 +56,14 @@ tarnwick_add_window_test(window_message_box_test "${tarnwick_window_tests}/Messa
 tarnwick_add_window_test(window_ok_animation_test "${tarnwick_window_tests}/OkAnimationTest.cpp")
 tarnwick_add_window_test(window_start_test "${tarnwick_window_tests}/StartTest.cpp")
 
+# The same started game on a double-density screen: cards, board and rack must
+# be drawn at twice the pixels, not scaled up.
+add_test(NAME window_game_test_dpr2
+  COMMAND window_game_test pictures_are_made_at_the_screen_pixel_ratio rack_shows_the_seven_dealt_cards)
+set_tests_properties(window_game_test_dpr2 PROPERTIES
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;XDG_RUNTIME_DIR=${TARNWICK_WINDOW_RUNTIME_DIR}"
+  TIMEOUT 120)
+
 # ---------------------------------------------------------------- install
 install(TARGETS tarnwick RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 if(TARGET tarnwick-engine)

@@ -1,4 +1,127 @@
+// Starting and ending: the screen check before any window exists, where the
+// window is placed, the product web address, and closing the window.
+
+#include "ModalCloser.h"
+
+#include "MainWindow.h"
+#include "ScreenCheck.h"
+#include "WebPage.h"
+
+#include <QScreen>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <QTimer>
+#include <QUrl>
+
+using namespace tarnwick;
+
+class StartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void screen_check_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("warn");
+        QTest::newRow("exactly 800 x 600 at 16 bits") << 800 << 600 << 16 << false;
+        QTest::newRow("1024 x 768 at 24 bits") << 1024 << 768 << 24 << false;
+        QTest::newRow("799 pixels wide") << 799 << 600 << 16 << true;
+        QTest::newRow("599 pixels high") << 800 << 599 << 32 << true;
+        QTest::newRow("8 bits per pixel") << 1280 << 1024 << 8 << true;
+        QTest::newRow("15 bits per pixel") << 800 << 600 << 15 << true;
+    }
+
+    void screen_check()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, depth);
+        QFETCH(bool, warn);
+        QCOMPARE(TScreenCheck::NeedsWarning(width, height, depth), warn);
+    }
+
+    void warning_text_is_two_lines()
+    {
+        QCOMPARE(TScreenCheck::WarningText(),
+                 QStringLiteral("You must be running in at least 800x600 16 bit graphics mode.\r\nDo you wish to continue?"));
+    }
+
+    void warning_answer_decides_whether_to_go_on_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("Yes goes on") << int(QMessageBox::Yes) << true;
+        QTest::newRow("No ends the program") << int(QMessageBox::No) << false;
+    }
+
+    void warning_answer_decides_whether_to_go_on()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, goOn);
+        TModalCloser closer{QMessageBox::StandardButton(answer)};
+        // No screen at all falls short of every requirement.
+        QCOMPARE(TScreenCheck::Confirm(nullptr), goOn);
+        QCOMPARE(closer.Closed(), 1);
+        QCOMPARE(closer.Text(), TScreenCheck::WarningText());
+    }
+
+    void a_good_screen_asks_nothing()
+    {
+        // The offscreen screen is 800 x 800 at 32 bits.
+        QCOMPARE(TScreenCheck::Confirm(QGuiApplication::primaryScreen()), true);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void top_left_only_on_a_screen_600_high_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("topLeft");
+        QTest::newRow("600") << 600 << true;
+        QTest::newRow("601") << 601 << false;
+        QTest::newRow("768") << 768 << false;
+    }
+
+    void top_left_only_on_a_screen_600_high()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, topLeft);
+        QCOMPARE(TScreenCheck::PlaceAtTopLeft(height), topLeft);
+    }
+
+    void window_is_centred_on_a_larger_screen()
+    {
+        TMainWindow window(3);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        window.PlaceOnScreen(screen);
+        const QRect area = screen->geometry();
+        QVERIFY(qAbs(window.frameGeometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(window.frameGeometry().center().y() - area.center().y()) <= 1);
+    }
+
+    void product_address_is_a_fixed_https_page()
+    {
+        const QUrl url(TWebPage::Address(), QUrl::StrictMode);
+        QVERIFY(url.isValid());
+        QCOMPARE(url.scheme(), QStringLiteral("https"));
+        QCOMPARE(url.host(), QStringLiteral("tarnwick.example.org"));
+        QVERIFY(url.query().isEmpty());
+    }
+
+    void exit_closes_the_window_and_stops_the_timers()
+    {
+        TMainWindow window(5);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.FormActivate();
+        QVERIFY(window.AnimateTimer()->isActive());
+        window.Exit1Click();
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.AnimateTimer()->isActive());
+        QVERIFY(!window.CountDownTimer()->isActive());
+        QVERIFY(!window.AnimTimer()->isActive());
+    }
+};
+
+QTEST_MAIN(StartTest)
 #include "StartTest.moc"

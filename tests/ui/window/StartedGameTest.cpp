@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace tarnwick;
 
 class StartedGameTest : public QObject {
@@ -204,6 +206,32 @@ private slots:
         QCOMPARE(window_->Game().GameState, gsPlaying);
     }
 
+    void ok_tick_animates_while_a_card_is_marked_and_stops_after_undo()
+    {
+        Start(0);
+        QList<int> idle;
+        for (int i = 0; i < 4; ++i) {
+            window_->AnimTimerTimer();
+            idle << window_->AnimFrameShown();
+        }
+        QCOMPARE(idle, (QList<int>{0, 0, 0, 0}));
+
+        window_->Game().DoubleClickRackCard(5);
+        QList<int> marked;
+        for (int i = 0; i < 4; ++i) {
+            window_->AnimTimerTimer();
+            marked << window_->AnimFrameShown();
+        }
+        std::sort(marked.begin(), marked.end());
+        QCOMPARE(marked, (QList<int>{0, 1, 2, 3}));
+
+        window_->UndoBtnOldClick();
+        window_->AnimTimerTimer();
+        QCOMPARE(window_->AnimFrameShown(), 0);
+        window_->AnimTimerTimer();
+        QCOMPARE(window_->AnimFrameShown(), 0);
+    }
+
     void start_a_new_game_deals_afresh()
     {
         Start(0);
@@ -275,8 +303,11 @@ private slots:
         const QPixmap card = window_->RackSlot(1)->CardImage()->pixmap();
         QCOMPARE(card.devicePixelRatio(), dpr);
         QCOMPARE(card.width(), qRound(43 * dpr));
-        QCOMPARE(window_->Board1()->BoardBitmap().isNull() ? dpr : window_->Board1()->BoardBitmap().devicePixelRatio(),
-                 dpr);
+        window_->Board1()->PaintBitmap();
+        QCOMPARE(window_->Board1()->BoardBitmap().devicePixelRatio(), dpr);
+        QCOMPARE(window_->Board1()->BoardBitmap().width(), qRound(496 * dpr));
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     }
 };
 
