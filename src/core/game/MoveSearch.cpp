@@ -32,6 +32,72 @@ struct TRun {
     bool TooLong = false;
 };
 
+// Whether the cards known so far along a run of `length` squares (known[k])
+// can still end up as a hand, whatever the unknown squares get. A necessary
+// condition only: the final run is classified in full.
+bool MayBeHand(const TPlayingCard* cards, const bool* known, int length)
+{
+    auto sameValues = [&](int from, int to) {
+        int value = -1;
+        for (int k = from; k <= to; ++k) {
+            if (!known[k])
+                continue;
+            if (value >= 0 && cards[k].Value != value)
+                return false;
+            value = cards[k].Value;
+        }
+        return true;
+    };
+    switch (length) {
+    case 2:
+    case 3:
+        return sameValues(0, length - 1);
+    case 4:
+        return sameValues(0, 3) || (sameValues(0, 1) && sameValues(2, 3));
+    case 5: {
+        if ((sameValues(0, 1) && sameValues(2, 4)) || (sameValues(0, 2) && sameValues(3, 4)))
+            return true;
+        int suite = -1;
+        bool flush = true;
+        for (int k = 0; k < 5 && flush; ++k) {
+            if (!known[k])
+                continue;
+            flush = suite < 0 || cards[k].Suite == suite;
+            suite = cards[k].Suite;
+        }
+        if (flush)
+            return true;
+        // A straight: values start + step * k, the Ace read as 0 or as 13.
+        for (int aceHigh = 0; aceHigh <= 1; ++aceHigh) {
+            for (int step = -1; step <= 1; step += 2) {
+                int start = -100;
+                bool fits = true;
+                for (int k = 0; k < 5 && fits; ++k) {
+                    if (!known[k])
+                        continue;
+                    const int v = cards[k].Value == ValueAce && aceHigh ? 13 : cards[k].Value;
+                    if (start == -100)
+                        start = v - step * k;
+                    fits = v == start + step * k;
+                }
+                if (fits && start != -100) {
+                    const int end = start + step * 4;
+                    const int lo = std::min(start, end);
+                    const int hi = std::max(start, end);
+                    if (lo >= 0 && hi <= (aceHigh ? 13 : 12))
+                        return true;
+                } else if (fits) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
 class TSearch {
 public:
     TSearch(const TBoard& board, const std::array<int, 8>& rack, bool high) : board_(board)
@@ -123,6 +189,26 @@ private:
         return board_.Cards[s.Col][s.Row];
     }
 
+    // The main run with the cards assigned to the first `assigned` squares of the move.
+    bool MainMayBeHand(std::size_t assigned) const
+    {
+        TPlayingCard cards[5];
+        bool known[5];
+        const int length = static_cast<int>(main_.Squares.size());
+        for (int k = 0; k < length; ++k) {
+            const TSlotPos s = main_.Squares[static_cast<std::size_t>(k)];
+            known[k] = true;
+            cards[k] = board_.Cards[s.Col][s.Row];
+            for (std::size_t i = 0; i < squares_.size(); ++i) {
+                if (squares_[i] == s) {
+                    known[k] = i < assigned;
+                    cards[k] = CodeToCard(codes_[i]);
+                }
+            }
+        }
+        return MayBeHand(cards, known, length);
+    }
+
     bool IsHand(const TRun& run) const
     {
         TPlayingCard cards[5];
@@ -172,9 +258,12 @@ private:
             Verify();
             return;
         }
+        const bool pruneMain = squares_.size() > 1 && main_.Squares.size() >= 2;
         auto crossFits = [&]() {
             const TRun& cross = cross_[depth];
-            return cross.Squares.size() < 2 || IsHand(cross);
+            if (cross.Squares.size() >= 2 && !IsHand(cross))
+                return false;
+            return !pruneMain || MainMayBeHand(depth + 1);
         };
         for (std::size_t i = 0; i < cards_.size(); ++i) {
             if (used_[i])
