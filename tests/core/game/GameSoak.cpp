@@ -58,6 +58,7 @@ public:
     long Moves() const { return moves_; }
     long Finished() const { return finished_; }
     long Hints() const { return hints_; }
+    long Stuck() const { return stuck_; }
     double HintSeconds() const { return hintSeconds_; }
 
 private:
@@ -78,6 +79,7 @@ private:
     long moves_ = 0;
     long finished_ = 0;
     long hints_ = 0;
+    long stuck_ = 0;
     double hintSeconds_ = 0;
     int lastScore_ = StartScore;
     std::string lastAction_;
@@ -290,6 +292,12 @@ bool TSoak::Act()
         return Check("undo", 0);
     }
     if (choice < 52) {
+        // With the deck empty a player who cannot move takes the cards back and passes.
+        if (game_.FormState().iDeckLabel == 0 && R(2) == 0) {
+            game_.UndoClick();
+            if (!Check("undo before pass", 0))
+                return false;
+        }
         const bool turnEnds = game_.FormState().bPassEnabled && game_.FormState().iDeckLabel == 0;
         const TOutcome outcome = game_.PassClick();
         if (!Check("pass", 0))
@@ -428,12 +436,24 @@ bool TSoak::PlayOneGame()
         return false;
 
     // Some games are cut short with the header shortcut, most run to their end.
-    const long cutAt = R(10) == 0 ? R(60) : 100000;
+    // A board can lock up with cards still in the deck (no line can grow and no
+    // swap helps); a player then has only the shortcut or a new game.
+    const long cutAt = R(10) == 0 ? R(60) : 2500;
     long steps = 0;
     while (game_.GameState == gsPlaying) {
-        if (++steps > 3000)
-            return Fail("a game that does not end");
-        if (steps == cutAt) {
+        if (++steps == cutAt) {
+            if (steps == 2500) {
+                ++stuck_;
+                if (std::getenv("SOAK_DEBUG")) {
+                    int allowed = 0;
+                    for (int c = 1; c <= BoardSize; ++c)
+                        for (int r = 1; r <= BoardSize; ++r)
+                            allowed += game_.Board().AllowedSlots[c][r] ? 1 : 0;
+                    std::fprintf(stderr, "stuck game %d: deck %d, rack %d, %d cards on the board, %d allowed squares\n",
+                                 game_number_, game_.Deck().Count(), game_.CountRackCards(), game_.Board().CardCount(),
+                                 allowed);
+                }
+            }
             game_.EndGameNow();
             if (!Check("end now", 0))
                 return false;
@@ -512,7 +532,8 @@ int main(int argc, char** argv)
     TSoak soak(seed);
     const bool ok = soak.Run(games);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%ld games finished, %ld actions, %ld moves accepted, %ld hints (%.3f s in the move search), %.1f s\n",
-                soak.Finished(), soak.Actions(), soak.Moves(), soak.Hints(), soak.HintSeconds(), seconds);
+    std::printf("%ld games finished (%ld ended by the shortcut after 2500 actions), %ld actions, %ld moves accepted, "
+                "%ld hints (%.3f s in the move search), %.1f s\n",
+                soak.Finished(), soak.Stuck(), soak.Actions(), soak.Moves(), soak.Hints(), soak.HintSeconds(), seconds);
     return ok ? 0 : 1;
 }
