@@ -670,7 +670,10 @@ void TCardArt::BuildBoardSquareImages(TImageList& BoardCardImageList, const TIma
     const QFont labelFont = SansFont(PointsToPixels(12));
     const QFont suitFont = SuitFont(PointsToPixels(16));
     const QRect labelRect(QPoint(0, 4), QPoint(w - 1, 4 + h / 2 - 1));
-    const int cardHeight = CardImageList.Height();
+    // The suit sign is placed by the card pictures' height. Built in the usual
+    // order that equals the squares' own; a card list not built yet would put
+    // the sign over the label, so the squares' height stands in for it.
+    const int cardHeight = CardImageList.Count() > 0 ? CardImageList.Height() : h;
     const int suitTop = cardHeight / 2 - cardHeight / 6;
     const QRect suitRect(QPoint(0, suitTop), QPoint(w - 1, suitTop + h - 1));
     for (int k = 1; k <= 16; ++k) {

@@ -2,7 +2,7 @@
 // The game's artwork, all drawn in code: the source pictures (card stocks, felt,
 // woven textures, the three face pictures, the deck back) and the image lists
 // built from them. Everything is painted at a device pixel ratio; every size and
-// position is logical.
+// position is logical. Text needs fonts, so a QGuiApplication must exist.
 
 #include "ImageList.h"
 
@@ -90,8 +90,8 @@ public:
 
     // The 113 card images at the board's picture size.
     void BuildCardFaceImages(TImageList& CardImageList, int boardWidth, int boardHeight) const;
-    // The 19 square images. The suit signs are placed by the card list's height,
-    // so build the card list first.
+    // The 19 square images. The suit signs are placed by the card list's height
+    // (the squares' own while the card list is empty), so build the cards first.
     void BuildBoardSquareImages(TImageList& BoardCardImageList, const TImageList& CardImageList, int boardWidth,
                                 int boardHeight) const;
     // The move marks at StarPremium, StarMove, StarFiveCards and StarLastMove;

@@ -105,6 +105,7 @@ private slots:
     void silverEdge();
     void boardSquaresShowTheirPictures();
     void premiumLabelsAreGreenWithEngraving();
+    void squaresBuiltBeforeTheCardsStillLookRight();
     void deckBackIsIndex56AndSurvivesARebuild();
     void replacingAnImageKeepsTheTopLeftPart();
     void badIndexesDrawNothing();
@@ -348,6 +349,18 @@ void TCardArtTest::premiumLabelsAreGreenWithEngraving()
         seen.insert(QByteArray(reinterpret_cast<const char*>(square.constBits()), static_cast<int>(square.sizeInBytes())));
     }
     QCOMPARE(seen.size(), 16);
+}
+
+void TCardArtTest::squaresBuiltBeforeTheCardsStillLookRight()
+{
+    const TCardArt art;
+    TImageList noCards;
+    TImageList early;
+    art.BuildBoardSquareImages(early, noCards, BoardWidth, BoardHeight);
+    const TLists usual = Build(1.0);
+    QCOMPARE(early.Count(), BoardImageCount);
+    for (int index = 0; index < BoardImageCount; ++index)
+        QVERIFY2(early.Image(index) == usual.squares.Image(index), qPrintable(QString::number(index)));
 }
 
 void TCardArtTest::deckBackIsIndex56AndSurvivesARebuild()
