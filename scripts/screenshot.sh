@@ -6,7 +6,8 @@
 # SCALE=2 runs on a 2048 x 1536 screen with QT_SCALE_FACTOR=2 (a high-density
 # check); FULL=1 keeps the whole screen instead of cutting out the window;
 # WAIT is the seconds given to the game to come up; HOVER=x,y moves the mouse
-# there (window coordinates) before the picture is taken. Only the X server
+# there (window coordinates) before the picture is taken. The X server takes
+# display :99, or the next free one when another program holds it. Only the X server
 # and the game started here are stopped afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +16,7 @@ OUT=${1:-docs/screenshot.png}
 BUILD_DIR=${BUILD_DIR:-build-window}
 SCALE=${SCALE:-1}
 WAIT=${WAIT:-4}
-DISPLAY_NUM=${DISPLAY_NUM:-99}
+DISPLAY_NUM=${DISPLAY_NUM:-}
 HOVER=${HOVER:-}
 
 if [ "$SCALE" = 2 ]; then SCREEN=2048x1536x24; else SCREEN=1024x768x24; fi
@@ -35,14 +36,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
+if [ -z "$DISPLAY_NUM" ]; then
+  DISPLAY_NUM=99
+  while [ -e "/tmp/.X${DISPLAY_NUM}-lock" ] || [ -e "/tmp/.X11-unix/X${DISPLAY_NUM}" ]; do
+    DISPLAY_NUM=$((DISPLAY_NUM + 1))
+  done
+fi
 Xvfb ":$DISPLAY_NUM" -screen 0 "$SCREEN" -nolisten tcp -noreset >/dev/null 2>&1 &
 XVFB_PID=$!
 export DISPLAY=":$DISPLAY_NUM"
 for _ in $(seq 1 50); do
+  kill -0 "$XVFB_PID" 2>/dev/null || break
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.1
 done
-xdpyinfo >/dev/null 2>&1 || { echo "screenshot: the X server did not come up" >&2; exit 1; }
+if ! kill -0 "$XVFB_PID" 2>/dev/null || ! xdpyinfo >/dev/null 2>&1; then
+  echo "screenshot: the X server did not come up on :$DISPLAY_NUM" >&2
+  exit 1
+fi
 
 env -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$RUNTIME" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$SCALE" \
   "$BUILD_DIR/tarnwick" >/dev/null 2>&1 &

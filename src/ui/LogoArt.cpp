@@ -39,11 +39,15 @@ void DrawCard(QPainter& painter, const QRectF& card, const QString& value, const
     painter.setBrush(face);
     painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
     painter.drawRoundedRect(card, 4, 4);
+    // The index in the top left corner stays visible when the cards are fanned.
     painter.setPen(ink);
-    painter.setFont(LogoFont("Arial", 15, QFont::Bold));
-    painter.drawText(QRectF(card.left(), card.top() + 3, card.width(), 18), Qt::AlignHCenter | Qt::AlignTop, value);
+    painter.setFont(LogoFont("Arial", 13, QFont::Bold));
+    painter.drawText(QRectF(card.left() + 2, card.top() + 2, 14, 14), Qt::AlignHCenter | Qt::AlignTop, value);
+    painter.setFont(LogoFont("DejaVu Sans", 11, QFont::Normal));
+    painter.drawText(QRectF(card.left() + 2, card.top() + 15, 14, 12), Qt::AlignHCenter | Qt::AlignTop, suit);
     painter.setFont(LogoFont("DejaVu Sans", 24, QFont::Normal));
-    painter.drawText(QRectF(card.left(), card.top() + 18, card.width(), card.height() - 20), Qt::AlignCenter, suit);
+    painter.drawText(QRectF(card.left() + 8, card.top() + 16, card.width() - 8, card.height() - 18), Qt::AlignCenter,
+                     suit);
     painter.restore();
 }
 
@@ -69,8 +73,8 @@ void PaintLogo(QPainter& painter, const QColor& background)
     painter.drawRoundedRect(plate.adjusted(5, 5, -5, -5), 7, 7);
 
     // A fan of three cards on the left.
-    const QRectF card(16, 26, 36, 52);
-    const std::array<qreal, 3> angles{-16, 0, 16};
+    const QRectF card(30, 28, 34, 50);
+    const std::array<qreal, 3> angles{-14, 0, 14};
     const std::array<const char*, 3> values{"A", "K", "Q"};
     const std::array<char16_t, 3> suits{u'\u2660', u'\u2665', u'\u2666'};
     const std::array<QColor, 3> inks{Qt::black, Maroon, Maroon};
@@ -79,7 +83,7 @@ void PaintLogo(QPainter& painter, const QColor& background)
         painter.translate(card.center().x() + 10, card.bottom() + 12);
         painter.rotate(angles[i]);
         painter.translate(-(card.center().x() + 10), -(card.bottom() + 12));
-        DrawCard(painter, card.translated(static_cast<qreal>(i) * 8, 0), QString::fromLatin1(values[i]),
+        DrawCard(painter, card.translated(static_cast<qreal>(i) * 9, 0), QString::fromLatin1(values[i]),
                  QString(QChar(suits[i])), inks[i]);
         painter.restore();
     }
