@@ -44,3 +44,19 @@ tarnwick_add_mouse_test(mouse_cursor_confinement_test CursorConfinementTest.cpp)
 tarnwick_add_mouse_test(mouse_drag_overlay_test DragOverlayTest.cpp)
 tarnwick_add_mouse_test(mouse_sort_bar_test SortBarTest.cpp)
 tarnwick_add_mouse_test(mouse_pick_card_form_test PickCardFormTest.cpp)
+
+# The pointer held on a real X server: runs under its own Xvfb where xvfb-run
+# and xdotool are installed.
+find_program(TARNWICK_XVFB_RUN xvfb-run)
+find_program(TARNWICK_XDOTOOL xdotool)
+add_executable(mouse_pointer_hold_x11_test "${tarnwick_mouse_root}/tests/ui/mouse/PointerHoldX11Test.cpp")
+set_target_properties(mouse_pointer_hold_x11_test PROPERTIES AUTOMOC ON)
+target_link_libraries(mouse_pointer_hold_x11_test PRIVATE tarnwick_mouse Qt6::Test)
+if(TARNWICK_XVFB_RUN AND TARNWICK_XDOTOOL)
+  add_test(NAME mouse_pointer_hold_x11_test
+    COMMAND "${TARNWICK_XVFB_RUN}" -a -s "-screen 0 1024x768x24 -nolisten tcp"
+            $<TARGET_FILE:mouse_pointer_hold_x11_test>)
+  set_tests_properties(mouse_pointer_hold_x11_test PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${tarnwick_mouse_runtime_dir}"
+    TIMEOUT 120)
+endif()

@@ -60,13 +60,13 @@ void TCursorConfinement::Confine(const QRect& screenRect, QWindow* grabWindow)
     // The offscreen test screen has no pointer of its own to grab.
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         grabWindow = nullptr;
-    if (grabWindow_ != grabWindow) {
-        if (grabWindow_)
-            grabWindow_->setMouseGrabEnabled(false);
-        grabWindow_ = grabWindow;
-        if (grabWindow_)
-            grabWindow_->setMouseGrabEnabled(true);
-    }
+    if (grabWindow_ && grabWindow_ != grabWindow)
+        grabWindow_->setMouseGrabEnabled(false);
+    grabWindow_ = grabWindow;
+    // Asked again on every call: a grab asked for before the window was on
+    // screen, or lost to another program meanwhile, takes now.
+    if (grabWindow_)
+        grabWindow_->setMouseGrabEnabled(true);
     if (!bFiltering_) {
         if (QCoreApplication* app = QCoreApplication::instance()) {
             app->installEventFilter(this);
