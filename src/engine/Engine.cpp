@@ -421,8 +421,11 @@ TEngine::TJson TEngine::Export(std::string_view path)
     if (path.empty())
         Fail("Wrong number of arguments: the command is \"export PATH\".");
     std::string error;
-    if (!game_.ExportMoves(std::string(path), error))
-        Fail("The move export could not be written: " + error);
+    if (!game_.ExportMoves(std::string(path), error)) {
+        if (!error.empty() && error.back() == '.')
+            error.pop_back();
+        Fail("The move export could not be written: " + Printable(error, 160) + ".");
+    }
     TJson reply;
     reply["events"] = view_.Events();
     return reply;

@@ -1,0 +1,177 @@
+// Feeds the engine random lines: raw bytes, commands with random arguments,
+// and now and then the hinted move, so that games also reach their end. Every
+// reply must be one JSON object; every error must leave the state unchanged.
+//
+//   engine_garbage [--lines N] [--seed S]
+
+#include "Engine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::json;
+
+class TGarbage {
+public:
+    explicit TGarbage(std::uint64_t seed) : random_(seed) {}
+
+    std::string Line()
+    {
+        const int kind = Below(100);
+        if (kind < 25)
+            return Bytes();
+        if (kind < 30)
+            return "new " + std::to_string(random_()) + (Below(2) ? " low" : "") + " " + std::to_string(Below(4));
+        return Command();
+    }
+
+    int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+
+private:
+    std::string Bytes()
+    {
+        std::string line;
+        const int length = Below(4) == 0 ? Below(3000) : Below(60);
+        for (int i = 0; i < length; ++i) {
+            const char c = static_cast<char>(Below(256));
+            line += c == '\n' ? ' ' : c;
+        }
+        return line;
+    }
+
+    std::string Token()
+    {
+        static const char* const words[] = {"high", "low", "joker", "JK", "jk", "--", "", "-", "+1", "0x10",
+                                            "18446744073709551616", "99999999999999999999", "-2147483649", "7h*"};
+        static const char ranks[] = "AKQJT98765432akqjtXx10";
+        static const char suits[] = "CDHScdhsX";
+        switch (Below(5)) {
+        case 0:
+        case 1:
+            return std::to_string(Below(16) - 2);
+        case 2:
+            return std::string{ranks[Below(static_cast<int>(sizeof ranks) - 1)], suits[Below(static_cast<int>(sizeof suits) - 1)]};
+        case 3:
+            return words[Below(static_cast<int>(sizeof words / sizeof words[0]))];
+        default:
+            return std::to_string(Below(1000000) - 500000);
+        }
+    }
+
+    std::string Command()
+    {
+        static const char* const commands[] = {"drop",  "drop",   "drop",    "shift", "lift",  "rackmove", "mark",
+                                               "deckdrag", "ok",  "ok",      "pass",  "undo",  "sort",     "tick",
+                                               "results", "newgame", "state", "setup board", "setup rack", "setup deck",
+                                               "setup score", "setup", "hint", "moves", "bogus", "Drop", "new"};
+        std::string line = commands[Below(static_cast<int>(sizeof commands / sizeof commands[0]))];
+        const int args = Below(4) == 0 ? Below(12) : Below(6);
+        for (int i = 0; i < args; ++i)
+            line += (Below(10) == 0 ? "\t" : " ") + Token();
+        return line;
+    }
+
+    std::mt19937_64 random_;
+};
+
+bool Fail(const std::string& line, const std::string& reply, const char* why)
+{
+    std::fprintf(stderr, "FAILED (%s)\n  line:  %s\n  reply: %s\n", why, Json(line).dump(-1, ' ', true, Json::error_handler_t::replace).c_str(),
+                 reply.c_str());
+    return false;
+}
+
+bool CheckState(const Json& state)
+{
+    return state.is_object() && state["board"].is_array() && state["board"].size() == 11 &&
+           state["rack"].is_array() && state["rack"].size() == 7 && state["buttons"].is_object();
+}
+
+// Plays the hinted move through drops and OK, or does nothing if there is none.
+void PlayHint(tarnwick::TEngine& engine)
+{
+    const std::optional<std::string> raw = engine.Execute("hint");
+    if (!raw)
+        return;
+    const Json hint = Json::parse(*raw);
+    if (!hint.contains("hint") || hint["hint"].is_null())
+        return;
+    for (const Json& card : hint["hint"]["cards"]) {
+        std::string line = "drop " + std::to_string(card["slot"].get<int>()) + " " + std::to_string(card["col"].get<int>()) +
+                           " " + std::to_string(card["row"].get<int>());
+        if (!card["pick"].is_null())
+            line += " " + card["pick"].get<std::string>();
+        engine.Execute(line);
+    }
+    engine.Execute("ok");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    long lines = 20000;
+    std::uint64_t seed = 1;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--lines") == 0)
+            lines = std::strtol(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            seed = std::strtoull(argv[i + 1], nullptr, 10);
+    }
+
+    tarnwick::TEngine engine;
+    TGarbage garbage(seed);
+    long replies = 0;
+    long errors = 0;
+    long gamesOver = 0;
+    bool ok = true;
+    for (long n = 0; n < lines && ok; ++n) {
+        if (garbage.Below(8) == 0) {
+            PlayHint(engine);
+            continue;
+        }
+        const std::string line = garbage.Line();
+        const std::string before = *engine.Execute("state");
+        const std::optional<std::string> raw = engine.Execute(line);
+        if (!raw)
+            continue;
+        ++replies;
+        if (raw->find('\n') != std::string::npos) {
+            ok = Fail(line, *raw, "more than one line");
+            break;
+        }
+        const Json reply = Json::parse(*raw, nullptr, false);
+        if (reply.is_discarded() || !reply.is_object()) {
+            ok = Fail(line, *raw, "not a JSON object");
+            break;
+        }
+        if (reply.contains("error")) {
+            ++errors;
+            if (reply.size() != 1 || !reply["error"].is_string())
+                ok = Fail(line, *raw, "error reply with other members");
+            else if (*engine.Execute("state") != before)
+                ok = Fail(line, *raw, "error changed the state");
+            continue;
+        }
+        if (reply.contains("state")) {
+            if (!CheckState(reply["state"]))
+                ok = Fail(line, *raw, "malformed state");
+            else if (reply["state"]["game"] == "over")
+                ++gamesOver;
+        }
+        if (engine.QuitRequested())
+            ok = Fail(line, *raw, "quit without quit");
+    }
+    std::printf("%ld lines, %ld replies, %ld errors, %ld replies in a finished game: %s\n", lines, replies, errors,
+                gamesOver, ok ? "ok" : "FAILED");
+    return ok ? 0 : 1;
+}
