@@ -47,6 +47,10 @@ std::unique_ptr<TImageList> MakeCardImages(qreal dpr = 1.0)
     return list;
 }
 
+// Rows and columns of the grid by their card names.
+enum { Ace, King, Queen, Jack, Ten, Nine, Eight, Seven, Six, Five, Four, Three, Two };
+enum { Clubs, Diamonds, Hearts, Spades };
+
 int Code(int value, int suite)
 {
     return value * 4 + suite;
@@ -256,7 +260,7 @@ void PickCardFormTest::cellsOverlapByThreePixels_data()
     QTest::newRow("Ace of Clubs at the top left") << 0 << 0 << QRect(0, 0, W, H) << 0;
     QTest::newRow("Ace of Spades at the top right") << 3 << 0 << QRect(129, 0, W, H) << 3;
     QTest::newRow("King of Clubs 3 pixels over the Ace") << 0 << 1 << QRect(0, 43, W, H) << 4;
-    QTest::newRow("Seven of Hearts") << 2 << 6 << QRect(86, 258, W, H) << Code(6, 2);
+    QTest::newRow("Eight of Hearts") << Hearts << Eight << QRect(86, 258, W, H) << Code(Eight, Hearts);
     QTest::newRow("Two of Clubs at the bottom left") << 0 << 12 << QRect(0, 516, W, H) << 48;
     QTest::newRow("Two of Spades at the bottom right") << 3 << 12 << QRect(129, 516, W, H) << 51;
 }
@@ -281,8 +285,8 @@ void PickCardFormTest::pointInTheGridNamesItsCard_data()
     QTest::newRow("first pixel of the Diamonds") << QPoint(43, 10) << 1;
     QTest::newRow("Ace row down to its step") << QPoint(5, 42) << 0;
     QTest::newRow("the 3 overlapped pixels belong to the King drawn over them") << QPoint(5, 43) << 4;
-    QTest::newRow("Seven of Hearts in the middle of its cell") << CellCentre(2, 6) << Code(6, 2);
-    QTest::newRow("Two of Spades") << CellCentre(3, 12) << 51;
+    QTest::newRow("Eight of Hearts in the middle of its cell") << CellCentre(Hearts, Eight) << Code(Eight, Hearts);
+    QTest::newRow("Two of Spades") << CellCentre(Spades, Two) << 51;
     QTest::newRow("bottom strip of the Twos is still the Two, not a Joker") << QPoint(130, 560) << 51;
     QTest::newRow("last pixel row of the Two of Clubs") << QPoint(0, 561) << 48;
     QTest::newRow("margin below the last card") << QPoint(0, 562) << -1;
@@ -303,7 +307,7 @@ void PickCardFormTest::gridShowsFacesAndGreyCells_data()
 {
     QTest::addColumn<QList<int>>("excluded");
     QTest::newRow("nothing excluded") << QList<int>{};
-    QTest::newRow("Seven and Eight of Clubs in the row") << QList<int>{Code(6, 0), Code(7, 0)};
+    QTest::newRow("Seven and Eight of Clubs in the row") << QList<int>{Code(Seven, Clubs), Code(Eight, Clubs)};
     QTest::newRow("Ace of Clubs and Two of Spades, the corners") << QList<int>{0, 51};
     QTest::newRow("sixteen cards, four full runs")
         << QList<int>{0, 5, 10, 15, 16, 21, 26, 31, 32, 37, 42, 47, 48, 49, 50, 51};
@@ -345,14 +349,14 @@ void PickCardFormTest::sharpPicturesKeepTheLogicalLayout()
 {
     cards_ = MakeCardImages(2.0);
     form_->SetCardImageList(cards_.get());
-    exclusions_.Codes = {Code(6, 2)};
+    exclusions_.Codes = {Code(Eight, Hearts)};
     Open();
     QCOMPARE(form_->size(), QSize(292, 565));
     const QImage& grid = form_->GridBitmap();
     QCOMPARE(grid.devicePixelRatio(), 2.0);
     QCOMPARE(grid.size(), QSize(2 * 4 * W, 2 * 563));
-    QCOMPARE(grid.pixelColor(2 * CellCentre(3, 12)), PictureColour(51));
-    QCOMPARE(grid.pixel(2 * CellCentre(2, 6)), form_->palette().color(QPalette::Button).rgba());
+    QCOMPARE(grid.pixelColor(2 * CellCentre(Spades, Two)), PictureColour(51));
+    QCOMPARE(grid.pixel(2 * CellCentre(Hearts, Eight)), form_->palette().color(QPalette::Button).rgba());
 
     form_->ShowHighlight(3, 12);
     QCOMPARE(form_->HighlightBitmap().size(), QSize(2 * W, 2 * H));
@@ -368,9 +372,9 @@ void PickCardFormTest::highlightShowsOnlyOverAllowedCards_data()
     QTest::addColumn<bool>("shown");
     // Seven and Eight of Clubs are excluded.
     QTest::newRow("allowed Ace of Clubs") << 0 << 0 << true;
-    QTest::newRow("allowed Seven of Diamonds beside a grey card") << 1 << 6 << true;
-    QTest::newRow("grey Seven of Clubs") << 0 << 6 << false;
-    QTest::newRow("grey Eight of Clubs") << 0 << 7 << false;
+    QTest::newRow("allowed Eight of Diamonds beside a grey card") << Diamonds << Eight << true;
+    QTest::newRow("grey Eight of Clubs") << Clubs << Eight << false;
+    QTest::newRow("grey Seven of Clubs") << Clubs << Seven << false;
     QTest::newRow("allowed Two of Spades") << 3 << 12 << true;
     QTest::newRow("no card below the Twos") << 0 << 13 << false;
     QTest::newRow("no card right of the Spades") << 4 << 0 << false;
@@ -381,7 +385,7 @@ void PickCardFormTest::highlightShowsOnlyOverAllowedCards()
     QFETCH(int, col);
     QFETCH(int, row);
     QFETCH(bool, shown);
-    exclusions_.Codes = {Code(6, 0), Code(7, 0)};
+    exclusions_.Codes = {Code(Seven, Clubs), Code(Eight, Clubs)};
     Open();
 
     // Shown over another card first, so hiding is seen as well as not showing.
@@ -402,7 +406,7 @@ void PickCardFormTest::highlightIsDrawnOverItsCard()
     Open();
     form_->ShowHighlight(2, 6);
     const QImage& highlight = form_->HighlightBitmap();
-    const int code = Code(6, 2);
+    const int code = Code(Eight, Hearts);
     // The highlighted face, a black outline, and a bump frame of light and dark inside it.
     QCOMPARE(highlight.pixelColor(W / 2, H / 2), PictureColour(Highlighted + code));
     QCOMPARE(highlight.pixelColor(0, 0), QColor(Qt::black));
@@ -422,9 +426,9 @@ void PickCardFormTest::highlightIsDrawnOverItsCard()
     // On screen the highlight covers its card, and its frame the 3 overlapped
     // pixels at the top of the card below.
     const QImage screen = form_->grab().toImage();
-    QCOMPARE(screen.pixelColor(GridToWindow(CellCentre(2, 6))), PictureColour(Highlighted + code));
+    QCOMPARE(screen.pixelColor(GridToWindow(CellCentre(Hearts, Eight))), PictureColour(Highlighted + code));
     QCOMPARE(screen.pixelColor(GridToWindow(QPoint(2 * W + 10, 7 * 43 + 2))), QColor(Qt::black));
-    QCOMPARE(screen.pixelColor(GridToWindow(CellCentre(2, 7))), PictureColour(Code(7, 2)));
+    QCOMPARE(screen.pixelColor(GridToWindow(CellCentre(Hearts, Seven))), PictureColour(Code(Seven, Hearts)));
 }
 
 void PickCardFormTest::mouseMoveHighlightsTheCardUnderThePointer_data()
@@ -432,21 +436,21 @@ void PickCardFormTest::mouseMoveHighlightsTheCardUnderThePointer_data()
     QTest::addColumn<QPoint>("gridPos");
     QTest::addColumn<int>("highlighted");
     // Seven and Eight of Clubs are excluded.
-    QTest::newRow("over the Ace of Spades") << CellCentre(3, 0) << 3;
-    QTest::newRow("over the Seven of Hearts") << CellCentre(2, 6) << Code(6, 2);
-    QTest::newRow("over the Two of Clubs") << CellCentre(0, 12) << 48;
-    QTest::newRow("over the grey Seven of Clubs") << CellCentre(0, 6) << -1;
-    QTest::newRow("over the grey Eight of Clubs") << CellCentre(0, 7) << -1;
+    QTest::newRow("over the Ace of Spades") << CellCentre(Spades, Ace) << 3;
+    QTest::newRow("over the Eight of Hearts") << CellCentre(Hearts, Eight) << Code(Eight, Hearts);
+    QTest::newRow("over the Two of Clubs") << CellCentre(Clubs, Two) << 48;
+    QTest::newRow("over the grey Eight of Clubs") << CellCentre(Clubs, Eight) << -1;
+    QTest::newRow("over the grey Seven of Clubs") << CellCentre(Clubs, Seven) << -1;
 }
 
 void PickCardFormTest::mouseMoveHighlightsTheCardUnderThePointer()
 {
     QFETCH(QPoint, gridPos);
     QFETCH(int, highlighted);
-    exclusions_.Codes = {Code(6, 0), Code(7, 0)};
+    exclusions_.Codes = {Code(Seven, Clubs), Code(Eight, Clubs)};
     Open();
-    MoveTo(CellCentre(1, 3));
-    QCOMPARE(form_->HighlightedCode(), Code(3, 1));
+    MoveTo(CellCentre(Diamonds, Jack));
+    QCOMPARE(form_->HighlightedCode(), Code(Jack, Diamonds));
 
     MoveTo(gridPos);
     QCOMPARE(form_->HighlightedCode(), highlighted);
@@ -459,9 +463,9 @@ void PickCardFormTest::clickOnAnAllowedCardPicksItAndCloses_data()
 {
     QTest::addColumn<QPoint>("gridPos");
     QTest::addColumn<int>("picked");
-    QTest::newRow("Ace of Clubs gives 0") << CellCentre(0, 0) << 0;
-    QTest::newRow("Two of Spades gives 51") << CellCentre(3, 12) << 51;
-    QTest::newRow("Seven of Hearts gives 26") << CellCentre(2, 6) << 26;
+    QTest::newRow("Ace of Clubs gives 0") << CellCentre(Clubs, Ace) << 0;
+    QTest::newRow("Two of Spades gives 51") << CellCentre(Spades, Two) << 51;
+    QTest::newRow("Eight of Hearts gives 26") << CellCentre(Hearts, Eight) << 26;
     QTest::newRow("King of Diamonds on its top pixels, below the Ace") << QPoint(50, 45) << 5;
 }
 
@@ -469,7 +473,7 @@ void PickCardFormTest::clickOnAnAllowedCardPicksItAndCloses()
 {
     QFETCH(QPoint, gridPos);
     QFETCH(int, picked);
-    exclusions_.Codes = {Code(6, 0), Code(7, 0)};
+    exclusions_.Codes = {Code(Seven, Clubs), Code(Eight, Clubs)};
     form_->PickedCode = 17;
     Open();
 
@@ -493,11 +497,11 @@ void PickCardFormTest::bottomStripOfTheTwosNeverPicksAJoker()
 
 void PickCardFormTest::clickOnAGreyCardDoesNothing()
 {
-    exclusions_.Codes = {Code(6, 0), Code(7, 0)};
+    exclusions_.Codes = {Code(Seven, Clubs), Code(Eight, Clubs)};
     form_->PickedCode = 17;
     Open();
-    ClickAt(CellCentre(0, 6));
-    ClickAt(CellCentre(0, 7));
+    ClickAt(CellCentre(Clubs, Eight));
+    ClickAt(CellCentre(Clubs, Seven));
     QVERIFY(form_->isVisible());
     QCOMPARE(form_->PickedCode, 17);
     QVERIFY(form_->Confinement().IsActive());
@@ -531,7 +535,7 @@ void PickCardFormTest::noWayOutButAChoice()
     QFETCH(QString, route);
     form_->PickedCode = 17;
     Open();
-    MoveTo(CellCentre(1, 1));
+    MoveTo(CellCentre(Diamonds, King));
     if (route == QLatin1String("escape")) {
         QTest::keyClick(form_.get(), Qt::Key_Escape);
     } else if (route == QLatin1String("close")) {
@@ -551,13 +555,13 @@ void PickCardFormTest::noWayOutButAChoice()
 
 void PickCardFormTest::pickRunsTheWholeModalRound()
 {
-    exclusions_.Codes = {Code(6, 0)};
+    exclusions_.Codes = {Code(Eight, Clubs)};
     QPointer<TPickCardForm> form = form_.get();
     // Runs inside the modal loop; a watchdog ends a loop the click did not.
     QTimer::singleShot(0, this, [this, form] {
         if (!form || QApplication::activeModalWidget() != form)
             return;
-        ClickAt(CellCentre(1, 4));
+        ClickAt(CellCentre(Diamonds, Ten));
     });
     QTimer::singleShot(10000, this, [form] {
         if (form && form->isVisible())
@@ -566,8 +570,8 @@ void PickCardFormTest::pickRunsTheWholeModalRound()
     const QPoint before = QCursor::pos();
 
     const int picked = form_->Pick(4, 11);
-    QCOMPARE(picked, Code(4, 1));
-    QCOMPARE(form_->PickedCode, Code(4, 1));
+    QCOMPARE(picked, Code(Ten, Diamonds));
+    QCOMPARE(form_->PickedCode, Code(Ten, Diamonds));
     QCOMPARE(form_->SlotCol, 4);
     QCOMPARE(form_->SlotRow, 11);
     QVERIFY(!exclusions_.Slots.empty());
@@ -606,7 +610,7 @@ void PickCardFormTest::pointerGoesBackWhenACardIsPicked()
     QCursor::setPos(650, 700);
     Open();
     QVERIFY(QCursor::pos() != QPoint(650, 700));
-    ClickAt(CellCentre(1, 1));
+    ClickAt(CellCentre(Diamonds, King));
     QVERIFY(!form_->isVisible());
     QVERIFY(!form_->Confinement().IsActive());
     QCOMPARE(QCursor::pos(), QPoint(650, 700));
@@ -668,19 +672,19 @@ void PickCardFormTest::nothingToChooseLetsThePlayerOut()
 
 void PickCardFormTest::reopeningRedrawsForTheNewSlot()
 {
-    exclusions_.Codes = {Code(6, 0)};
+    exclusions_.Codes = {Code(Eight, Clubs)};
     Open(5, 5);
-    ClickAt(CellCentre(3, 3));
-    QCOMPARE(form_->PickedCode, Code(3, 3));
+    ClickAt(CellCentre(Spades, Jack));
+    QCOMPARE(form_->PickedCode, Code(Jack, Spades));
 
-    exclusions_.Codes = {Code(3, 3)};
+    exclusions_.Codes = {Code(Jack, Spades)};
     Open(8, 2);
-    QVERIFY(!form_->IsHighlightShown() || form_->HighlightedCode() != Code(3, 3));
-    QVERIFY(form_->IsExcluded(Code(3, 3)));
-    QVERIFY(!form_->IsExcluded(Code(6, 0)));
-    QCOMPARE(form_->GridBitmap().pixelColor(CellCentre(0, 6)), PictureColour(Code(6, 0)));
-    QCOMPARE(form_->GridBitmap().pixel(CellCentre(3, 3)), form_->palette().color(QPalette::Button).rgba());
-    QCOMPARE(form_->PickedCode, Code(3, 3));
+    QVERIFY(!form_->IsHighlightShown() || form_->HighlightedCode() != Code(Jack, Spades));
+    QVERIFY(form_->IsExcluded(Code(Jack, Spades)));
+    QVERIFY(!form_->IsExcluded(Code(Eight, Clubs)));
+    QCOMPARE(form_->GridBitmap().pixelColor(CellCentre(Clubs, Eight)), PictureColour(Code(Eight, Clubs)));
+    QCOMPARE(form_->GridBitmap().pixel(CellCentre(Spades, Jack)), form_->palette().color(QPalette::Button).rgba());
+    QCOMPARE(form_->PickedCode, Code(Jack, Spades));
 }
 
 QTEST_MAIN(PickCardFormTest)
