@@ -48,8 +48,8 @@ std::unique_ptr<TImageList> MakeCardImages(qreal dpr = 1.0)
 }
 
 // Rows and columns of the grid by their card names.
-enum { Ace, King, Queen, Jack, Ten, Nine, Eight, Seven, Six, Five, Four, Three, Two };
-enum { Clubs, Diamonds, Hearts, Spades };
+constexpr int Ace = 0, King = 1, Queen = 2, Jack = 3, Ten = 4, Nine = 5, Eight = 6, Seven = 7, Two = 12;
+constexpr int Clubs = 0, Diamonds = 1, Hearts = 2, Spades = 3;
 
 int Code(int value, int suite)
 {
