@@ -13,7 +13,6 @@ TSortBar::TSortBar(TDirection direction, QWidget* parent) : QWidget(parent), dir
     const bool bHighToLow = direction_ == TDirection::HighToLow;
     setObjectName(bHighToLow ? QStringLiteral("Panel12") : QStringLiteral("Panel13"));
     setFixedSize(bHighToLow ? Panel12Width : Panel13Width, BarHeight);
-    setCursor(Qt::PointingHandCursor);
 }
 
 QString TSortBar::Hint() const

@@ -25,6 +25,8 @@ constexpr int HighlightedFaces = 57;
 constexpr int CardCount = 52;
 // The lowered panel's bevel: the grid starts one pixel in.
 constexpr int PanelBevel = 1;
+// Below the Twos: with the rows' overlap the client is 13 x H - 33 high.
+constexpr int GridBottomMargin = 3;
 // How far inside the grid's edges the pointer is held.
 constexpr int PointerInset = 4;
 
@@ -176,7 +178,7 @@ void TPickCardForm::LayOut()
         cardHeight_ = cardImages_->Height();
     }
     const int gridWidth = Columns * cardWidth_;
-    const int clientHeight = std::max(Rows * cardHeight_ - 33, CellRect(0, Rows - 1).bottom() + 3);
+    const int clientHeight = CellRect(0, Rows - 1).bottom() + 1 + GridBottomMargin;
     const int clientWidth = std::max(ClientWidth, gridWidth + 2 * PanelBevel);
     setFixedSize(clientWidth, clientHeight);
 
