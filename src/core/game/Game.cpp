@@ -97,12 +97,12 @@ void TGame::ClearRack()
 
 void TGame::DealToRack(const TDealtCards& dealt)
 {
+    // Only empty slots take dealt cards: a marked card is still the player's
+    // until the swap gives it back, and dealing over it would lose it.
     int next = 1;
-    for (int slot = 1; slot <= RackSize && next <= dealt.Count; ++slot) {
-        const int tag = playerCardImages[slot];
-        if (tag == RackEmptyTag || IsMarkedTag(tag))
+    for (int slot = 1; slot <= RackSize && next <= dealt.Count; ++slot)
+        if (playerCardImages[slot] == RackEmptyTag)
             playerCardImages[slot] = dealt.Codes[static_cast<std::size_t>(next++)];
-    }
 }
 
 void TGame::UpdateJokerCount() { GameGlobals.aPlayerJokers[GameGlobals.iLocalPlayer] = CountRackJokers(); }

@@ -29,6 +29,7 @@ struct TPlaced {
 // A run of squares along a line through the move, with the move's squares in it.
 struct TRun {
     std::vector<TSlotPos> Squares;
+    std::vector<int> Index; // per square: its place in the move, or -1 for a card already on the board
     bool TooLong = false;
 };
 
@@ -178,14 +179,19 @@ private:
         // Every drop is refused on a square that would make a line of six, so no
         // move makes one; below six cards the line checks read exactly this run.
         run.TooLong = run.Squares.size() > 5;
+        for (const TSlotPos s : run.Squares) {
+            const auto at = std::find(squares_.begin(), squares_.end(), s);
+            run.Index.push_back(at == squares_.end() ? -1 : static_cast<int>(at - squares_.begin()));
+        }
         return run;
     }
 
-    TPlayingCard CardAt(TSlotPos s) const
+    TPlayingCard CardAt(const TRun& run, int k) const
     {
-        for (std::size_t i = 0; i < squares_.size(); ++i)
-            if (squares_[i] == s)
-                return CodeToCard(codes_[i]);
+        const int i = run.Index[static_cast<std::size_t>(k)];
+        if (i >= 0)
+            return CodeToCard(codes_[static_cast<std::size_t>(i)]);
+        const TSlotPos s = run.Squares[static_cast<std::size_t>(k)];
         return board_.Cards[s.Col][s.Row];
     }
 
@@ -196,15 +202,9 @@ private:
         bool known[5];
         const int length = static_cast<int>(main_.Squares.size());
         for (int k = 0; k < length; ++k) {
-            const TSlotPos s = main_.Squares[static_cast<std::size_t>(k)];
-            known[k] = true;
-            cards[k] = board_.Cards[s.Col][s.Row];
-            for (std::size_t i = 0; i < squares_.size(); ++i) {
-                if (squares_[i] == s) {
-                    known[k] = i < assigned;
-                    cards[k] = CodeToCard(codes_[i]);
-                }
-            }
+            const int i = main_.Index[static_cast<std::size_t>(k)];
+            known[k] = i < 0 || static_cast<std::size_t>(i) < assigned;
+            cards[k] = CardAt(main_, k);
         }
         return MayBeHand(cards, known, length);
     }
@@ -214,7 +214,7 @@ private:
         TPlayingCard cards[5];
         const int length = static_cast<int>(run.Squares.size());
         for (int k = 0; k < length; ++k)
-            cards[k] = CardAt(run.Squares[static_cast<std::size_t>(k)]);
+            cards[k] = CardAt(run, k);
         return ClassifyHand(cards, length) >= 0;
     }
 

@@ -182,7 +182,10 @@ TEST(MoveSearchAnalysis, NothingWhileCardsOfAMoveLieOnTheBoardAndNoMoveForAHopel
 TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
 {
     // Whole games played by the hint alone: each hint is dropped and accepted
-    // for its points; with no move the game swaps or passes.
+    // for its points; with no move the game swaps or passes. The final scores
+    // are a golden record of the deal, the rules and the ranking of the hint:
+    // re-record them only for an intended change of one of those.
+    const std::map<std::uint64_t, int> golden = {{1, 1090}, {2, 170}, {3, 880}, {4, 600}};
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         TRecordingView view;
         TGame game(&view, seed);
@@ -204,6 +207,7 @@ TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
             ASSERT_EQ(AccountingFault(game), "") << seed;
         }
         EXPECT_EQ(game.GameState, gsGameOver) << seed;
+        EXPECT_EQ(game.FormState().iScoreLabel, golden.at(seed)) << seed;
     }
 }
 
