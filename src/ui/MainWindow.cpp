@@ -280,8 +280,8 @@ void TMainWindow::BuildChangeCardPanel(QWidget* central)
     }
 
     OKBtn_ = MakeButton(ChangeCardPanel, "OKBtn", QStringLiteral("&OK"), {8, 72, 173, 37});
-    OKBtn_->setAttribute(Qt::WA_PaintOnScreen, false);
     OKBtn_->setIconSize(QSize(TOkAnimation::GlyphSize, TOkAnimation::GlyphSize));
+    OKBtn_->setIcon(TOkAnimation::Icon(0, devicePixelRatioF()));
     PassBtn = MakeButton(ChangeCardPanel, "PassBtn", QStringLiteral("&PASS"), {9, 114, 84, 33});
     UndoBtn = MakeButton(ChangeCardPanel, "UndoBtn", QStringLiteral("&UNDO"), {97, 114, 84, 33});
     UndoBtn->setEnabled(false);
@@ -585,10 +585,6 @@ void TMainWindow::UpdateFormState()
     OKBtn_->setEnabled(state.bOkEnabled);
     UndoBtn->setEnabled(state.bUndoEnabled);
     PassBtn->setEnabled(state.bPassEnabled);
-    if (OKBtn_->icon().isNull()) {
-        OKBtn_->setIcon(TOkAnimation::Icon(0, devicePixelRatioF()));
-        animFrameShown_ = 0;
-    }
 
     PlayerInformationBox->setTitle(QString::fromStdString(state.PlayerBoxCaption));
     PlayerInfoControls[0][1]->setText(QString::fromStdString(state.PlayerName));
