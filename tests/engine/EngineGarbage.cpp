@@ -2,7 +2,10 @@
 // and now and then the hinted move, so that games also reach their end. Every
 // reply must be one JSON object; every error must leave the state unchanged.
 //
-//   engine_garbage [--lines N] [--seed S]
+//   engine_garbage [--lines N] [--seed S] [--print]
+//
+// With --print the lines are written to standard output instead, to be piped
+// into the executable (a sanitizer build of it, say).
 
 #include "Engine.h"
 
@@ -27,10 +30,12 @@ public:
     std::string Line()
     {
         const int kind = Below(100);
-        if (kind < 25)
+        if (kind < 20)
             return Bytes();
-        if (kind < 30)
+        if (kind < 23)
             return "new " + std::to_string(random_()) + (Below(2) ? " low" : "") + " " + std::to_string(Below(4));
+        if (kind < 60)
+            return Action();
         return Command();
     }
 
@@ -64,6 +69,52 @@ private:
             return words[Below(static_cast<int>(sizeof words / sizeof words[0]))];
         default:
             return std::to_string(Below(1000000) - 500000);
+        }
+    }
+
+    std::string Number(int low, int high) { return std::to_string(low + Below(high - low + 1)); }
+    std::string Card()
+    {
+        static const char ranks[] = "AKQJT98765432";
+        static const char suits[] = "CDHS";
+        return std::string{ranks[Below(13)], suits[Below(4)]};
+    }
+
+    // A well-formed action with arguments in range, so that games move on.
+    std::string Action()
+    {
+        switch (Below(14)) {
+        case 0:
+        case 1:
+        case 2:
+            return "drop " + Number(1, 7) + " " + Number(1, 11) + " " + Number(1, 11) + (Below(3) == 0 ? " " + Card() : "");
+        case 3:
+            return "shift " + Number(1, 11) + " " + Number(1, 11) + " " + Number(1, 11) + " " + Number(1, 11) +
+                   (Below(3) == 0 ? " " + Card() : "");
+        case 4:
+            return "lift " + Number(1, 11) + " " + Number(1, 11) + " " + Number(1, 7);
+        case 5:
+            return "mark " + Number(1, 7);
+        case 6:
+            return "deckdrag " + Number(1, 7);
+        case 7:
+            return "rackmove " + Number(1, 7) + " " + Number(1, 7);
+        case 8:
+            return Below(2) ? "ok" : "undo";
+        case 9:
+            return "pass";
+        case 10:
+            return "tick " + Number(1, 40);
+        case 11:
+            return Below(2) ? "results" : "sort " + std::string(Below(2) ? "high" : "low");
+        case 12: {
+            std::string line = "setup deck";
+            for (int i = Below(4); i > 0; --i)
+                line += " " + Card();
+            return line;
+        }
+        default:
+            return Below(2) ? "hint" : "moves " + Number(0, 5);
         }
     }
 
@@ -121,11 +172,24 @@ int main(int argc, char** argv)
 {
     long lines = 20000;
     std::uint64_t seed = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--lines") == 0)
-            lines = std::strtol(argv[i + 1], nullptr, 10);
-        else if (std::strcmp(argv[i], "--seed") == 0)
-            seed = std::strtoull(argv[i + 1], nullptr, 10);
+    bool print = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--print") == 0)
+            print = true;
+        else if (i + 1 < argc && std::strcmp(argv[i], "--lines") == 0)
+            lines = std::strtol(argv[++i], nullptr, 10);
+        else if (i + 1 < argc && std::strcmp(argv[i], "--seed") == 0)
+            seed = std::strtoull(argv[++i], nullptr, 10);
+    }
+    if (print) {
+        TGarbage garbage(seed);
+        for (long n = 0; n < lines; ++n) {
+            const std::string line = garbage.Line();
+            // A quit would end the piped session early.
+            if (line.rfind("quit", 0) != 0)
+                std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
+        }
+        return 0;
     }
 
     tarnwick::TEngine engine;
