@@ -2,6 +2,8 @@
 
 #include "MoveExport.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 namespace {
@@ -155,7 +157,8 @@ void TGame::NewGame(const TGameSettings& settings)
     bResultsOpened_ = false;
     for (auto& passed : GameGlobals.aPlayerPassed)
         passed = false;
-    bJokerChanged = bJokerRecovered = bPrintedJokerCovered = false;
+    bJokerChanged = bJokerRecovered = false;
+    ClearCovered();
 
     bAnimateEnabled = true;
     form_.PlayerName = settings_.PlayerName;
@@ -249,7 +252,7 @@ void TGame::SetCurrentPlayer(int player, bool moveMade)
             passed = false;
     if (moveMade)
         board_.bFirstMove = false;
-    bPrintedJokerCovered = false;
+    ClearCovered();
     board_.FinishMove();
     board_.UpdateAllSlots();
     UpdateFormState();
@@ -286,14 +289,14 @@ TOutcome TGame::OkClick()
             points += board_.HandScore(i);
         ChangeScore(points);
 
-        // The provisional Joker took one of the freed rack slots.
-        const bool liftedJoker = bPrintedJokerCovered;
-        if (liftedJoker) {
+        // Each provisional Joker took one of the freed rack slots.
+        const int liftedJokers = static_cast<int>(coveredSquares_.size());
+        if (liftedJokers > 0) {
             AddPlayerMessage(local, "You have lifted a Joker");
             UpdateJokerCount();
         }
         TDealtCards dealt;
-        deck_.Deal(placed - (liftedJoker ? 1 : 0), dealt);
+        deck_.Deal(placed - liftedJokers, dealt);
         DealToRack(dealt);
         ShowDeckCount();
 
@@ -403,9 +406,9 @@ TOutcome TGame::UndoClick()
 
 void TGame::ReturnMoveToRack()
 {
-    // Only the square this move took its printed Joker from gets it back; a
-    // card on a Joker square whose Joker went earlier leaves nothing to restore.
-    const bool covered = bPrintedJokerCovered;
+    // Only the squares this move took their printed Jokers from get them back;
+    // a card on a Joker square whose Joker went earlier leaves nothing to restore.
+    const bool covered = !coveredSquares_.empty();
     if (covered)
         for (int slot = 1; slot <= RackSize; ++slot)
             if (playerCardImages[slot] == ProvisionalJokerCode)
@@ -422,10 +425,10 @@ void TGame::ReturnMoveToRack()
         board_.JokerSlots[pos.Col][pos.Row] = false;
     }
     if (covered) {
-        const TSlotPos square = CoveredJokerSquare;
-        if (OnBoard(square.Col, square.Row) && !board_.Occupied(square.Col, square.Row))
-            board_.JokerSlots[square.Col][square.Row] = true;
-        bPrintedJokerCovered = false;
+        for (const TSlotPos square : coveredSquares_)
+            if (!board_.Occupied(square.Col, square.Row))
+                board_.JokerSlots[square.Col][square.Row] = true;
+        ClearCovered();
         BoardChanged();
     }
     board_.iPlayerMovesMade = 0;
@@ -646,6 +649,12 @@ bool TGame::ExportMoves(const std::string& path, std::string& error) const
 
 // ---------------------------------------------------------------- set-up
 
+void TGame::ClearCovered()
+{
+    coveredSquares_.clear();
+    bPrintedJokerCovered = false;
+}
+
 void TGame::PrepareSetup()
 {
     if (bLifted_)
@@ -657,7 +666,7 @@ void TGame::PrepareSetup()
 void TGame::RecomputeAfterSetup()
 {
     const int local = GameGlobals.iLocalPlayer;
-    bPrintedJokerCovered = false;
+    ClearCovered();
     board_.FinishMove();
     board_.UpdateAllSlots();
     GameGlobals.aPlayerCardsLeft[local] = CountRackCards();

@@ -209,6 +209,9 @@ public:
 
     static bool IsJokerSquare(int col, int row);
     bool MoveCoversJokerSquare() const;
+    // The Joker squares whose printed Joker the current move took, in the order
+    // taken; the rack holds one provisional Joker for each.
+    const std::vector<TSlotPos>& CoveredJokerSquares() const { return coveredSquares_; }
 
     // ---------------------------------------------------------------- state
     TDPGlobals GameGlobals;
@@ -225,7 +228,8 @@ public:
     bool bAnimateEnabled = false;   // AnimateTimer
     int iCountDownTag = CountDownStopped;
 
-    // Joker events of the last drop.
+    // Joker events of the last drop. bPrintedJokerCovered holds while a card of
+    // the move covers a printed Joker; CoveredJokerSquare is the last one covered.
     bool bJokerChanged = false;
     bool bJokerRecovered = false;
     bool bPrintedJokerCovered = false;
@@ -275,6 +279,7 @@ private:
     void ChangeScore(int points);
     void PrepareSetup();
     void RecomputeAfterSetup();
+    void ClearCovered();
     void RestoreLift();
     void EndLift();
     TOutcome RackDropChecks(int slot) const;
@@ -282,7 +287,7 @@ private:
     struct TLiftSave {
         TBoard Board;
         std::array<int, RackSize + 1> Rack{};
-        bool bPrintedJokerCovered = false;
+        std::vector<TSlotPos> Covered;
     };
 
     TGameView defaultView_;
@@ -294,6 +299,7 @@ private:
     TGameSettings settings_;
     TFormState form_;
     std::vector<std::string> messages_;
+    std::vector<TSlotPos> coveredSquares_;
     int iDraggedRackSlot_ = 0; // DraggedRackImage: the slot a Joker event of the board goes to
     bool bResultsOpened_ = false;
     bool bLifted_ = false;

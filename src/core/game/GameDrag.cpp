@@ -45,6 +45,7 @@ void TGame::PrintedJokerCovered(int col, int row, TPlayingCard coveringCard)
     const int slot = iDraggedRackSlot_ != 0 ? iDraggedRackSlot_ : FirstEmptySlot();
     if (slot != 0)
         playerCardImages[slot] = ProvisionalJokerCode;
+    coveredSquares_.push_back(TSlotPos{row, col});
     bPrintedJokerCovered = true;
     CoveredJokerSquare = TSlotPos{row, col};
     CoveringCard = coveringCard;
@@ -231,7 +232,7 @@ bool TGame::BeginBoardDrag(int col, int row)
     // card back exactly as it lay, Joker and printed Joker included.
     liftSave_.Board = board_;
     liftSave_.Rack = playerCardImages;
-    liftSave_.bPrintedJokerCovered = bPrintedJokerCovered;
+    liftSave_.Covered = coveredSquares_;
 
     TPlayingCard lifted;
     if (board_.JokerSlots[col][row]) {
@@ -241,13 +242,21 @@ bool TGame::BeginBoardDrag(int col, int row)
     } else {
         lifted = board_.LiftCard(col, row);
     }
-    if (bPrintedJokerCovered && CoveredJokerSquare == TSlotPos{row, col}) {
+    const auto covered = std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{row, col});
+    if (covered != coveredSquares_.end()) {
+        // The printed Joker shows again and its provisional Joker leaves the rack.
         board_.JokerSlots[col][row] = true;
-        bPrintedJokerCovered = false;
+        coveredSquares_.erase(covered);
+        bPrintedJokerCovered = !coveredSquares_.empty();
+        if (bPrintedJokerCovered)
+            CoveredJokerSquare = coveredSquares_.back();
         BoardChanged();
-        for (int slot = 1; slot <= RackSize; ++slot)
-            if (playerCardImages[slot] == ProvisionalJokerCode)
+        for (int slot = RackSize; slot >= 1; --slot) {
+            if (playerCardImages[slot] == ProvisionalJokerCode) {
                 playerCardImages[slot] = RackEmptyTag;
+                break;
+            }
+        }
     }
     bLifted_ = true;
     LiftedCard_ = lifted;
@@ -268,7 +277,10 @@ void TGame::RestoreLift()
     board_ = liftSave_.Board;
     board_.SetHost(this);
     playerCardImages = liftSave_.Rack;
-    bPrintedJokerCovered = liftSave_.bPrintedJokerCovered;
+    coveredSquares_ = liftSave_.Covered;
+    bPrintedJokerCovered = !coveredSquares_.empty();
+    if (bPrintedJokerCovered)
+        CoveredJokerSquare = coveredSquares_.back();
     EndLift();
     BoardChanged();
 }
@@ -370,7 +382,7 @@ bool TGame::ShiftOpensPicker(int col, int row, int col2, int row2) const
     board.SetHost(nullptr);
     board.JokerSlots[col][row] = false;
     board.LiftCard(col, row);
-    if (bPrintedJokerCovered && CoveredJokerSquare == TSlotPos{row, col})
+    if (std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{row, col}) != coveredSquares_.end())
         board.JokerSlots[col][row] = true;
     const TPlayingCard joker = CodeToCard(JokerCode);
     if (board.CardTwiceInLine(joker, col2, row2))

@@ -66,6 +66,7 @@ private:
     bool Fail(const std::string& what);
     bool Check(const char* action, int expectedScoreChange);
     std::string Books() const;
+    void Trace(const char* action) const;
     std::string Grids() const;
     bool PlayOneGame();
     bool Act();
@@ -131,6 +132,31 @@ std::string TSoak::Books() const
     return "";
 }
 
+void TSoak::Trace(const char* action) const
+{
+    const TBoard& board = game_.Board();
+    std::fprintf(stderr, "-- %s: rack", action);
+    for (int slot = 1; slot <= RackSize; ++slot)
+        std::fprintf(stderr, " %d", game_.RackTag(slot));
+    std::fprintf(stderr, "; move");
+    for (int i = 1; i <= board.iPlayerMovesMade; ++i)
+        std::fprintf(stderr, " %d,%d", board.MoveSlots[static_cast<std::size_t>(i)].Col,
+                     board.MoveSlots[static_cast<std::size_t>(i)].Row);
+    std::fprintf(stderr, "; covered %d at %d,%d\n", game_.bPrintedJokerCovered ? 1 : 0, game_.CoveredJokerSquare.Col,
+                 game_.CoveredJokerSquare.Row);
+    for (int row = 1; row <= BoardSize; ++row) {
+        for (int col = 1; col <= BoardSize; ++col) {
+            const TPlayingCard c = board.Cards[col][row];
+            if (!board.Occupied(col, row))
+                std::fprintf(stderr, board.JokerSlots[col][row] ? " JK " : " -- ");
+            else
+                std::fprintf(stderr, " %c%c%c", "AKQJT98765432"[c.Value % 13], "CDHS"[c.Suite % 4],
+                             board.JokerSlots[col][row] ? '*' : ' ');
+        }
+        std::fprintf(stderr, "\n");
+    }
+}
+
 std::string TSoak::Grids() const
 {
     const TBoard& board = game_.Board();
@@ -174,7 +200,8 @@ std::string TSoak::Grids() const
     int provisional = 0;
     for (int slot = 1; slot <= RackSize; ++slot)
         provisional += game_.RackTag(slot) == ProvisionalJokerCode ? 1 : 0;
-    if (provisional != (game_.bPrintedJokerCovered ? 1 : 0))
+    if (provisional != static_cast<int>(game_.CoveredJokerSquares().size()) ||
+        game_.bPrintedJokerCovered != (provisional > 0))
         return "provisional Jokers: " + std::to_string(provisional);
     if (provisional && n == 0)
         return "a provisional Joker without a move";
@@ -185,6 +212,8 @@ bool TSoak::Check(const char* action, int expectedScoreChange)
 {
     lastAction_ = action;
     ++actions_;
+    if (const char* trace = std::getenv("SOAK_TRACE_GAME"); trace && std::atoi(trace) == game_number_)
+        Trace(action);
     const std::string books = Books();
     if (!books.empty())
         return Fail(books);

@@ -130,6 +130,36 @@ TEST_F(Jokers, UndoOfThreeCardsWithOneOnAJokerSquare)
     EXPECT_EQ(JokersInAll(), 4);
 }
 
+// The allowed squares reach along a whole line when the move's first card lies
+// beyond earlier cards, so one move can take the printed Jokers at both ends of
+// it. OK rejects such a move (it has gaps), and UNDO gives both Jokers back.
+TEST_F(Jokers, AMoveCoveringBothEndsOfALineGivesBothPrintedJokersBack)
+{
+    SetPosition(game, Rows({{"9H", 6, 5}, {"9C", 6, 6}}), "8S 2H KC 4C 5C 6C 7C", "KS KH KD");
+    Drop(1, 6, 9);
+    Drop(2, 6, 1);
+    Drop(3, 6, 11);
+    EXPECT_EQ(RackText(game), "-- jk jk 4C 5C 6C 7C");
+    EXPECT_EQ(game.CoveredJokerSquares().size(), 2u);
+    EXPECT_EQ(JokersInAll(), 4);
+    EXPECT_EQ(game.OkClick(), TOutcome::Rejected);
+
+    // Lifting one card gives back its own square's Joker only.
+    ASSERT_EQ(game.LiftMoveCard(6, 1, 1), TOutcome::Moved);
+    EXPECT_EQ(RackText(game), "2H jk -- 4C 5C 6C 7C");
+    EXPECT_EQ(BoardRow(game, 1), "-- -- -- -- -- JK -- -- -- -- --");
+    EXPECT_EQ(BoardRow(game, 11), "-- -- -- -- -- KC -- -- -- -- --");
+    EXPECT_EQ(JokersInAll(), 4);
+
+    EXPECT_EQ(game.OkClick(), TOutcome::Rejected);
+    ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
+    EXPECT_EQ(RackText(game), "2H 8S KC 4C 5C 6C 7C");
+    EXPECT_EQ(BoardRow(game, 1), "-- -- -- -- -- JK -- -- -- -- --");
+    EXPECT_EQ(BoardRow(game, 11), "-- -- -- -- -- JK -- -- -- -- --");
+    EXPECT_TRUE(game.CoveredJokerSquares().empty());
+    EXPECT_EQ(JokersInAll(), 4);
+}
+
 TEST_F(Jokers, AJokerPlayedOntoAPrintedJokerSwapsThemAndUndoGivesItBack)
 {
     // Two printed Jokers are gone: one is in the rack, one stands on the board.
