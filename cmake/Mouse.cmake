@@ -1,7 +1,9 @@
 # The stand-alone mouse components: the card picker, the drag image overlay,
 # pointer confinement and the sort bars (library tarnwick_mouse), with their
-# Qt Test suites. Included from the top-level CMakeLists after cmake/Ui.cmake,
-# whose targets tarnwick_ui and tarnwick_platform it links.
+# Qt Test suites. Needs cmake/Ui.cmake's targets tarnwick_ui and
+# tarnwick_platform. cmake/Window.cmake includes this file first, because the
+# window links the library; the top level's later include finds it done.
+include_guard(GLOBAL)
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
 

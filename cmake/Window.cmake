@@ -1,14 +1,20 @@
 # The main window and the program: tarnwick_window (the window, its status bar,
-# hints, message box, rack slots, OK animation and the web page), the `tarnwick`
-# executable, their Qt Test suites and the install rules.
+# hints, message box, rack slots, drag and drop, OK animation and the web page),
+# the `tarnwick` executable, their Qt Test suites and the install rules.
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
 include(GNUInstallDirs)
+
+# The window drives the mouse components (card picker, drag image, pointer
+# confinement, sort bars): their library must exist before the window links it.
+# Mouse.cmake guards itself, so the top level including it again is harmless.
+include("${CMAKE_CURRENT_LIST_DIR}/Mouse.cmake")
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH tarnwick_window_root)
 
 add_library(tarnwick_window STATIC
   "${tarnwick_window_root}/src/platform/WebPage.cpp"
+  "${tarnwick_window_root}/src/ui/DragController.cpp"
   "${tarnwick_window_root}/src/ui/HintRouter.cpp"
   "${tarnwick_window_root}/src/ui/LogoArt.cpp"
   "${tarnwick_window_root}/src/ui/MainWindow.cpp"
@@ -22,7 +28,7 @@ set_target_properties(tarnwick_window PROPERTIES AUTOMOC ON)
 target_include_directories(tarnwick_window PUBLIC
   "${tarnwick_window_root}/src/ui"
   "${tarnwick_window_root}/src/platform")
-target_link_libraries(tarnwick_window PUBLIC tarnwick_ui tarnwick_platform tarnwick_game Qt6::Widgets)
+target_link_libraries(tarnwick_window PUBLIC tarnwick_mouse tarnwick_ui tarnwick_platform tarnwick_game Qt6::Widgets)
 
 add_executable(tarnwick "${tarnwick_window_root}/src/main.cpp")
 target_link_libraries(tarnwick PRIVATE tarnwick_window)
@@ -55,6 +61,19 @@ tarnwick_add_window_test(window_status_bar_test "${tarnwick_window_tests}/Status
 tarnwick_add_window_test(window_message_box_test "${tarnwick_window_tests}/MessageBoxTest.cpp")
 tarnwick_add_window_test(window_ok_animation_test "${tarnwick_window_tests}/OkAnimationTest.cpp")
 tarnwick_add_window_test(window_start_test "${tarnwick_window_tests}/StartTest.cpp")
+
+# Drag and drop, the card picker and the sort bars, with real mouse events on the real window.
+set(tarnwick_dragdrop_tests "${tarnwick_window_root}/tests/ui/dragdrop")
+tarnwick_add_window_test(dragdrop_rack_test "${tarnwick_dragdrop_tests}/RackDragTest.cpp")
+tarnwick_add_window_test(dragdrop_board_test "${tarnwick_dragdrop_tests}/BoardDragTest.cpp")
+tarnwick_add_window_test(dragdrop_deck_test "${tarnwick_dragdrop_tests}/DeckDragTest.cpp")
+tarnwick_add_window_test(dragdrop_joker_test "${tarnwick_dragdrop_tests}/JokerPickTest.cpp")
+tarnwick_add_window_test(dragdrop_confinement_test "${tarnwick_dragdrop_tests}/ConfinementTest.cpp")
+tarnwick_add_window_test(dragdrop_sort_bar_test "${tarnwick_dragdrop_tests}/SortBarClickTest.cpp")
+foreach(test dragdrop_rack_test dragdrop_board_test dragdrop_deck_test dragdrop_joker_test
+             dragdrop_confinement_test dragdrop_sort_bar_test)
+  target_include_directories(${test} PRIVATE "${tarnwick_dragdrop_tests}" "${tarnwick_window_tests}")
+endforeach()
 
 # The same started game on a double-density screen: cards, board and rack must
 # be drawn at twice the pixels, not scaled up.

@@ -2,14 +2,18 @@
 
 #include "BoardWidget.h"
 #include "CardArt.h"
+#include "CursorConfinement.h"
+#include "DragController.h"
 #include "HintRouter.h"
 #include "LogoArt.h"
 #include "MessageBox.h"
 #include "RackSlot.h"
 #include "ScreenCheck.h"
+#include "SortBar.h"
 #include "Sound.h"
 #include "StatusBarPanels.h"
 #include "WebPage.h"
+#include "dialogs/PickCardForm.h"
 #include "game/MoveExport.h"
 
 #include <QApplication>
@@ -21,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -135,6 +138,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
 
     BuildControls();
     BuildMenus();
+    BuildMouse();
     SetHints();
 
     cardCountLbl->setText(QString::number(game_.Deck().Count()));
@@ -267,17 +271,12 @@ void TMainWindow::BuildChangeCardPanel(QWidget* central)
     for (int slot = 1; slot <= RackSize; ++slot)
         playerCardImages[static_cast<std::size_t>(slot)] = new TRackSlot(slot, CardPanel);
 
-    // The sort bars rest in the title-bar colour and flash while pressed.
-    Panel12 = MakePanel(CardPanel, "Panel12", {3, 5, 11, 49}, QFrame::Raised);
-    Panel13 = MakePanel(CardPanel, "Panel13", {255, 5, 12, 49}, QFrame::Raised);
-    for (QFrame* bar : {Panel12, Panel13}) {
-        QPalette pal = bar->palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::Active, QPalette::Highlight));
-        bar->setPalette(pal);
-        bar->setAutoFillBackground(true);
-        bar->setCursor(Qt::PointingHandCursor);
-        bar->installEventFilter(this);
-    }
+    Panel12 = new TSortBar(TSortBar::TDirection::HighToLow, CardPanel);
+    Panel12->move(3, 5);
+    Panel13 = new TSortBar(TSortBar::TDirection::LowToHigh, CardPanel);
+    Panel13->move(255, 5);
+    connect(Panel12, &TSortBar::Clicked, this, &TMainWindow::Panel12Click);
+    connect(Panel13, &TSortBar::Clicked, this, &TMainWindow::Panel13Click);
 
     OKBtn_ = MakeButton(ChangeCardPanel, "OKBtn", QStringLiteral("&OK"), {8, 72, 173, 37});
     OKBtn_->setIconSize(QSize(TOkAnimation::GlyphSize, TOkAnimation::GlyphSize));
@@ -339,6 +338,46 @@ void TMainWindow::BuildMenus()
     web->setObjectName(QStringLiteral("ViewOurWebPage1"));
 }
 
+void TMainWindow::BuildMouse()
+{
+    pickForm_ = new TPickCardForm(this);
+    pickForm_->SetCardImageList(&CardImageList_);
+    pickForm_->SetExcludes([this](int col, int row, int code) { return game_.PickerExcludes(col, row, code); });
+
+    TDragController::TControls controls;
+    controls.Window = this;
+    controls.Board = Board1_;
+    for (int slot = 1; slot <= RackSize; ++slot)
+        controls.Rack[static_cast<std::size_t>(slot)] = playerCardImages[static_cast<std::size_t>(slot)];
+    controls.CardPanel = CardPanel;
+    controls.ChangeCardPanel = ChangeCardPanel;
+    controls.CardDeckImage = CardDeckImage;
+    controls.CardImages = &CardImageList_;
+    drag_ = new TDragController(game_, controls, this);
+    drag_->SetGameCall([this](const std::function<void()>& call) {
+        TGameCall guard(*this);
+        call();
+    });
+    drag_->SetRefusalSound([this] { PlaySound("whoops.wav"); });
+    drag_->SetStateChanged([this] { UpdateFormState(); });
+
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        TRackSlot* rack = playerCardImages[static_cast<std::size_t>(slot)];
+        connect(rack, &TRackSlot::MouseDown, drag_, &TDragController::CardImage1MouseDown);
+        connect(rack, &TRackSlot::MouseMove, drag_, &TDragController::CardImage1MouseMove);
+        connect(rack, &TRackSlot::MouseUp, drag_, &TDragController::CardImage1MouseUp);
+        connect(rack, &TRackSlot::DoubleClick, drag_, &TDragController::CardImage1DblClick);
+    }
+    connect(Board1_, &TBoardWidget::BoardMouseDown, drag_, &TDragController::Board1MouseDown);
+    connect(Board1_, &TBoardWidget::BoardMouseMove, drag_, &TDragController::Board1MouseMove);
+    connect(Board1_, &TBoardWidget::BoardMouseUp, drag_, &TDragController::Board1MouseUp);
+}
+
+QWidget* TMainWindow::CardDeckImageControl() const
+{
+    return CardDeckImage;
+}
+
 void TMainWindow::SetHints()
 {
     const auto set = [](QWidget* widget, const char* hint) { THintRouter::SetHint(widget, QString::fromUtf8(hint)); };
@@ -358,8 +397,8 @@ void TMainWindow::SetHints()
         set(rackSlot, "|Drag the card from here onto either the board or the deck below");
         set(rackSlot->CardImage(), "|Drag the card from here onto either the board or the deck below");
     }
-    set(Panel12, "Sort Cards|Click here to sort the cards in your current hand from the highest to the lowest");
-    set(Panel13, "Sort Cards|Click here to sort the cards in your current hand from the lowest to the highest");
+    set(Panel12, TSortBar::Panel12Hint);
+    set(Panel13, TSortBar::Panel13Hint);
     set(cardCountLbl, "Number of cards left|This indicates the number of cards left in the deck for the current game");
     set(CardDeckImage,
         "To change a card, drop it here|To change a card. drag it from your hand above and drop it here");
@@ -407,6 +446,9 @@ void TMainWindow::PlaceOnScreen(const QScreen* screen)
 
 bool TMainWindow::event(QEvent* event)
 {
+    // A window that lost the mouse gets no release for a card held on it.
+    if (event->type() == QEvent::WindowDeactivate && drag_)
+        drag_->Cancel();
     if (event->type() == QEvent::WindowActivate && game_.bStartPending && !bActivating_)
         // Let the activation finish before a game start opens its dialogs.
         QTimer::singleShot(0, this, &TMainWindow::FormActivate);
@@ -449,6 +491,8 @@ void TMainWindow::FormActivate()
 
     StatusLbl2->clear();
     cardCountLbl->setText(QStringLiteral("52"));
+    drag_->Cancel();
+    drag_->Confinement()->Release();
     game_.Board().ResetBoard();
     Board1_->update();
     game_.GameState = gsStarting;
@@ -650,6 +694,18 @@ void TMainWindow::DisplayHint(const QString& hint)
     LastHint = hint;
 }
 
+void TMainWindow::Panel12Click()
+{
+    TGameCall call(*this);
+    game_.SortRack(true);
+}
+
+void TMainWindow::Panel13Click()
+{
+    TGameCall call(*this);
+    game_.SortRack(false);
+}
+
 void TMainWindow::OpenWebPage()
 {
     TWebPage::Open();
@@ -684,20 +740,6 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
         game_.EndGameNow();
         return true;
     }
-    if ((watched == Panel12 || watched == Panel13) &&
-        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
-        auto* bar = static_cast<QFrame*>(watched);
-        QPalette pal = bar->palette();
-        const bool pressed = type == QEvent::MouseButtonPress;
-        pal.setColor(QPalette::Window, palette().color(QPalette::Active, pressed ? QPalette::HighlightedText
-                                                                                 : QPalette::Highlight));
-        bar->setPalette(pal);
-        if (!pressed && bar->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-            TGameCall call(*this);
-            game_.SortRack(watched == Panel12);
-        }
-        return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -720,12 +762,23 @@ void TMainWindow::ShowInformation(const std::string& text)
 
 void TMainWindow::PlaySound(const std::string& fileName)
 {
-    sound_->Play(QString::fromStdString(fileName));
+    const QString name = QString::fromStdString(fileName);
+    soundsPlayed_.append(name);
+    if (soundsPlayed_.size() > SoundLogLength)
+        soundsPlayed_.removeFirst();
+    sound_->Play(name);
 }
 
 void TMainWindow::Beep()
 {
+    ++iBeeps_;
     QApplication::beep();
+}
+
+void TMainWindow::ClearSoundLog()
+{
+    soundsPlayed_.clear();
+    iBeeps_ = 0;
 }
 
 void TMainWindow::MessageAdded(int player, const std::string& line)
@@ -738,9 +791,10 @@ void TMainWindow::MessagesCleared()
     MessageMemo_->Clear();
 }
 
-int TMainWindow::PickJokerCard(int, int)
+int TMainWindow::PickJokerCard(int col, int row)
 {
-    return -1;
+    pickForm_->PlaceBeside(*this);
+    return pickForm_->Pick(col, row);
 }
 
 void TMainWindow::BoardChanged()

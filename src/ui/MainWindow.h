@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -27,9 +28,12 @@ namespace tarnwick {
 
 class TBoardWidget;
 class TCardArt;
+class TDragController;
 class THintRouter;
 class TMessageBox;
+class TPickCardForm;
 class TRackSlot;
+class TSortBar;
 class TSound;
 class TStatusBarPanels;
 
@@ -75,6 +79,9 @@ public:
     void AnimateTimerTimer();
     void AnimTimerTimer();
     void DisplayHint(const QString& hint);
+    // The sort bars: high to low (left) and low to high (right).
+    void Panel12Click();
+    void Panel13Click();
     // Brings the controls into line with the game.
     void UpdateFormState();
 
@@ -94,6 +101,17 @@ public:
     const TImageList& CardImageList() const { return CardImageList_; }
     const TImageList& BoardCardImageList() const { return BoardCardImageList_; }
     THintRouter* HintRouter() const { return hints_; }
+    TDragController* DragController() const { return drag_; }
+    TPickCardForm* PickCardForm() const { return pickForm_; }
+    TSortBar* SortBar(bool highToLow) const { return highToLow ? Panel12 : Panel13; }
+    QWidget* CardDeckImageControl() const;
+
+    // The wave files the window was asked to play, oldest first (the last
+    // SoundLogLength of them), and the default beeps sounded.
+    static constexpr int SoundLogLength = 64;
+    const QStringList& SoundsPlayed() const { return soundsPlayed_; }
+    int BeepCount() const { return iBeeps_; }
+    void ClearSoundLog();
 
 protected:
     bool event(QEvent* event) override;
@@ -118,6 +136,7 @@ private:
     void BuildChangeCardPanel(QWidget* central);
     void BuildInfoPanel(QWidget* central);
     void BuildMenus();
+    void BuildMouse();
     void SetHints();
     void BuildImageLists();
     void ShowLogo();
@@ -162,8 +181,8 @@ private:
     QFrame* ChangeCardPanel = nullptr;
     QFrame* CardPanel = nullptr;
     std::array<TRackSlot*, 8> playerCardImages{}; // [1 ... 7]
-    QFrame* Panel12 = nullptr;
-    QFrame* Panel13 = nullptr;
+    TSortBar* Panel12 = nullptr;
+    TSortBar* Panel13 = nullptr;
     QPushButton* OKBtn_ = nullptr;
     QPushButton* PassBtn = nullptr;
     QPushButton* UndoBtn = nullptr;
@@ -182,6 +201,11 @@ private:
     QTimer* CountDownTimer_ = nullptr;
     QTimer* AnimateTimer_ = nullptr;
     QTimer* AnimTimer_ = nullptr;
+
+    TPickCardForm* pickForm_ = nullptr;
+    TDragController* drag_ = nullptr;
+    QStringList soundsPlayed_;
+    int iBeeps_ = 0;
 };
 
 } // namespace tarnwick

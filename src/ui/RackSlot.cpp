@@ -6,21 +6,23 @@
 #include "game/GameGlobals.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace tarnwick {
 
 TRackSlot::TRackSlot(int slot, QWidget* parent) : QFrame(parent), slot_(slot), tag_(RackEmptyTag)
 {
     setObjectName(QStringLiteral("Panel%1").arg(slot + 1));
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(1);
     setGeometry(FirstPanelLeft + (slot - 1) * PanelStep, PanelTop, PanelWidth, PanelHeight);
-    setAutoFillBackground(true);
 
     image_ = new QLabel(this);
     image_->setObjectName(QStringLiteral("CardImage%1").arg(slot));
-    image_->setGeometry(1, 1, PanelWidth - 2, PanelHeight - 2);
+    image_->setGeometry(PictureInset, PictureInset, PanelWidth - 2 * PictureInset, PanelHeight - 2 * PictureInset);
     image_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The panel takes the mouse for its picture, so a press anywhere on the
+    // card starts the same drag and the button stays held on one widget.
+    image_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ApplyLook();
     hide();
 }
 
@@ -49,6 +51,56 @@ void TRackSlot::ShowTag(int tag, const TImageList& cardImages)
     image_->setPixmap(cardImages.Pixmap(picture));
     picture_ = picture;
     show();
+}
+
+void TRackSlot::SetLifted(bool lifted)
+{
+    if (bLifted_ == lifted)
+        return;
+    bLifted_ = lifted;
+    ApplyLook();
+}
+
+bool TRackSlot::LooksOccupied() const
+{
+    return isVisible() && !bLifted_ && picture_ >= 0 && image_->isVisible();
+}
+
+void TRackSlot::ApplyLook()
+{
+    // Lifted, the slot paints nothing at all: the rack panel and the
+    // neighbouring card show through as if the panel were hidden.
+    setFrameStyle(bLifted_ ? QFrame::NoFrame : QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setAutoFillBackground(!bLifted_);
+    image_->setVisible(!bLifted_);
+    update();
+}
+
+void TRackSlot::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint picturePos = event->position().toPoint() - QPoint(PictureInset, PictureInset);
+    emit MouseDown(slot_, event->button(), picturePos, event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TRackSlot::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMove(slot_, event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TRackSlot::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit MouseUp(slot_, event->button(), event->globalPosition().toPoint());
+    event->accept();
+}
+
+void TRackSlot::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Takes the place of the second press: a double-click marks, it does not drag.
+    emit DoubleClick(slot_, event->button());
+    event->accept();
 }
 
 } // namespace tarnwick

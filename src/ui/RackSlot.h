@@ -1,9 +1,11 @@
 #pragma once
 // One slot of the rack: a lowered 46 x 48 panel ("Panel2" ... "Panel8") holding
 // the card picture ("CardImage1" ... "CardImage7") that fills it. The slot shows
-// what its Tag says and hides its panel while it is empty.
+// what its Tag says and hides its panel while it is empty. It holds no rule:
+// the mouse on it comes out as signals for the drag and drop to act on.
 
 #include <QFrame>
+#include <QPoint>
 
 class QLabel;
 
@@ -21,6 +23,8 @@ public:
     static constexpr int FirstPanelLeft = 15;
     // Neighbours overlap by 14 pixels: only the last card shows whole.
     static constexpr int PanelStep = 32;
+    // The picture fills the panel inside its one-pixel bevel.
+    static constexpr int PictureInset = 1;
 
     // slot is 1 ... 7.
     TRackSlot(int slot, QWidget* parent);
@@ -37,11 +41,35 @@ public:
     int ShownTag() const { return tag_; }
     int ShownPicture() const { return picture_; }
 
+    // While its card is being dragged the slot looks empty, whatever its Tag;
+    // the panel itself stays, so the mouse button held on it keeps reporting here.
+    void SetLifted(bool lifted);
+    bool IsLifted() const { return bLifted_; }
+    // Whether the slot shows a card now (shown, not lifted, a picture set).
+    bool LooksOccupied() const;
+
+signals:
+    // `picturePos` is the pointer in the card picture's coordinates; all other
+    // positions are on the screen.
+    void MouseDown(int slot, Qt::MouseButton button, QPoint picturePos, QPoint globalPos);
+    void MouseMove(int slot, QPoint globalPos);
+    void MouseUp(int slot, Qt::MouseButton button, QPoint globalPos);
+    void DoubleClick(int slot, Qt::MouseButton button);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
+    void ApplyLook();
+
     int slot_;
     QLabel* image_;
     int tag_;
     int picture_ = -1;
+    bool bLifted_ = false;
 };
 
 } // namespace tarnwick

@@ -1,0 +1,207 @@
+#pragma once
+// The real main window with a game on it, and the mouse on it: presses, moves
+// and releases sent to the very controls a player's mouse would reach. While a
+// button is held the events keep going to the control it went down on, as
+// with a real mouse, so a drag is pressed, moved and released on its source.
+
+#include "BoardWidget.h"
+#include "CardArt.h"
+#include "CursorConfinement.h"
+#include "DragController.h"
+#include "DragOverlay.h"
+#include "ImageList.h"
+#include "MainWindow.h"
+#include "RackSlot.h"
+#include "game/Game.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace dragdrop {
+
+using namespace tarnwick;
+
+// "7C" is the Seven of Clubs, "TD" the Ten of Diamonds, "JK" a Joker, "--" an empty slot.
+inline int Code(const char* name)
+{
+    if (std::strcmp(name, "JK") == 0)
+        return JokerCode;
+    if (std::strcmp(name, "--") == 0)
+        return RackEmptyTag;
+    const char* ranks = "AKQJT98765432";
+    const char* suits = "CDHS";
+    const char* rank = std::strchr(ranks, name[0]);
+    const char* suit = std::strchr(suits, name[1]);
+    if (!rank || !suit || name[0] == '\0' || name[1] == '\0')
+        return -1;
+    return static_cast<int>(rank - ranks) * 4 + static_cast<int>(suit - suits);
+}
+
+inline TPlayingCard Card(const char* name) { return CodeToCard(Code(name)); }
+
+inline int Marked(const char* name) { return Code(name) - SwapMarkOffset; }
+
+// The grab point used unless a test says otherwise, in the card picture's coordinates.
+inline QPoint DefaultGrab() { return {10, 12}; }
+
+class TDragDropFixture {
+public:
+    TMainWindow* W = nullptr;
+
+    // A shown window with a started game: time choice 0 ... 3, high-scoring.
+    void Start(int timeChoice = 0, std::uint64_t seed = 42)
+    {
+        W = new TMainWindow(seed);
+        W->SetStartSettings({"Ada", timeChoice, true});
+        W->show();
+        W->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(W));
+        W->FormActivate();
+        QCoreApplication::processEvents();
+        QCOMPARE(W->Game().GameState, gsPlaying);
+        W->ClearSoundLog();
+    }
+
+    void Stop()
+    {
+        delete W;
+        W = nullptr;
+    }
+
+    TGame& Game() const { return W->Game(); }
+    TDragController& Drag() const { return *W->DragController(); }
+    TDragOverlay& Overlay() const { return *W->DragController()->Overlay(); }
+    TRackSlot* Slot(int slot) const { return W->RackSlot(slot); }
+    TBoardWidget* Board() const { return W->Board1(); }
+    QWidget* Deck() const { return W->CardDeckImageControl(); }
+    QWidget* Named(const char* name) const { return W->findChild<QWidget*>(QString::fromLatin1(name)); }
+    QSize Picture() const { return W->CardImageList().ImageSize(); }
+
+    // ------------------------------------------------ setting up a position
+    // Rack by names, slot 1 first ("--" empty, "JK" Joker).
+    void Rack(const std::vector<const char*>& names)
+    {
+        std::array<int, 8> tags{};
+        tags.fill(RackEmptyTag);
+        for (std::size_t i = 0; i < names.size() && i < 7; ++i)
+            tags[i + 1] = Code(names[i]);
+        QVERIFY(Game().SetupRack(tags));
+        W->UpdateFormState();
+    }
+    void BoardCard(int col, int row, const char* name, bool joker = false)
+    {
+        QVERIFY(Game().SetupBoardCard(col, row, Card(name), joker));
+        W->UpdateFormState();
+    }
+    void DeckOf(const std::vector<const char*>& names)
+    {
+        std::vector<int> codes;
+        for (const char* name : names)
+            codes.push_back(Code(name));
+        QVERIFY(Game().SetupDeck(codes));
+        W->UpdateFormState();
+    }
+
+    // ------------------------------------------------ places on the screen
+    // The top-left corner of square (col, row)'s picture.
+    QPoint SquareOrigin(int col, int row) const
+    {
+        const TBoard& board = Game().Board();
+        return Board()->mapToGlobal(QPoint((col - 1) * board.SlotWidth + 2, (row - 1) * board.SlotHeight + 2));
+    }
+    QPoint RackOrigin(int slot) const { return Slot(slot)->CardImage()->mapToGlobal(QPoint(0, 0)); }
+    QPoint DeckOrigin() const { return Deck()->mapToGlobal(QPoint(0, 0)); }
+    static QPoint Origin(const QWidget* widget) { return widget->mapToGlobal(QPoint(0, 0)); }
+
+    // ------------------------------------------------ the mouse on a rack card
+    void PressRack(int slot, QPoint grab = DefaultGrab(), Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(Slot(slot), button, {}, grab + QPoint(TRackSlot::PictureInset, TRackSlot::PictureInset));
+    }
+    void MoveRack(int slot, QPoint global) { QTest::mouseMove(Slot(slot), Slot(slot)->mapFromGlobal(global)); }
+    void ReleaseRack(int slot, QPoint global, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(Slot(slot), button, {}, Slot(slot)->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    }
+    // Drags rack slot `slot` and lets go with the picture's top-left corner at `topLeft`.
+    void DragRack(int slot, QPoint topLeft, QPoint grab = DefaultGrab())
+    {
+        PressRack(slot, grab);
+        const QPoint start = RackOrigin(slot) + grab;
+        const QPoint end = topLeft + grab;
+        MoveRack(slot, start + (end - start) / 2);
+        MoveRack(slot, end);
+        ReleaseRack(slot, end);
+    }
+    void DragRackToSquare(int slot, int col, int row) { DragRack(slot, SquareOrigin(col, row)); }
+    void DragRackToRack(int slot, int target) { DragRack(slot, RackOrigin(target)); }
+    void DragRackToDeck(int slot) { DragRack(slot, DeckOrigin()); }
+    void DoubleClickRack(int slot)
+    {
+        QTest::mouseDClick(Slot(slot), Qt::LeftButton, {}, DefaultGrab());
+        QTest::mouseRelease(Slot(slot), Qt::LeftButton, {}, DefaultGrab());
+        QCoreApplication::processEvents();
+    }
+
+    // ------------------------------------------------ the mouse on the board
+    QPoint SquarePoint(int col, int row, QPoint inside = {20, 20}) const
+    {
+        const TBoard& board = Game().Board();
+        return QPoint((col - 1) * board.SlotWidth + 2, (row - 1) * board.SlotHeight + 2) + inside;
+    }
+    void PressBoard(int col, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(Board(), button, {}, SquarePoint(col, row));
+    }
+    void MoveBoard(QPoint global) { QTest::mouseMove(Board(), Board()->mapFromGlobal(global)); }
+    void ReleaseBoard(QPoint global, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(Board(), button, {}, Board()->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    }
+    // Drags the card on (col, row), grabbed at (20, 20) of its picture, and lets
+    // go with the picture's top-left corner at `topLeft`.
+    void DragBoard(int col, int row, QPoint topLeft)
+    {
+        PressBoard(col, row);
+        const QPoint end = topLeft + QPoint(20, 20);
+        MoveBoard(end);
+        ReleaseBoard(end);
+    }
+
+    // ------------------------------------------------ the mouse on the deck
+    void PressDeck(QPoint grab = {10, 10}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(Deck(), button, {}, grab);
+    }
+    // Drags the deck back and lets go with the pointer at `global`.
+    void DragDeck(QPoint global)
+    {
+        PressDeck();
+        QTest::mouseMove(Deck(), Deck()->mapFromGlobal(global));
+        QTest::mouseRelease(Deck(), Qt::LeftButton, {}, Deck()->mapFromGlobal(global));
+        QCoreApplication::processEvents();
+    }
+    void DragDeckToRack(int slot) { DragDeck(Origin(Slot(slot)) + QPoint(8, 20)); }
+
+    // ------------------------------------------------ what happened
+    int Whoops() const { return static_cast<int>(W->SoundsPlayed().count(QStringLiteral("whoops.wav"))); }
+    int Tag(int slot) const { return Game().RackTag(slot); }
+    TPlayingCard At(int col, int row) const { return Game().Board().Cards[col][row]; }
+    bool Messaged(const std::string& part) const
+    {
+        for (const std::string& line : Game().Messages())
+            if (line.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+} // namespace dragdrop
