@@ -3,7 +3,6 @@
 #include "board/HandClassifier.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace tarnwick {
 
@@ -28,8 +27,9 @@ struct TPlaced {
 
 // A run of squares along a line through the move, with the move's squares in it.
 struct TRun {
-    std::vector<TSlotPos> Squares;
-    std::vector<int> Index; // per square: its place in the move, or -1 for a card already on the board
+    std::array<TSlotPos, BoardSize> Squares{};
+    std::array<int, BoardSize> Index{}; // per square: its place in the move, or -1 for a card already on the board
+    int Length = 0;
     bool TooLong = false;
 };
 
@@ -115,6 +115,8 @@ public:
             }
         }
         used_.assign(cards_.size(), false);
+        for (auto& column : moveIndex_)
+            column.fill(-1);
     }
 
     std::vector<TFoundMove> Run()
@@ -156,7 +158,7 @@ private:
     // Stop ends stay stop ends while cards are added, so no move can use one.
     bool Free(TSlotPos s) const { return !board_.Occupied(s.Col, s.Row) && !board_.StopEnds[s.Col][s.Row]; }
 
-    bool InMove(TSlotPos s) const { return std::find(squares_.begin(), squares_.end(), s) != squares_.end(); }
+    bool InMove(TSlotPos s) const { return moveIndex_[s.Col][s.Row] >= 0; }
 
     // The unbroken run through `from` along a direction, counting the move's squares as filled.
     TRun RunThrough(TSlotPos from, bool horizontal) const
@@ -172,17 +174,15 @@ private:
             r -= dr;
         }
         while (filled(c, r)) {
-            run.Squares.push_back(TSlotPos{r, c});
+            run.Squares[static_cast<std::size_t>(run.Length)] = TSlotPos{r, c};
+            run.Index[static_cast<std::size_t>(run.Length)] = moveIndex_[c][r];
+            ++run.Length;
             c += dc;
             r += dr;
         }
         // Every drop is refused on a square that would make a line of six, so no
         // move makes one; below six cards the line checks read exactly this run.
-        run.TooLong = run.Squares.size() > 5;
-        for (const TSlotPos s : run.Squares) {
-            const auto at = std::find(squares_.begin(), squares_.end(), s);
-            run.Index.push_back(at == squares_.end() ? -1 : static_cast<int>(at - squares_.begin()));
-        }
+        run.TooLong = run.Length > 5;
         return run;
     }
 
@@ -200,7 +200,7 @@ private:
     {
         TPlayingCard cards[5];
         bool known[5];
-        const int length = static_cast<int>(main_.Squares.size());
+        const int length = main_.Length;
         for (int k = 0; k < length; ++k) {
             const int i = main_.Index[static_cast<std::size_t>(k)];
             known[k] = i < 0 || static_cast<std::size_t>(i) < assigned;
@@ -212,7 +212,7 @@ private:
     bool IsHand(const TRun& run) const
     {
         TPlayingCard cards[5];
-        const int length = static_cast<int>(run.Squares.size());
+        const int length = run.Length;
         for (int k = 0; k < length; ++k)
             cards[k] = CardAt(run, k);
         return ClassifyHand(cards, length) >= 0;
@@ -220,7 +220,11 @@ private:
 
     void TrySquares(const std::vector<TSlotPos>& squares, bool horizontal)
     {
+        for (const TSlotPos s : squares_)
+            moveIndex_[s.Col][s.Row] = -1;
         squares_ = squares;
+        for (std::size_t i = 0; i < squares_.size(); ++i)
+            moveIndex_[squares_[i].Col][squares_[i].Row] = static_cast<int>(i);
         const bool first = board_.bFirstMove;
         if (first) {
             if (!InMove(TSlotPos{MiddleRow, MiddleCol}))
@@ -242,7 +246,7 @@ private:
                 return;
         }
         // A single card must make a hand across or down.
-        if (squares_.size() == 1 && main_.Squares.size() < 2 && cross_.front().Squares.size() < 2)
+        if (squares_.size() == 1 && main_.Length < 2 && cross_.front().Length < 2)
             return;
         codes_.assign(squares_.size(), 0);
         jokers_.assign(squares_.size(), false);
@@ -253,15 +257,15 @@ private:
     void Assign(std::size_t depth)
     {
         if (depth == squares_.size()) {
-            if (main_.Squares.size() >= 2 && !IsHand(main_))
+            if (main_.Length >= 2 && !IsHand(main_))
                 return;
             Verify();
             return;
         }
-        const bool pruneMain = squares_.size() > 1 && main_.Squares.size() >= 2;
+        const bool pruneMain = squares_.size() > 1 && main_.Length >= 2;
         auto crossFits = [&]() {
             const TRun& cross = cross_[depth];
-            if (cross.Squares.size() >= 2 && !IsHand(cross))
+            if (cross.Length >= 2 && !IsHand(cross))
                 return false;
             return !pruneMain || MainMayBeHand(depth + 1);
         };
@@ -374,6 +378,7 @@ private:
 
     // The candidate being filled.
     std::vector<TSlotPos> squares_;
+    TGrid<int> moveIndex_{}; // the move's index of each square, -1 elsewhere
     std::vector<int> codes_;
     std::vector<bool> jokers_;
     TRun main_;
@@ -382,13 +387,21 @@ private:
     std::vector<TFoundMove> found_;
 };
 
-// Board order of a move's cards, for a stable tie-break.
-std::vector<std::tuple<int, int, int, int>> SortKey(const TFoundMove& move)
+// Board order of a move's cards, for a stable tie-break: per card one number
+// ordered by row, column, slot and pick, in ascending order. Keys are compared
+// only between moves of as many cards.
+using TSortKey = std::array<int, MaxMoveCards>;
+
+TSortKey SortKey(const TFoundMove& move)
 {
-    std::vector<std::tuple<int, int, int, int>> key;
-    for (const TMoveCard& c : move.Cards)
-        key.emplace_back(c.Row, c.Col, c.Slot, c.Pick);
-    std::sort(key.begin(), key.end());
+    TSortKey key;
+    key.fill(0);
+    const std::size_t n = std::min(move.Cards.size(), key.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const TMoveCard& c = move.Cards[i];
+        key[i] = ((c.Row * 16 + c.Col) * 8 + c.Slot) * 64 + (c.Pick + 1);
+    }
+    std::sort(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n));
     return key;
 }
 
@@ -403,23 +416,24 @@ TMoveAnalysis SearchMoves(const TBoard& board, const std::array<int, 8>& rack, b
     std::vector<TFoundMove> moves = search.Run();
     analysis.Count = static_cast<int>(moves.size());
 
-    std::vector<std::pair<std::vector<std::tuple<int, int, int, int>>, std::size_t>> keys;
+    std::vector<TSortKey> keys;
     keys.reserve(moves.size());
-    for (std::size_t i = 0; i < moves.size(); ++i)
-        keys.emplace_back(SortKey(moves[i]), i);
+    for (const TFoundMove& move : moves)
+        keys.push_back(SortKey(move));
     std::vector<std::size_t> index(moves.size());
     for (std::size_t i = 0; i < index.size(); ++i)
         index[i] = i;
-    std::sort(index.begin(), index.end(), [&](std::size_t a, std::size_t b) {
-        const TFoundMove& x = moves[a];
-        const TFoundMove& y = moves[b];
-        if (x.Points != y.Points)
-            return highScoringGame ? x.Points > y.Points : x.Points < y.Points;
-        if (x.Cards.size() != y.Cards.size())
-            return x.Cards.size() < y.Cards.size();
-        return keys[a].first < keys[b].first;
-    });
     const std::size_t keep = limit > 0 ? std::min(index.size(), static_cast<std::size_t>(limit)) : 0;
+    std::partial_sort(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(keep), index.end(),
+                      [&](std::size_t a, std::size_t b) {
+                          const TFoundMove& x = moves[a];
+                          const TFoundMove& y = moves[b];
+                          if (x.Points != y.Points)
+                              return highScoringGame ? x.Points > y.Points : x.Points < y.Points;
+                          if (x.Cards.size() != y.Cards.size())
+                              return x.Cards.size() < y.Cards.size();
+                          return keys[a] < keys[b];
+                      });
     for (std::size_t i = 0; i < keep; ++i)
         analysis.Moves.push_back(moves[index[i]]);
     return analysis;
