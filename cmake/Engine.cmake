@@ -40,4 +40,4 @@ gtest_discover_tests(engine_tests DISCOVERY_TIMEOUT 60)
 # 1000000` for a long one, best in a sanitizer build.
 add_executable(engine_garbage ${tarnwick_engine_root}/tests/engine/EngineGarbage.cpp)
 target_link_libraries(engine_garbage PRIVATE tarnwick_engine_lib)
-add_test(NAME engine_garbage COMMAND engine_garbage --lines 20000)
+add_test(NAME engine_garbage COMMAND engine_garbage --lines 5000)

@@ -144,6 +144,8 @@ std::optional<std::string> TEngine::Execute(std::string_view line, bool truncate
             return std::nullopt;
         const TArgs args(words.begin() + 1, words.end());
         TJson reply = Dispatch(words.front(), args, RestOfLine(line));
+        if (view_.PickerOpened() != view_.PickSet())
+            ++iPickerSurprises_;
         view_.ClearPick();
         if (reply.is_null())
             return std::nullopt;

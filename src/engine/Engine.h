@@ -34,6 +34,12 @@ public:
     std::optional<std::string> Execute(std::string_view line, bool truncated = false);
     bool QuitRequested() const { return bQuit_; }
 
+    // Times the game's forecast of the card picker (DropOpensPicker,
+    // ShiftOpensPicker) and the drop itself disagreed: the picker opened
+    // without a PICK to answer it (the drop was refused), or a PICK was
+    // demanded and no picker opened. Both stay 0 while the forecast holds.
+    int PickerSurprises() const { return iPickerSurprises_; }
+
     TGame& Game() { return game_; }
     const TGame& Game() const { return game_; }
 
@@ -75,6 +81,7 @@ private:
     TRecordingView view_; // before game_, which is handed its address
     TGame game_;
     bool bQuit_ = false;
+    int iPickerSurprises_ = 0;
 };
 
 } // namespace tarnwick

@@ -29,6 +29,7 @@ public:
     void SetPick(int code) { iPick_ = code; }
     void ClearPick() { iPick_ = -1; }
     bool PickerOpened() const { return bPickerOpened_; }
+    bool PickSet() const { return iPick_ >= 0; }
 
     // Starts a new command: forgets the events and the picker of the last one.
     void Clear();

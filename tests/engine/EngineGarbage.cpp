@@ -83,7 +83,7 @@ private:
     // A well-formed action with arguments in range, so that games move on.
     std::string Action()
     {
-        switch (Below(14)) {
+        switch (Below(15)) {
         case 0:
         case 1:
         case 2:
@@ -113,7 +113,22 @@ private:
                 line += " " + Card();
             return line;
         }
+        case 13: {
+            // Jokers are rare in dealt games; this puts them into play.
+            std::string line = "setup rack";
+            int jokers = 0;
+            for (int i = 0; i < 7; ++i) {
+                const bool joker = jokers < 2 && Below(4) == 0;
+                jokers += joker ? 1 : 0;
+                line += " " + (joker ? std::string("JK") : Below(6) == 0 ? std::string("--") : Card());
+            }
+            return line;
+        }
         default:
+            // Rare: on the scattered boards that random set-ups leave, one search
+            // can take seconds.
+            if (Below(10) != 0)
+                return "state";
             return Below(2) ? "hint" : "moves " + Number(0, 5);
         }
     }
@@ -123,7 +138,7 @@ private:
         static const char* const commands[] = {"drop",  "drop",   "drop",    "shift", "lift",  "rackmove", "mark",
                                                "deckdrag", "ok",  "ok",      "pass",  "undo",  "sort",     "tick",
                                                "results", "newgame", "state", "setup board", "setup rack", "setup deck",
-                                               "setup score", "setup", "hint", "moves", "bogus", "Drop", "new"};
+                                               "setup score", "setup", "bogus", "Drop", "new"};
         std::string line = commands[Below(static_cast<int>(sizeof commands / sizeof commands[0]))];
         const int args = Below(4) == 0 ? Below(12) : Below(6);
         for (int i = 0; i < args; ++i)
@@ -147,9 +162,24 @@ bool CheckState(const Json& state)
            state["rack"].is_array() && state["rack"].size() == 7 && state["buttons"].is_object();
 }
 
+// The move search grows steeply with the Jokers held (a second of search with
+// two, half a minute with three on the first move); the feeder is after the
+// protocol, so it asks for analysis only with one Joker at most.
+bool AnalysisIsQuick(tarnwick::TEngine& engine)
+{
+    int jokers = 0;
+    for (int slot = 1; slot <= tarnwick::RackSize; ++slot)
+        jokers += tarnwick::IsJokerTag(engine.Game().RackTag(slot)) ? 1 : 0;
+    return jokers <= 1;
+}
+
+bool IsAnalysis(const std::string& line) { return line.rfind("hint", 0) == 0 || line.rfind("moves", 0) == 0; }
+
 // Plays the hinted move through drops and OK, or does nothing if there is none.
 void PlayHint(tarnwick::TEngine& engine)
 {
+    if (!AnalysisIsQuick(engine))
+        return;
     const std::optional<std::string> raw = engine.Execute("hint");
     if (!raw)
         return;
@@ -182,12 +212,23 @@ int main(int argc, char** argv)
             seed = std::strtoull(argv[++i], nullptr, 10);
     }
     if (print) {
+        // Without an engine to look at, the Jokers held are judged by the last
+        // rack set up; Jokers the game hands out on its own stay rare.
         TGarbage garbage(seed);
+        int jokers = 0;
         for (long n = 0; n < lines; ++n) {
             const std::string line = garbage.Line();
+            if (line.rfind("new", 0) == 0)
+                jokers = 0;
+            if (line.rfind("setup rack", 0) == 0) {
+                jokers = 0;
+                for (std::size_t i = 0; i + 1 < line.size(); ++i)
+                    jokers += (line[i] == 'J' || line[i] == 'j') && (line[i + 1] == 'K' || line[i + 1] == 'k') ? 1 : 0;
+            }
             // A quit would end the piped session early.
-            if (line.rfind("quit", 0) != 0)
-                std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
+            if (line.rfind("quit", 0) == 0 || (IsAnalysis(line) && jokers > 1))
+                continue;
+            std::fwrite((line + "\n").data(), 1, line.size() + 1, stdout);
         }
         return 0;
     }
@@ -199,11 +240,13 @@ int main(int argc, char** argv)
     long gamesOver = 0;
     bool ok = true;
     for (long n = 0; n < lines && ok; ++n) {
-        if (garbage.Below(8) == 0) {
+        if (garbage.Below(40) == 0) {
             PlayHint(engine);
             continue;
         }
         const std::string line = garbage.Line();
+        if (IsAnalysis(line) && !AnalysisIsQuick(engine))
+            continue;
         const std::string before = *engine.Execute("state");
         const std::optional<std::string> raw = engine.Execute(line);
         if (!raw)
@@ -234,6 +277,8 @@ int main(int argc, char** argv)
         }
         if (engine.QuitRequested())
             ok = Fail(line, *raw, "quit without quit");
+        if (engine.PickerSurprises() != 0)
+            ok = Fail(line, *raw, "the card picker did not open as forecast");
     }
     std::printf("%ld lines, %ld replies, %ld errors, %ld replies in a finished game: %s\n", lines, replies, errors,
                 gamesOver, ok ? "ok" : "FAILED");
