@@ -75,6 +75,23 @@ foreach(test dragdrop_rack_test dragdrop_board_test dragdrop_deck_test dragdrop_
   target_include_directories(${test} PRIVATE "${tarnwick_dragdrop_tests}" "${tarnwick_window_tests}")
 endforeach()
 
+# The same window under its own X server, played with the X pointer through
+# xdotool, where xvfb-run and xdotool are installed.
+find_program(TARNWICK_XVFB_RUN xvfb-run)
+find_program(TARNWICK_XDOTOOL xdotool)
+add_executable(dragdrop_x11_test "${tarnwick_dragdrop_tests}/RealPointerX11Test.cpp")
+set_target_properties(dragdrop_x11_test PROPERTIES AUTOMOC ON)
+target_include_directories(dragdrop_x11_test PRIVATE "${tarnwick_dragdrop_tests}")
+target_link_libraries(dragdrop_x11_test PRIVATE tarnwick_window Qt6::Test)
+if(TARNWICK_XVFB_RUN AND TARNWICK_XDOTOOL)
+  add_test(NAME dragdrop_x11_test
+    COMMAND "${TARNWICK_XVFB_RUN}" -a -s "-screen 0 1024x768x24 -nolisten tcp"
+            $<TARGET_FILE:dragdrop_x11_test>)
+  set_tests_properties(dragdrop_x11_test PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${TARNWICK_WINDOW_RUNTIME_DIR}"
+    TIMEOUT 120)
+endif()
+
 # The same started game on a double-density screen: cards, board and rack must
 # be drawn at twice the pixels, not scaled up.
 add_test(NAME window_game_test_dpr2
