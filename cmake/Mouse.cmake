@@ -60,5 +60,6 @@ if(TARNWICK_XVFB_RUN AND TARNWICK_XDOTOOL)
             $<TARGET_FILE:mouse_pointer_hold_x11_test>)
   set_tests_properties(mouse_pointer_hold_x11_test PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${tarnwick_mouse_runtime_dir}"
+    RESOURCE_LOCK xvfb
     TIMEOUT 120)
 endif()

@@ -89,6 +89,7 @@ if(TARNWICK_XVFB_RUN AND TARNWICK_XDOTOOL)
             $<TARGET_FILE:dragdrop_x11_test>)
   set_tests_properties(dragdrop_x11_test PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${TARNWICK_WINDOW_RUNTIME_DIR}"
+    RESOURCE_LOCK xvfb
     TIMEOUT 120)
 endif()
 
