@@ -3,6 +3,8 @@
 #include "board/HandClassifier.h"
 
 #include <algorithm>
+#include <bitset>
+#include <unordered_map>
 
 namespace tarnwick {
 
@@ -220,6 +222,7 @@ private:
 
     void TrySquares(const std::vector<TSlotPos>& squares, bool horizontal)
     {
+        shape_ = TShape::Unknown;
         for (const TSlotPos s : squares_)
             moveIndex_[s.Col][s.Row] = -1;
         squares_ = squares;
@@ -259,7 +262,22 @@ private:
         if (depth == squares_.size()) {
             if (main_.Length >= 2 && !IsHand(main_))
                 return;
-            Verify();
+            // Dropping cards through the board is what costs. A generic
+            // candidate goes where the squares' shape lets any generic cards
+            // go, so the drops are worked out once per set of squares.
+            const TCards judged = Judge();
+            if (judged == TCards::Refused)
+                return;
+            if (judged == TCards::Unsure) {
+                Verify();
+                return;
+            }
+            if (shape_ == TShape::Unknown) {
+                shapeOrder_.clear();
+                shape_ = ShapeOrder(shapeOrder_) ? TShape::Placeable : TShape::Refused;
+            }
+            if (shape_ == TShape::Placeable)
+                RecordFollowing();
             return;
         }
         const bool pruneMain = squares_.size() > 1 && main_.Length >= 2;
@@ -294,7 +312,7 @@ private:
 
     // The candidate is a move only if the ordinary drops can place it, in some
     // order, and OK then accepts it: the board itself decides.
-    void Verify()
+    bool Verify()
     {
         std::vector<TPlaced> cards;
         for (std::size_t i = 0; i < squares_.size(); ++i)
@@ -303,8 +321,254 @@ private:
         std::vector<bool> done(cards.size(), false);
         TBoard board = board_;
         board.SetHost(&host_);
-        if (!Place(board, cards, done, order))
-            return;
+        return Place(board, cards, done, order);
+    }
+
+    // The card on (col, row) once the candidate lies on the board; false if empty.
+    bool FinalCard(int col, int row, TPlayingCard& card) const
+    {
+        if (!OnBoard(col, row))
+            return false;
+        const int i = moveIndex_[col][row];
+        if (i >= 0) {
+            card = CodeToCard(codes_[static_cast<std::size_t>(i)]);
+            return true;
+        }
+        card = board_.Cards[col][row];
+        return board_.Occupied(col, row);
+    }
+
+    // Whether the move makes four cards of one value side by side: stop ends
+    // would then depend on its values, not only on where its cards lie.
+    bool MakesFourAlike() const
+    {
+        TPlayingCard card;
+        for (const TSlotPos q : squares_) {
+            for (int horizontal = 0; horizontal <= 1; ++horizontal) {
+                const int dc = horizontal;
+                const int dr = 1 - horizontal;
+                int from = 0;
+                while (from > -4 && FinalCard(q.Col + dc * (from - 1), q.Row + dr * (from - 1), card))
+                    --from;
+                for (int start = from; start <= 0; ++start) {
+                    int same = 0;
+                    TPlayingCard first;
+                    for (int k = 0; k < 4; ++k) {
+                        if (!FinalCard(q.Col + dc * (start + k), q.Row + dr * (start + k), card))
+                            break;
+                        if (k == 0)
+                            first = card;
+                        if (card.Value != first.Value)
+                            break;
+                        ++same;
+                    }
+                    if (same == 4)
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // A card twice in one of the move's lines. When no square of the line is a
+    // stop end, the last card of the move dropped into the line meets both.
+    enum class TRepeat { None, Refused, Unsure };
+    TRepeat Repeats(const TRun& run) const
+    {
+        if (run.Length < 2)
+            return TRepeat::None;
+        std::array<bool, 54> seen{};
+        bool repeat = false;
+        for (int k = 0; k < run.Length; ++k) {
+            const auto code = static_cast<std::size_t>(CardToCode(CardAt(run, k)));
+            repeat = repeat || seen[code];
+            seen[code] = true;
+        }
+        if (!repeat)
+            return TRepeat::None;
+        for (int k = 0; k < run.Length; ++k) {
+            const TSlotPos s = run.Squares[static_cast<std::size_t>(k)];
+            if (board_.StopEnds[s.Col][s.Row])
+                return TRepeat::Unsure;
+        }
+        return TRepeat::Refused;
+    }
+
+    // What a candidate's cards do to its drops. Generic: nothing beyond where
+    // they lie, so every generic candidate on these squares is placed alike.
+    enum class TCards { Generic, Refused, Unsure };
+    TCards Judge() const
+    {
+        for (std::size_t i = 0; i < squares_.size(); ++i) {
+            const TSlotPos q = squares_[i];
+            // The board keeps showing a dropped Joker on its square while it
+            // places the picked card, and a run that would leave the board is
+            // the square itself: in a corner that Joker is met twice.
+            const bool edgeCol = q.Col == 1 || q.Col == BoardSize;
+            const bool edgeRow = q.Row == 1 || q.Row == BoardSize;
+            if (jokers_[i] && edgeCol && edgeRow)
+                return TCards::Refused;
+        }
+        // New stop ends from the move's values would also shorten the lines
+        // that the same-card test walks.
+        if (MakesFourAlike())
+            return TCards::Unsure;
+        bool unsure = false;
+        for (std::size_t k = 0; k <= cross_.size(); ++k) {
+            const TRepeat r = Repeats(k == 0 ? main_ : cross_[k - 1]);
+            if (r == TRepeat::Refused)
+                return TCards::Refused;
+            unsure = unsure || r == TRepeat::Unsure;
+        }
+        // The same-card test takes a card's row and column together: a repeat
+        // between them is met or not depending on the order of the drops.
+        return unsure || RepeatAroundACard() ? TCards::Unsure : TCards::Generic;
+    }
+
+    bool RepeatAroundACard() const
+    {
+        constexpr int directions[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        TPlayingCard card;
+        for (const TSlotPos q : squares_) {
+            std::array<bool, 54> seen{};
+            FinalCard(q.Col, q.Row, card);
+            seen[static_cast<std::size_t>(CardToCode(card))] = true;
+            for (const auto& d : directions) {
+                for (int step = 1; step <= 4; ++step) {
+                    if (!FinalCard(q.Col + d[0] * step, q.Row + d[1] * step, card))
+                        break;
+                    const auto code = static_cast<std::size_t>(CardToCode(card));
+                    if (seen[code])
+                        return true;
+                    seen[code] = true;
+                }
+            }
+        }
+        return false;
+    }
+
+    static int SquareIndex(TSlotPos s) { return (s.Col - 1) * BoardSize + (s.Row - 1); }
+
+    // The allowed squares once the move's squares `order` (indices into the
+    // move, in placing order) hold cards that repeat nothing and make no four of
+    // a kind: what the board allows depends on the first card and the set only.
+    const std::bitset<BoardSize * BoardSize>& AllowedAfter(const std::vector<int>& order)
+    {
+        // The first square, then the others in ascending order.
+        std::vector<int> set;
+        for (const int i : order)
+            set.push_back(SquareIndex(squares_[static_cast<std::size_t>(i)]));
+        std::sort(set.begin() + 1, set.end());
+        std::uint64_t key = order.size();
+        for (const int square : set)
+            key = key * 128 + static_cast<std::uint64_t>(square);
+        const auto cached = shapes_.find(key);
+        if (cached != shapes_.end())
+            return cached->second;
+
+        TBoard board = board_;
+        board.SetHost(&host_);
+        for (const int i : order) {
+            const TSlotPos q = squares_[static_cast<std::size_t>(i)];
+            // A value none of its neighbours has cannot be part of four alike.
+            std::array<bool, 13> taken{};
+            constexpr int around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+            for (const auto& d : around) {
+                const int c = q.Col + d[0];
+                const int r = q.Row + d[1];
+                if (OnBoard(c, r) && board.Occupied(c, r) && board.Cards[c][r].Value < 13)
+                    taken[board.Cards[c][r].Value] = true;
+            }
+            int value = 0;
+            while (taken[static_cast<std::size_t>(value)])
+                ++value;
+            board.Cards[q.Col][q.Row] = MakeCard(value, SuiteClubs);
+            ++board.iPlayerMovesMade;
+            board.MoveSlots[static_cast<std::size_t>(board.iPlayerMovesMade)] = q;
+        }
+        board.UpdateStopEnds();
+        board.UpdateAllowedSlots();
+        std::bitset<BoardSize * BoardSize> allowed;
+        for (int col = 1; col <= BoardSize; ++col)
+            for (int row = 1; row <= BoardSize; ++row)
+                allowed[static_cast<std::size_t>(SquareIndex(TSlotPos{row, col}))] = board.AllowedSlots[col][row];
+        return shapes_.emplace(key, allowed).first->second;
+    }
+
+    // A placing order of the move's squares for generic cards, if there is one.
+    bool ShapeOrder(std::vector<int>& order)
+    {
+        if (order.size() == squares_.size())
+            return true;
+        std::bitset<BoardSize * BoardSize> allowed;
+        if (order.empty()) {
+            for (const TSlotPos q : squares_)
+                allowed[static_cast<std::size_t>(SquareIndex(q))] = board_.AllowedSlots[q.Col][q.Row];
+        } else {
+            allowed = AllowedAfter(order);
+        }
+        for (std::size_t i = 0; i < squares_.size(); ++i) {
+            if (std::find(order.begin(), order.end(), static_cast<int>(i)) != order.end())
+                continue;
+            if (!allowed[static_cast<std::size_t>(SquareIndex(squares_[i]))])
+                continue;
+            order.push_back(static_cast<int>(i));
+            if (ShapeOrder(order))
+                return true;
+            order.pop_back();
+        }
+        return false;
+    }
+
+    int PremiumFactor(TSlotPos s, TPlayingCard card) const
+    {
+        int factor = 1;
+        for (const TPremiumSquare& p : PremiumSquares)
+            if (p.Col == s.Col && p.Row == s.Row && p.Card == card)
+                factor = p.Factor;
+        return factor;
+    }
+
+    // The points of a hand as the board scores them: premium squares count only
+    // under cards of this move, and turn the points negative in the low-scoring game.
+    int HandPointsOf(const TRun& run) const
+    {
+        TPlayingCard cards[5];
+        for (int k = 0; k < run.Length; ++k)
+            cards[k] = CardAt(run, k);
+        const int category = ClassifyHand(cards, run.Length);
+        int factor = 1;
+        bool premium = false;
+        for (int k = 0; k < run.Length; ++k) {
+            if (run.Index[static_cast<std::size_t>(k)] < 0)
+                continue;
+            const int f = PremiumFactor(run.Squares[static_cast<std::size_t>(k)], cards[k]);
+            if (f >= 2) {
+                factor *= f;
+                premium = true;
+            }
+        }
+        if (premium && !host_.high)
+            factor = -factor;
+        return factor * HandPoints[static_cast<std::size_t>(category)];
+    }
+
+    // A generic candidate on squares already placed and accepted: same order, own hands.
+    void RecordFollowing()
+    {
+        TFoundMove move;
+        if (main_.Length >= 2)
+            move.Points += HandPointsOf(main_);
+        for (const TRun& cross : cross_)
+            if (cross.Length >= 2)
+                move.Points += HandPointsOf(cross);
+        if (squares_.size() == MaxMoveCards)
+            move.Points += host_.high ? 50 : -50;
+        std::vector<TPlaced> cards;
+        for (std::size_t i = 0; i < squares_.size(); ++i)
+            cards.push_back(TPlaced{squares_[i], codes_[i], jokers_[i]});
+        AddCards(move, cards, shapeOrder_);
+        found_.push_back(std::move(move));
     }
 
     bool Place(const TBoard& board, const std::vector<TPlaced>& cards, std::vector<bool>& done, std::vector<int>& order)
@@ -349,6 +613,13 @@ private:
             move.Points += final.HandScore(i);
         if (cards.size() == MaxMoveCards)
             move.Points += host_.high ? 50 : -50;
+        AddCards(move, cards, order);
+        lastOrder_ = order;
+        found_.push_back(std::move(move));
+    }
+
+    void AddCards(TFoundMove& move, const std::vector<TPlaced>& cards, const std::vector<int>& order) const
+    {
         std::size_t joker = 0;
         for (const int i : order) {
             const TPlaced& p = cards[static_cast<std::size_t>(i)];
@@ -365,7 +636,6 @@ private:
             }
             move.Cards.push_back(card);
         }
-        found_.push_back(std::move(move));
     }
 
     TSearchHost host_;
@@ -383,6 +653,13 @@ private:
     std::vector<bool> jokers_;
     TRun main_;
     std::vector<TRun> cross_;
+
+    // Whether generic cards can be dropped on the current squares, and in what order.
+    enum class TShape { Unknown, Placeable, Refused };
+    TShape shape_ = TShape::Unknown;
+    std::vector<int> shapeOrder_;
+    std::vector<int> lastOrder_;
+    std::unordered_map<std::uint64_t, std::bitset<BoardSize * BoardSize>> shapes_;
 
     std::vector<TFoundMove> found_;
 };

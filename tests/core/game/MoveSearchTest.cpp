@@ -161,7 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
         Position{"LowScoringWithAPremiumSquare", {{"JC", 6, 5}, {"JH", 7, 5}}, "JD QS 4C 9H -- -- --", false},
         Position{"StraightIntoAGap", {{"9C", 4, 6}, {"TD", 5, 6}, {"JH", 6, 6}}, "QS KC 8D 7H -- -- --", true},
         Position{"JokerNextToAPair", {{"..", 6, 1}, {"8C", 6, 6}, {"8D", 7, 6}}, "JK 8H -- -- -- -- --", true},
-        Position{"PrintedJokerWithinReach", {{"9C", 4, 6}, {"9D", 3, 6}}, "9H 9S 4C -- -- -- --", true}),
+        Position{"PrintedJokerWithinReach", {{"9C", 4, 6}, {"9D", 3, 6}}, "9H 9S 4C -- -- -- --", true},
+        Position{"PremiumSquaresInTheMoveHigh", {{"JD", 6, 5}}, "JC JH 4C 9H -- -- --", true},
+        Position{"PremiumSquaresInTheMoveLow", {{"JD", 6, 5}}, "JC JH 4C 9H -- -- --", false},
+        // A Joker cannot be played into a corner: the board meets it there twice.
+        Position{"JokerBesideACorner", {{"..", 6, 1}, {"9C", 2, 1}, {"9D", 3, 1}, {"9S", 2, 2}}, "JK 9H -- -- -- -- --", true},
+        // Two cards that meet only through the square between them: the order of the drops decides.
+        Position{"RepeatAcrossRowAndColumn", {{"..", 6, 1}, {"8C", 6, 6}, {"8D", 7, 6}, {"8S", 5, 5}}, "JK 8H -- -- -- -- --", true}),
     [](const ::testing::TestParamInfo<Position>& p) { return std::string(p.param.name); });
 
 TEST(MoveSearchAnalysis, NothingWhileCardsOfAMoveLieOnTheBoardAndNoMoveForAHopelessRack)
