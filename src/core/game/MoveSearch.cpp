@@ -614,7 +614,6 @@ private:
         if (cards.size() == MaxMoveCards)
             move.Points += host_.high ? 50 : -50;
         AddCards(move, cards, order);
-        lastOrder_ = order;
         found_.push_back(std::move(move));
     }
 
@@ -658,7 +657,6 @@ private:
     enum class TShape { Unknown, Placeable, Refused };
     TShape shape_ = TShape::Unknown;
     std::vector<int> shapeOrder_;
-    std::vector<int> lastOrder_;
     std::unordered_map<std::uint64_t, std::bitset<BoardSize * BoardSize>> shapes_;
 
     std::vector<TFoundMove> found_;
