@@ -58,7 +58,7 @@ void Replay(TEngineDriver& driver, const std::vector<std::string>& lines)
         ASSERT_FALSE(IsError(driver.Send(line))) << line;
 }
 
-TEST(Analysis, HintIsTheFirstOfTheMoves)
+TEST(EngineAnalysis, HintIsTheFirstOfTheMoves)
 {
     TEngineDriver driver;
     ReachMiddleGame(driver, "new 5");
@@ -79,7 +79,7 @@ TEST(Analysis, HintIsTheFirstOfTheMoves)
     EXPECT_EQ(none["count"], moves["count"]);
 }
 
-TEST(Analysis, MovesAreRankedByPoints)
+TEST(EngineAnalysis, MovesAreRankedByPoints)
 {
     for (const char* start : {"new 5", "new 5 low"}) {
         SCOPED_TRACE(start);
@@ -95,7 +95,7 @@ TEST(Analysis, MovesAreRankedByPoints)
     }
 }
 
-TEST(Analysis, EveryListedMoveScoresExactlyItsPoints)
+TEST(EngineAnalysis, EveryListedMoveScoresExactlyItsPoints)
 {
     for (const char* start : {"new 5", "new 5 low", "new 32"}) {
         SCOPED_TRACE(start);
@@ -111,7 +111,7 @@ TEST(Analysis, EveryListedMoveScoresExactlyItsPoints)
     }
 }
 
-TEST(Analysis, MovesWithAJokerNameItsCard)
+TEST(EngineAnalysis, MovesWithAJokerNameItsCard)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup board 6 6 7C", "setup rack 7H JK 2C 3C 4S 9D KH"});
@@ -133,7 +133,7 @@ TEST(Analysis, MovesWithAJokerNameItsCard)
     }
 }
 
-TEST(Analysis, NoMoveAdvisesSwapOrPass)
+TEST(EngineAnalysis, NoMoveAdvisesSwapOrPass)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack -- -- -- -- -- -- --"});
@@ -143,7 +143,7 @@ TEST(Analysis, NoMoveAdvisesSwapOrPass)
     EXPECT_EQ(driver.Send("hint"), Json::parse(R"({"hint":null,"advice":"pass"})"));
 }
 
-TEST(Analysis, NotWhileCardsOfAMoveLieOnTheBoard)
+TEST(EngineAnalysis, NotWhileCardsOfAMoveLieOnTheBoard)
 {
     TEngineDriver driver;
     driver.Play({"new 5", "drop 1 6 6"});

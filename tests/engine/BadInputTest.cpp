@@ -118,9 +118,9 @@ const std::vector<TBadLine>& BadLines()
     return lines;
 }
 
-class BadInput : public ::testing::TestWithParam<TBadLine> {};
+class EngineBadInput : public ::testing::TestWithParam<TBadLine> {};
 
-TEST_P(BadInput, IsOneErrorAndChangesNothing)
+TEST_P(EngineBadInput, IsOneErrorAndChangesNothing)
 {
     TEngineDriver driver;
     Reach(driver, GetParam().Base);
@@ -142,10 +142,10 @@ TEST_P(BadInput, IsOneErrorAndChangesNothing)
     EXPECT_FALSE(driver.Engine.QuitRequested());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, BadInput, ::testing::ValuesIn(BadLines()),
+INSTANTIATE_TEST_SUITE_P(Lines, EngineBadInput, ::testing::ValuesIn(BadLines()),
                          [](const ::testing::TestParamInfo<TBadLine>& row) { return std::string(row.param.Name); });
 
-TEST(BadInputLine, ATruncatedLineIsAnError)
+TEST(EngineBadInputLine, ATruncatedLineIsAnError)
 {
     TEngineDriver driver;
     driver.Play({"new 1"});

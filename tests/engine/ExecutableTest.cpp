@@ -159,7 +159,7 @@ private:
     std::string buffer_;
 };
 
-TEST(Executable, AnswersEachCommandAtOnce)
+TEST(EngineExecutable, AnswersEachCommandAtOnce)
 {
     TEngineProcess engine;
     ASSERT_TRUE(engine.Started());
@@ -183,14 +183,14 @@ TEST(Executable, AnswersEachCommandAtOnce)
     EXPECT_EQ(engine.Wait(), 0);
 }
 
-TEST(Executable, SameSeedSameDealInSeparateProcesses)
+TEST(EngineExecutable, SameSeedSameDealInSeparateProcesses)
 {
     TEngineProcess first;
     TEngineProcess second;
     EXPECT_EQ(first.Send("new 18446744073709551615 low 1"), second.Send("new 18446744073709551615 low 1"));
 }
 
-TEST(Executable, BlankLinesAndCommentsAreSilentAndEndOfInputExitsCleanly)
+TEST(EngineExecutable, BlankLinesAndCommentsAreSilentAndEndOfInputExitsCleanly)
 {
     TEngineProcess engine;
     // The last line has no newline; it still counts.
@@ -202,7 +202,7 @@ TEST(Executable, BlankLinesAndCommentsAreSilentAndEndOfInputExitsCleanly)
     EXPECT_EQ(engine.Wait(), 0);
 }
 
-TEST(Executable, AVeryLongLineIsOneErrorAndTheNextLineStillWorks)
+TEST(EngineExecutable, AVeryLongLineIsOneErrorAndTheNextLineStillWorks)
 {
     TEngineProcess engine;
     engine.Send("new 3");
@@ -215,7 +215,7 @@ TEST(Executable, AVeryLongLineIsOneErrorAndTheNextLineStillWorks)
     EXPECT_EQ(engine.Wait(), 0);
 }
 
-TEST(Executable, RandomBytesNeverStopTheEngine)
+TEST(EngineExecutable, RandomBytesNeverStopTheEngine)
 {
     TEngineProcess engine;
     engine.Send("new 11");
@@ -240,7 +240,7 @@ TEST(Executable, RandomBytesNeverStopTheEngine)
     EXPECT_EQ(engine.Wait(), 0);
 }
 
-TEST(Executable, AWholeScriptedGame)
+TEST(EngineExecutable, AWholeScriptedGame)
 {
     TEngineProcess engine;
     engine.Write("new 2024\n"

@@ -9,7 +9,7 @@
 namespace tarnwick {
 namespace {
 
-class JokerDrop : public ::testing::Test {
+class EngineJokerDrop : public ::testing::Test {
 protected:
     void SetUp() override { driver.Play({"new 1", "setup rack 7H JK 2C 3C 4S 9D KH", "drop 1 6 6"}); }
     // The game's forecast of the picker held for every command.
@@ -28,16 +28,16 @@ protected:
     TEngineDriver driver;
 };
 
-TEST_F(JokerDrop, WithoutPickIsAnError) { ExpectError("drop 2 7 6"); }
+TEST_F(EngineJokerDrop, WithoutPickIsAnError) { ExpectError("drop 2 7 6"); }
 
-TEST_F(JokerDrop, WithACardThePickerGreysOutIsAnError)
+TEST_F(EngineJokerDrop, WithACardThePickerGreysOutIsAnError)
 {
     // 7H already lies next to the square, so the picker greys it out.
     ExpectError("drop 2 7 6 7H");
     ExpectError("drop 2 7 6 7h");
 }
 
-TEST_F(JokerDrop, WithSomethingThatIsNotACardIsAnError)
+TEST_F(EngineJokerDrop, WithSomethingThatIsNotACardIsAnError)
 {
     ExpectError("drop 2 7 6 JK");
     ExpectError("drop 2 7 6 --");
@@ -45,7 +45,7 @@ TEST_F(JokerDrop, WithSomethingThatIsNotACardIsAnError)
     ExpectError("drop 2 7 6 7D 7S");
 }
 
-TEST_F(JokerDrop, WithAPickStandsForThePickedCard)
+TEST_F(EngineJokerDrop, WithAPickStandsForThePickedCard)
 {
     const Json drop = driver.Send("drop 2 7 6 7d");
     EXPECT_EQ(ResultsOf(drop), std::vector<std::string>{"placed"});
@@ -61,7 +61,7 @@ TEST_F(JokerDrop, WithAPickStandsForThePickedCard)
     EXPECT_EQ(ok["state"]["jokers"], 0);
 }
 
-TEST_F(JokerDrop, WhereNoPickerOpensTakesNoPick)
+TEST_F(EngineJokerDrop, WhereNoPickerOpensTakesNoPick)
 {
     // An ordinary card never opens the picker.
     ExpectError("drop 3 7 6 7D");
@@ -72,7 +72,7 @@ TEST_F(JokerDrop, WhereNoPickerOpensTakesNoPick)
     EXPECT_EQ(SoundsOf(refused), std::vector<std::string>{"whoops.wav"});
 }
 
-TEST_F(JokerDrop, ShiftedJokerIsPickedAgainWithoutItself)
+TEST_F(EngineJokerDrop, ShiftedJokerIsPickedAgainWithoutItself)
 {
     driver.Play({"drop 2 7 6 7D"});
     ExpectError("shift 7 6 5 6");
@@ -85,7 +85,7 @@ TEST_F(JokerDrop, ShiftedJokerIsPickedAgainWithoutItself)
     ExpectError("shift 6 6 6 7 7C");
 }
 
-TEST_F(JokerDrop, LiftedJokerGoesBackToTheRackAsAJoker)
+TEST_F(EngineJokerDrop, LiftedJokerGoesBackToTheRackAsAJoker)
 {
     driver.Play({"drop 2 7 6 7D"});
     const Json lift = driver.Send("lift 7 6 2");
@@ -94,7 +94,7 @@ TEST_F(JokerDrop, LiftedJokerGoesBackToTheRackAsAJoker)
     EXPECT_EQ(lift["state"]["board"][5], "JK -- -- -- -- 7H -- -- -- -- JK");
 }
 
-TEST(Joker, CoveringAPrintedJokerTakesItIntoTheRack)
+TEST(EngineJoker, CoveringAPrintedJokerTakesItIntoTheRack)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup board 6 2 7C", "setup rack 7H 2C 3C 4S 9D KH 5D"});
@@ -110,7 +110,7 @@ TEST(Joker, CoveringAPrintedJokerTakesItIntoTheRack)
     EXPECT_EQ(ok["state"]["jokers"], 1);
 }
 
-TEST(Joker, UndoPutsThePrintedJokerBack)
+TEST(EngineJoker, UndoPutsThePrintedJokerBack)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup board 6 2 7C", "setup rack 7H 2C 3C 4S 9D KH 5D", "drop 1 6 1"});
@@ -119,7 +119,7 @@ TEST(Joker, UndoPutsThePrintedJokerBack)
     EXPECT_EQ(undo["state"]["board"][0], "-- -- -- -- -- JK -- -- -- -- --");
 }
 
-TEST(Joker, TheRealCardRecoversTheJokerStandingForIt)
+TEST(EngineJoker, TheRealCardRecoversTheJokerStandingForIt)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup board 6 6 7C", "setup board 7 6 7D joker", "setup rack 7D 2C 3C 4S 9D KH 5D"});

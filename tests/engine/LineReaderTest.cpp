@@ -19,7 +19,7 @@ std::vector<std::pair<std::string, bool>> ReadAll(const std::string& input, std:
     return lines;
 }
 
-TEST(LineReader, SplitsAtNewlinesAndDropsCarriageReturns)
+TEST(EngineLineReader, SplitsAtNewlinesAndDropsCarriageReturns)
 {
     const auto lines = ReadAll("state\r\n\nok\n", 100);
     ASSERT_EQ(lines.size(), 3u);
@@ -28,14 +28,14 @@ TEST(LineReader, SplitsAtNewlinesAndDropsCarriageReturns)
     EXPECT_EQ(lines[2].first, "ok");
 }
 
-TEST(LineReader, KeepsALastLineWithoutNewline)
+TEST(EngineLineReader, KeepsALastLineWithoutNewline)
 {
     const auto lines = ReadAll("state\nquit", 100);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].first, "quit");
 }
 
-TEST(LineReader, CutsLongLinesButReadsThemToTheirEnd)
+TEST(EngineLineReader, CutsLongLinesButReadsThemToTheirEnd)
 {
     const auto lines = ReadAll(std::string(50, 'x') + "\nstate\n", 10);
     ASSERT_EQ(lines.size(), 2u);
@@ -45,14 +45,14 @@ TEST(LineReader, CutsLongLinesButReadsThemToTheirEnd)
     EXPECT_FALSE(lines[1].second);
 }
 
-TEST(LineReader, KeepsBinaryBytes)
+TEST(EngineLineReader, KeepsBinaryBytes)
 {
     const auto lines = ReadAll(std::string("a\0b\xff\n", 5), 10);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].first, std::string("a\0b\xff", 4));
 }
 
-TEST(LineReader, EmptyInputHasNoLines) { EXPECT_TRUE(ReadAll("", 10).empty()); }
+TEST(EngineLineReader, EmptyInputHasNoLines) { EXPECT_TRUE(ReadAll("", 10).empty()); }
 
 } // namespace
 } // namespace tarnwick

@@ -7,7 +7,7 @@
 namespace tarnwick {
 namespace {
 
-TEST(Notation, CardsPrintRankThenSuitInUpperCase)
+TEST(EngineNotation, CardsPrintRankThenSuitInUpperCase)
 {
     EXPECT_EQ(CardText(0), "AC");
     EXPECT_EQ(CardText(CardToCode(MakeCard(ValueTen, SuiteDiamonds))), "TD");
@@ -17,7 +17,7 @@ TEST(Notation, CardsPrintRankThenSuitInUpperCase)
     EXPECT_EQ(CardText(RackEmptyTag), "--");
 }
 
-TEST(Notation, CardInputIgnoresCase)
+TEST(EngineNotation, CardInputIgnoresCase)
 {
     EXPECT_EQ(ParseCard("td"), CardToCode(MakeCard(ValueTen, SuiteDiamonds)));
     EXPECT_EQ(ParseCard("Td"), ParseCard("TD"));
@@ -27,13 +27,13 @@ TEST(Notation, CardInputIgnoresCase)
         EXPECT_EQ(ParseCard(CardText(code)), code) << CardText(code);
 }
 
-TEST(Notation, CardInputRejectsAnythingElse)
+TEST(EngineNotation, CardInputRejectsAnythingElse)
 {
     for (const char* text : {"", "T", "10D", "TDX", "1D", "TX", "JK", "--", " TD", "T D", "\xff\xfe"})
         EXPECT_FALSE(ParseCard(text)) << text;
 }
 
-TEST(Notation, RackSlotsTakeJokerAndEmpty)
+TEST(EngineNotation, RackSlotsTakeJokerAndEmpty)
 {
     EXPECT_EQ(ParseRackTag("jk"), JokerCode);
     EXPECT_EQ(ParseRackTag("--"), RackEmptyTag);
@@ -41,7 +41,7 @@ TEST(Notation, RackSlotsTakeJokerAndEmpty)
     EXPECT_FALSE(ParseRackTag("-"));
 }
 
-TEST(Notation, SquaresShowJokersAndEmptyPlaces)
+TEST(EngineNotation, SquaresShowJokersAndEmptyPlaces)
 {
     EXPECT_EQ(SquareText(NoCard, false), "--");
     EXPECT_EQ(SquareText(NoCard, true), "JK");
@@ -50,7 +50,7 @@ TEST(Notation, SquaresShowJokersAndEmptyPlaces)
     EXPECT_EQ(SquareText(sevenOfHearts, true), "7H*");
 }
 
-TEST(Notation, SeedsAreUnsigned64BitDecimals)
+TEST(EngineNotation, SeedsAreUnsigned64BitDecimals)
 {
     EXPECT_EQ(ParseUnsigned64("0"), 0u);
     EXPECT_EQ(ParseUnsigned64("18446744073709551615"), UINT64_MAX);
@@ -59,7 +59,7 @@ TEST(Notation, SeedsAreUnsigned64BitDecimals)
         EXPECT_FALSE(ParseUnsigned64(text)) << text;
 }
 
-TEST(Notation, BoundedNumbersStayInTheirRange)
+TEST(EngineNotation, BoundedNumbersStayInTheirRange)
 {
     EXPECT_EQ(ParseBoundedInt("7", 1, 7), 7);
     EXPECT_EQ(ParseBoundedInt("-20", -100, 100), -20);
@@ -71,7 +71,7 @@ TEST(Notation, BoundedNumbersStayInTheirRange)
     EXPECT_FALSE(ParseBoundedInt("99999999999999999999", 1, 7));
 }
 
-TEST(Notation, EchoedInputIsPrintableAndShort)
+TEST(EngineNotation, EchoedInputIsPrintableAndShort)
 {
     EXPECT_EQ(Printable("abc"), "abc");
     EXPECT_EQ(Printable(std::string_view("a\0\xff", 3)), "a??");

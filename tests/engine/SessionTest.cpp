@@ -17,7 +17,7 @@ Json WithoutHistory(Json state)
     return state;
 }
 
-TEST(Session, TheSameSeedDealsTheSameGame)
+TEST(EngineSession, TheSameSeedDealsTheSameGame)
 {
     TEngineDriver first;
     TEngineDriver second;
@@ -52,7 +52,7 @@ TEST(Session, TheSameSeedDealsTheSameGame)
     EXPECT_GT(again["history"].get<int>(), a["history"].get<int>());
 }
 
-TEST(Session, NewGameDealsTheNextGameWithTheSameSettings)
+TEST(EngineSession, NewGameDealsTheNextGameWithTheSameSettings)
 {
     TEngineDriver driver;
     const Json first = driver.Send("new 77 low 2")["state"];
@@ -70,7 +70,7 @@ TEST(Session, NewGameDealsTheNextGameWithTheSameSettings)
     EXPECT_EQ(WithoutHistory(other.State()), WithoutHistory(next));
 }
 
-TEST(Session, TimeChoiceWithoutScoringKind)
+TEST(EngineSession, TimeChoiceWithoutScoringKind)
 {
     TEngineDriver driver;
     const Json state = driver.Send("new 5 3")["state"];
@@ -78,7 +78,7 @@ TEST(Session, TimeChoiceWithoutScoringKind)
     EXPECT_EQ(state["time"], "Time Left: 30 seconds");
 }
 
-TEST(Session, AFirstMoveIsPlacedAndAccepted)
+TEST(EngineSession, AFirstMoveIsPlacedAndAccepted)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack 7H 7D 2C 3C 4S 9D KH"});
@@ -114,7 +114,7 @@ TEST(Session, AFirstMoveIsPlacedAndAccepted)
     EXPECT_EQ(state["buttons"], Json::parse(R"({"ok":false,"pass":true,"undo":false})"));
 }
 
-TEST(Session, ARejectedMoveShowsItsRuleDialogAndStays)
+TEST(EngineSession, ARejectedMoveShowsItsRuleDialogAndStays)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack 7H 8D 2C 3C 4S 9D KH", "drop 1 6 6", "drop 2 7 6"});
@@ -133,7 +133,7 @@ TEST(Session, ARejectedMoveShowsItsRuleDialogAndStays)
     EXPECT_EQ(undo["state"]["board"][5], "JK -- -- -- -- -- -- -- -- -- JK");
 }
 
-TEST(Session, MarkedCardsAreSwappedByOk)
+TEST(EngineSession, MarkedCardsAreSwappedByOk)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack 7H 7D 2C 3C 4S 9D KH"});
@@ -153,7 +153,7 @@ TEST(Session, MarkedCardsAreSwappedByOk)
         EXPECT_TRUE(tag.get<int>() >= 0 && tag.get<int>() <= 51) << tag;
 }
 
-TEST(Session, AMarkIsTakenBackByUndoAndByASecondMark)
+TEST(EngineSession, AMarkIsTakenBackByUndoAndByASecondMark)
 {
     TEngineDriver driver;
     const Json start = driver.Send("new 4")["state"];
@@ -167,7 +167,7 @@ TEST(Session, AMarkIsTakenBackByUndoAndByASecondMark)
     EXPECT_EQ(undo["state"]["rack"], start["rack"]);
 }
 
-TEST(Session, PassWithCardsInTheDeckIsRefusedWithTheKnockingRules)
+TEST(EngineSession, PassWithCardsInTheDeckIsRefusedWithTheKnockingRules)
 {
     TEngineDriver driver;
     const Json before = driver.Send("new 8")["state"];
@@ -179,7 +179,7 @@ TEST(Session, PassWithCardsInTheDeckIsRefusedWithTheKnockingRules)
     EXPECT_EQ(pass["state"], before);
 }
 
-TEST(Session, PassWithAnEmptyDeckEndsTheGame)
+TEST(EngineSession, PassWithAnEmptyDeckEndsTheGame)
 {
     TEngineDriver driver;
     driver.Play({"new 8", "setup deck"});
@@ -196,7 +196,7 @@ TEST(Session, PassWithAnEmptyDeckEndsTheGame)
     EXPECT_TRUE(ResultsOf(driver.Send("tick")).empty());
 }
 
-TEST(Session, TheMoveTimerCountsDownAndTimesOut)
+TEST(EngineSession, TheMoveTimerCountsDownAndTimesOut)
 {
     TEngineDriver driver;
     const Json start = driver.Send("new 21 high 3")["state"];
@@ -222,7 +222,7 @@ TEST(Session, TheMoveTimerCountsDownAndTimesOut)
     EXPECT_EQ(driver.Send("tick")["state"]["time"], "Time Left: 29 seconds");
 }
 
-TEST(Session, ATimeOutWithAnEmptyDeckPassesAndEndsTheGame)
+TEST(EngineSession, ATimeOutWithAnEmptyDeckPassesAndEndsTheGame)
 {
     TEngineDriver driver;
     driver.Play({"new 21 low 3", "setup deck"});
@@ -233,7 +233,7 @@ TEST(Session, ATimeOutWithAnEmptyDeckPassesAndEndsTheGame)
     EXPECT_EQ(out["state"]["game"], "over");
 }
 
-TEST(Session, ResultsChargeJokersAndCountDownTheCardsLeft)
+TEST(EngineSession, ResultsChargeJokersAndCountDownTheCardsLeft)
 {
     TEngineDriver driver;
     driver.Play({"new 30", "setup rack 7H JK JK 3C -- -- --", "setup deck", "setup score 500", "pass"});
@@ -295,7 +295,7 @@ void PlayToTheEnd(TEngineDriver& driver)
     }
 }
 
-TEST(Session, AWholeGameIsPlayedToItsResults)
+TEST(EngineSession, AWholeGameIsPlayedToItsResults)
 {
     for (const char* start : {"new 1", "new 2 low", "new 99 high 1"}) {
         SCOPED_TRACE(start);
@@ -312,7 +312,7 @@ TEST(Session, AWholeGameIsPlayedToItsResults)
     }
 }
 
-TEST(Session, SetupBuildsAPosition)
+TEST(EngineSession, SetupBuildsAPosition)
 {
     TEngineDriver driver;
     driver.Play({"new 3"});
@@ -352,7 +352,7 @@ TEST(Session, SetupBuildsAPosition)
         EXPECT_NE(square, Json::parse("[6,6]"));
 }
 
-TEST(Session, SetupTakesBackAMoveInProgress)
+TEST(EngineSession, SetupTakesBackAMoveInProgress)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack 7H 7D 2C 3C 4S 9D KH", "drop 1 6 6"});
@@ -362,7 +362,7 @@ TEST(Session, SetupTakesBackAMoveInProgress)
     EXPECT_EQ(state["board"][5], "JK -- -- -- -- -- -- -- -- -- JK");
 }
 
-TEST(Session, RackMovesAndSortsChangeOnlyTheRack)
+TEST(EngineSession, RackMovesAndSortsChangeOnlyTheRack)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack 7H -- 2C 3C 4S 9D KH"});
@@ -384,7 +384,7 @@ TEST(Session, RackMovesAndSortsChangeOnlyTheRack)
     EXPECT_EQ(state["rack"], Json::array({code("2C"), code("3C"), code("4S"), code("7H"), code("9D"), code("KH"), RackEmptyTag}));
 }
 
-TEST(Session, MovedCardsOfTheMoveCanBeShiftedAndLifted)
+TEST(EngineSession, MovedCardsOfTheMoveCanBeShiftedAndLifted)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack 7H 7D 2C 3C 4S 9D KH", "drop 1 6 6", "drop 2 7 6"});
@@ -399,7 +399,7 @@ TEST(Session, MovedCardsOfTheMoveCanBeShiftedAndLifted)
     EXPECT_EQ(lift["state"]["move"], Json::parse("[[6,6]]"));
 }
 
-TEST(Session, TheExportIsWrittenWhereAsked)
+TEST(EngineSession, TheExportIsWrittenWhereAsked)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack 7H 7D 2C 3C 4S 9D KH", "drop 1 6 6", "drop 2 7 6", "ok"});
@@ -416,14 +416,14 @@ TEST(Session, TheExportIsWrittenWhereAsked)
     EXPECT_TRUE(IsError(driver.Send("export /nonexistent-directory/sub/MOVE.TWK")));
 }
 
-TEST(Session, QuitEndsTheSessionWithoutAReply)
+TEST(EngineSession, QuitEndsTheSessionWithoutAReply)
 {
     TEngineDriver driver;
     EXPECT_FALSE(driver.Engine.Execute("quit"));
     EXPECT_TRUE(driver.Engine.QuitRequested());
 }
 
-TEST(Session, BlankLinesAndCommentsGetNoReply)
+TEST(EngineSession, BlankLinesAndCommentsGetNoReply)
 {
     TEngineDriver driver;
     for (const char* line : {"", "   ", "\t", "\r", "# new 5", "#"})
