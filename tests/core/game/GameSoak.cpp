@@ -522,9 +522,13 @@ bool TSoak::PlayOneGame()
 
 bool TSoak::Run(int games)
 {
+    const auto start = std::chrono::steady_clock::now();
     for (int g = 0; g < games; ++g) {
         if (!PlayOneGame())
             return false;
+        if (game_number_ % 1000 == 0)
+            std::fprintf(stderr, "%d games, %ld actions, %.0f s\n", game_number_, actions_,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (game_number_ % 2500 == 0) {
             // The export of a long run: the newest thousand boards.
             const std::string path = "game_soak_MOVE.TWK";
