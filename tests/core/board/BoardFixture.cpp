@@ -73,6 +73,21 @@ void LoadCards(TBoard& board, std::initializer_list<TPlaced> cards)
     board.UpdateAllowedSlots();
 }
 
+void SetPosition(TBoard& board, const std::vector<TPlaced>& earlier, const std::vector<TPlaced>& move)
+{
+    board.ResetBoard();
+    for (const TPlaced& p : earlier) {
+        board.Cards[p.col][p.row] = Card(p.card);
+        board.bFirstMove = false;
+    }
+    for (const TPlaced& p : move) {
+        board.Cards[p.col][p.row] = Card(p.card);
+        ++board.iPlayerMovesMade;
+        board.MoveSlots[board.iPlayerMovesMade] = TSlotPos{p.row, p.col};
+    }
+    board.UpdateStopEnds();
+}
+
 void Play(TBoard& board, std::initializer_list<TPlaced> cards)
 {
     for (const TPlaced& p : cards)

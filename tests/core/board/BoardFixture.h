@@ -52,6 +52,9 @@ struct TPlaced {
     int row;
 };
 void LoadCards(TBoard& board, std::initializer_list<TPlaced> cards);
+// Earlier cards and a move written straight into the grids, in placing order,
+// bypassing the allowed squares, so a test can judge any position.
+void SetPosition(TBoard& board, const std::vector<TPlaced>& earlier, const std::vector<TPlaced>& move);
 // Places cards of the current move through PutCard, in order; fails the test if one is refused.
 void Play(TBoard& board, std::initializer_list<TPlaced> cards);
 // The squares where AllowedSlots is set, as "c,r" in row-then-column order.

@@ -83,17 +83,7 @@ TEST_P(Scoring, HandPointsTimesPremiumFactors)
     TFakeBoardHost host;
     host.highScoring = c.high;
     TBoard board(&host);
-    board.ResetBoard();
-    for (const TPlaced& p : c.earlier) {
-        board.Cards[p.col][p.row] = Card(p.card);
-        board.bFirstMove = false;
-    }
-    for (const TPlaced& p : c.move) {
-        board.Cards[p.col][p.row] = Card(p.card);
-        ++board.iPlayerMovesMade;
-        board.MoveSlots[board.iPlayerMovesMade] = TSlotPos{p.row, p.col};
-    }
-    board.UpdateStopEnds();
+    SetPosition(board, c.earlier, c.move);
     board.ValidateMove(false);
     ASSERT_GE(board.HandList.Count, 1);
     EXPECT_EQ(board.HandScore(1), c.points);

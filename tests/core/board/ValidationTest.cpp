@@ -33,16 +33,7 @@ TEST_P(Validation, JudgesTheMoveOnOK)
     const MoveCase& c = GetParam();
     TFakeBoardHost host;
     TBoard board(&host);
-    for (const TPlaced& p : c.earlier) {
-        board.Cards[p.col][p.row] = Card(p.card);
-        board.bFirstMove = false;
-    }
-    for (const TPlaced& p : c.move) {
-        board.Cards[p.col][p.row] = Card(p.card);
-        ++board.iPlayerMovesMade;
-        board.MoveSlots[board.iPlayerMovesMade] = TSlotPos{p.row, p.col};
-    }
-    board.UpdateStopEnds();
+    SetPosition(board, c.earlier, c.move);
     const bool legal = board.ValidateMove(true);
     EXPECT_EQ(Judge(board, legal), c.outcome);
     EXPECT_EQ(board.HandList.Count, c.hands);
