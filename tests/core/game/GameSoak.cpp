@@ -467,11 +467,12 @@ bool TSoak::PlayOneGame()
     // Some games are cut short with the header shortcut, most run to their end.
     // A board can lock up with cards still in the deck (no line can grow and no
     // swap helps); a player then has only the shortcut or a new game.
-    const long cutAt = R(10) == 0 ? R(60) : 2500;
+    constexpr long lockedUp = 2500;
+    const long cutAt = R(10) == 0 ? 1 + R(60) : lockedUp;
     long steps = 0;
     while (game_.GameState == gsPlaying) {
         if (++steps == cutAt) {
-            if (steps == 2500) {
+            if (steps == lockedUp) {
                 ++stuck_;
                 if (std::getenv("SOAK_DEBUG")) {
                     int allowed = 0;
