@@ -676,7 +676,9 @@ TSortKey SortKey(const TFoundMove& move)
         const TMoveCard& c = move.Cards[i];
         key[i] = ((c.Row * 16 + c.Col) * 8 + c.Slot) * 64 + (c.Pick + 1);
     }
-    std::sort(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t k = i; k > 0 && key[k - 1] > key[k]; --k)
+            std::swap(key[k - 1], key[k]);
     return key;
 }
 
