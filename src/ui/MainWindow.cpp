@@ -4,6 +4,7 @@
 #include "CardArt.h"
 #include "CursorConfinement.h"
 #include "DragController.h"
+#include "GameResults.h"
 #include "HintRouter.h"
 #include "LogoArt.h"
 #include "MessageBox.h"
@@ -13,6 +14,7 @@
 #include "Sound.h"
 #include "StatusBarPanels.h"
 #include "WebPage.h"
+#include "dialogs/EndOfGameForm.h"
 #include "dialogs/PickCardForm.h"
 #include "game/MoveExport.h"
 
@@ -640,10 +642,18 @@ void TMainWindow::UpdateFormState()
     StatusPanel->setVisible(!localTurn);
     Board1_->SetLocalTurn(localTurn);
 
-    // Between games the rack stays hidden until the next deal.
-    if (game_.GameState != gsIdle)
-        for (int slot = 1; slot <= RackSize; ++slot)
-            playerCardImages[static_cast<std::size_t>(slot)]->ShowTag(game_.RackTag(slot), CardImageList_);
+    // Between games the rack stays hidden until the next deal. While the
+    // results count the cards left down, each card counted leaves the rack from
+    // the right, so the rack never shows more cards than the label counts.
+    if (game_.GameState != gsIdle) {
+        int shown = game_.IsOver() ? state.iCardsLeftLabel : RackSize;
+        for (int slot = 1; slot <= RackSize; ++slot) {
+            int tag = game_.RackTag(slot);
+            if (tag != RackEmptyTag && shown-- <= 0)
+                tag = RackEmptyTag;
+            playerCardImages[static_cast<std::size_t>(slot)]->ShowTag(tag, CardImageList_);
+        }
+    }
 
     SetPlayerLED();
     const int current = globals.iCurrentPlayer;
@@ -809,10 +819,15 @@ void TMainWindow::StateChanged()
 
 void TMainWindow::EndOfGame()
 {
-    game_.RunResults();
-    const int score = game_.GameGlobals.aPlayerScore[static_cast<std::size_t>(game_.GameGlobals.iLocalPlayer)];
-    QMessageBox::information(this, QStringLiteral("Tarnwick"),
-                             QStringLiteral("The game is over.\nYour final score is %1 points.").arg(score));
+    if (!endOfGameForm_)
+        endOfGameForm_ = new TEndOfGameForm(this);
+    {
+        TGameResults results(game_, *Board1_);
+        endOfGameForm_->Run(results, *this);
+    }
+    game_.CloseResults();
+    // The dialog had the keyboard; the accelerators must work again without a click.
+    activateWindow();
     // The next game starts from the message loop, once the tick that ended this one has returned.
     QTimer::singleShot(0, this, &TMainWindow::FormActivate);
 }

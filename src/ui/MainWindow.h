@@ -29,6 +29,7 @@ namespace tarnwick {
 class TBoardWidget;
 class TCardArt;
 class TDragController;
+class TEndOfGameForm;
 class THintRouter;
 class TMessageBox;
 class TPickCardForm;
@@ -203,6 +204,7 @@ private:
     QTimer* AnimTimer_ = nullptr;
 
     TPickCardForm* pickForm_ = nullptr;
+    TEndOfGameForm* endOfGameForm_ = nullptr; // made at the first end of a game
     TDragController* drag_ = nullptr;
     QStringList soundsPlayed_;
     int iBeeps_ = 0;

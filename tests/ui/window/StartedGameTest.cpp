@@ -253,10 +253,11 @@ private slots:
         QTest::mouseDClick(header, Qt::LeftButton);
         QCOMPARE(window_->Game().GameState, gsGameOver);
 
+        // The results dialog refuses to close until its count-down is over.
         TModalCloser closer;
         window_->AnimateTimerTimer();
-        QCOMPARE(closer.Closed(), 1);
-        QVERIFY(closer.Text().contains(QStringLiteral("final score")));
+        QVERIFY(closer.Closed() >= 1);
+        QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Game Results"));
         QTRY_COMPARE(window_->Game().GameState, gsPlaying);
         QVERIFY(window_->Game().History().Last() > snapshots);
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));

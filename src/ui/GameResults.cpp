@@ -1,0 +1,77 @@
+#include "GameResults.h"
+
+#include "BoardPainter.h"
+#include "BoardWidget.h"
+#include "game/Game.h"
+
+namespace tarnwick {
+
+TGameResults::TGameResults(TGame& game, TBoardWidget& widget)
+    : game_(game), widget_(widget), boardBefore_(widget.Board())
+{
+}
+
+TGameResults::~TGameResults()
+{
+    if (iShown_ != 0)
+        widget_.SetBoard(boardBefore_);
+}
+
+TResultsLabels TGameResults::Labels() const
+{
+    const TFormState state = game_.FormState();
+    return {QString::fromStdString(state.PlayerName), state.iScoreLabel, state.iCardsLeftLabel};
+}
+
+void TGameResults::OpenResults()
+{
+    game_.OpenResults();
+}
+
+bool TGameResults::CountDownCard()
+{
+    return game_.CountDownCard();
+}
+
+int TGameResults::FirstSnapshot() const
+{
+    return game_.History().First();
+}
+
+int TGameResults::LastSnapshot() const
+{
+    return game_.History().Last();
+}
+
+void TGameResults::ShowSnapshot(int n)
+{
+    if (!game_.History().Has(n))
+        return;
+    if (iShown_ == 0) {
+        // The game's board with its results look (no last-move stars, no
+        // allowed squares); a move left unfinished is not part of a snapshot.
+        replay_ = game_.Board();
+        replay_.SetHost(nullptr);
+        replay_.iPlayerMovesMade = 0;
+        replay_.iLastMoveCardCount = 0;
+        replay_.ClearAllowedSlots();
+        replay_.HandList = THandList{};
+    }
+    game_.History().CopyToBoard(n, replay_);
+    replay_.UpdateStopEnds();
+    iShown_ = n;
+    widget_.SetBoard(&replay_);
+    widget_.repaint();
+}
+
+QImage TGameResults::PaintBoardPicture()
+{
+    // The file holds the board at its own size whatever the screen's density.
+    QImage picture = MakeBoardBitmap(1.0, widget_.width(), widget_.height());
+    TBoard* shown = widget_.Board();
+    if (shown)
+        PaintBoard(*shown, widget_.ImageLists(), false, picture);
+    return picture;
+}
+
+} // namespace tarnwick
