@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
 
     tarnwick::TMainWindow Form1;
+    Form1.SetAskForSettings(true);
     Form1.PlaceOnScreen(QGuiApplication::primaryScreen());
     Form1.show();
     Form1.activateWindow();

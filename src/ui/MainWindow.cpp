@@ -4,16 +4,20 @@
 #include "CardArt.h"
 #include "CursorConfinement.h"
 #include "DragController.h"
+#include "FocusReturn.h"
 #include "GameResults.h"
 #include "HintRouter.h"
 #include "LogoArt.h"
 #include "MessageBox.h"
 #include "RackSlot.h"
+#include "ProfileFile.h"
 #include "ScreenCheck.h"
+#include "SettingsFile.h"
 #include "SortBar.h"
 #include "Sound.h"
 #include "StatusBarPanels.h"
 #include "WebPage.h"
+#include "dialogs/DirectPlayForm.h"
 #include "dialogs/EndOfGameForm.h"
 #include "dialogs/PickCardForm.h"
 #include "game/MoveExport.h"
@@ -29,6 +33,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <chrono>
@@ -112,6 +117,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     return button;
 }
 
+// The settings file is written in UTF-8; a file from elsewhere may hold Latin-1.
+QString SettingText(const std::string& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return text;
+}
+
 const char* const PlayerControlNames[3] = {"Player%1NameLbl", "Player%1ScoreLbl", "Player%1CardsLeftLbl"};
 
 } // namespace
@@ -133,6 +148,8 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     setWindowIcon(TLogoArt::AppIcon());
     setFont(ArialBold(12));
 
+    bClockSeeded_ = seed == 0;
+    iSeed_ = seed != 0 ? seed : ClockSeed();
     game_.GameGlobals.iLocalPlayer = 1;
     game_.GameGlobals.iCurrentPlayer = 1;
     baseCaption_ = windowTitle();
@@ -169,6 +186,13 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
 
     Board1_->SetBoard(&game_.Board());
     Board1_->SetSound(sound_.get());
+
+    directPlayForm_ = new TDirectPlayForm(this);
+    directPlayForm_->SetInformation(TDirectPlayForm::InformationText(TWebPage::Address()));
+    THintRouter::SetHint(directPlayForm_->BitBtn1(), QString::fromLatin1(TDirectPlayForm::StartHint));
+    THintRouter::SetHint(directPlayForm_->CancelBtn(), QString::fromLatin1(TDirectPlayForm::QuitHint));
+    focusReturn_ = new TFocusReturn(this);
+
     UpdateFormState();
 }
 
@@ -499,22 +523,94 @@ void TMainWindow::FormActivate()
     Board1_->update();
     game_.GameState = gsStarting;
 
-    if (bFirstStart)
+    if (bFirstStart) {
         bFirstStart = false;
+        if (bAskForSettings_)
+            ShowTutorialAtFirstStart();
+    }
 
-    const TGameSettings settings = RunSetupDialog();
+    const std::optional<TGameSettings> settings = RunSetupDialog();
+    if (!settings) {
+        // QUIT: the program ends, so no game is dealt.
+        game_.bStartPending = false;
+        bActivating_ = false;
+        close();
+        return;
+    }
     {
         TGameCall call(*this);
-        game_.NewGame(settings);
+        game_.NewGame(*settings);
     }
     AnimTimer_->start();
     UpdateFormState();
     bActivating_ = false;
 }
 
-TGameSettings TMainWindow::RunSetupDialog()
+void TMainWindow::ShowTutorialAtFirstStart()
 {
-    return startSettings_;
+}
+
+QImage TMainWindow::DeckPatternPicture(int /*deckImage*/) const
+{
+    return art_ ? art_->CardDeckImage() : QImage();
+}
+
+void TMainWindow::ApplyDeckPicture(const QImage& picture)
+{
+    if (!art_ || picture.isNull())
+        return;
+    art_->SetCardDeckImage(picture);
+    CardImageList_.Replace(DeckBackIndex, picture);
+    ShowDeckPicture();
+}
+
+std::optional<TGameSettings> TMainWindow::RunSetupDialog()
+{
+    if (!bAskForSettings_)
+        return startSettings_;
+
+    if (bClockSeeded_) {
+        iSeed_ = ClockSeed();
+        game_.Seed(iSeed_);
+    }
+    const TSetupKeys keys = TSettingsFile::ReadSetupKeys();
+    TSetupFields fields;
+    fields.Name = SettingText(keys.Name);
+    fields.iGameTimeChoice = keys.iLastGameType;
+    fields.bHighScoringGame = keys.iGameType == 1;
+    if (fields.Name.isEmpty()) {
+        TRandom pick(iSeed_);
+        const int index = pick.UniformIndex(static_cast<int>(TDirectPlayForm::BuiltInNames.size()));
+        fields.Name = QString::fromLatin1(TDirectPlayForm::BuiltInNames[static_cast<std::size_t>(index)]);
+    }
+    ApplyDeckPicture(DeckPatternPicture(keys.iDeckImage));
+
+    const TSetupChoice choice = directPlayForm_->Ask(fields);
+    const std::string name = choice.Name.toStdString();
+    // A refused write costs the stored settings, never the game: the choice
+    // the player just made still applies.
+    try {
+        if (choice.bStart)
+            TSettingsFile::WriteStartChoice(name, choice.iGameTimeChoice, choice.bHighScoringGame ? 1 : 2);
+        else
+            TSettingsFile::WritePlayerInfo(name, choice.iGameTimeChoice);
+    } catch (const TProfileWriteError& error) {
+        ShowWriteError(error);
+    }
+    if (!choice.bStart)
+        return std::nullopt;
+
+    setWindowTitle(TDirectPlayForm::MainCaption(baseCaption_, choice.iGameTimeChoice, choice.bHighScoringGame));
+    TGameSettings settings;
+    settings.PlayerName = name;
+    settings.iGameTimeChoice = choice.iGameTimeChoice;
+    settings.bHighScoringGame = choice.bHighScoringGame;
+    return settings;
+}
+
+void TMainWindow::ShowWriteError(const std::exception& error)
+{
+    QMessageBox::critical(this, QStringLiteral("Tarnwick"), QString::fromUtf8(error.what()));
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event)
@@ -826,8 +922,6 @@ void TMainWindow::EndOfGame()
         endOfGameForm_->Run(results, *this);
     }
     game_.CloseResults();
-    // The dialog had the keyboard; the accelerators must work again without a click.
-    activateWindow();
     // The next game starts from the message loop, once the tick that ended this one has returned.
     QTimer::singleShot(0, this, &TMainWindow::FormActivate);
 }

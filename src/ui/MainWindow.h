@@ -14,7 +14,9 @@
 #include <QStringList>
 
 #include <array>
+#include <exception>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -28,8 +30,10 @@ namespace tarnwick {
 
 class TBoardWidget;
 class TCardArt;
+class TDirectPlayForm;
 class TDragController;
 class TEndOfGameForm;
+class TFocusReturn;
 class THintRouter;
 class TMessageBox;
 class TPickCardForm;
@@ -60,9 +64,14 @@ public:
     const TGame& Game() const { return game_; }
     QString BaseCaption() const { return baseCaption_; }
 
-    // The settings a game starts with until the setup dialog asks for them.
+    // The settings a game starts with while the player is not asked for them.
     void SetStartSettings(const TGameSettings& settings) { startSettings_ = settings; }
     const TGameSettings& StartSettings() const { return startSettings_; }
+    // Whether a game start shows the tutorial (first start only) and asks
+    // through the setup dialog, as the program does. Off, a game starts at once
+    // with StartSettings() and nothing modal opens: tests that drive a game directly.
+    void SetAskForSettings(bool ask) { bAskForSettings_ = ask; }
+    bool AskForSettings() const { return bAskForSettings_; }
 
     // Centred on `screen`, or at its top left corner on a screen 600 pixels high.
     void PlaceOnScreen(const QScreen* screen);
@@ -89,6 +98,14 @@ public:
     bool bFirstStart = true;
     QString LastHint;
 
+    // The tutorial before the first game of a run. Nothing to show yet.
+    void ShowTutorialAtFirstStart();
+    // The deck back picture number `deckImage` (1 ... 10) of the deck pattern
+    // chooser; until those pictures exist, every number is the current back.
+    QImage DeckPatternPicture(int deckImage) const;
+    // Makes `picture` the deck back: image 56 of the card list and the deck's picture.
+    void ApplyDeckPicture(const QImage& picture);
+
     // ------------------------------------------------ read by tests and later dialogs
     TStatusBarPanels* StatusBar() const { return StatusBar_; }
     TMessageBox* MessageMemo() const { return MessageMemo_; }
@@ -104,6 +121,8 @@ public:
     THintRouter* HintRouter() const { return hints_; }
     TDragController* DragController() const { return drag_; }
     TPickCardForm* PickCardForm() const { return pickForm_; }
+    TDirectPlayForm* DirectPlayForm() const { return directPlayForm_; }
+    TFocusReturn* FocusReturn() const { return focusReturn_; }
     TSortBar* SortBar(bool highToLow) const { return highToLow ? Panel12 : Panel13; }
     QWidget* CardDeckImageControl() const;
 
@@ -146,7 +165,10 @@ private:
     void SyncTimers();
     void FeedTick();
     void OpenWebPage();
-    TGameSettings RunSetupDialog();
+    // The setup dialog: its settings read and written around it. No value after QUIT.
+    std::optional<TGameSettings> RunSetupDialog();
+    // A refused write of the settings file, shown in an error box; the game goes on.
+    void ShowWriteError(const std::exception& error);
 
     // Counts the window's calls into the game: the game may open a modal dialog
     // from inside one, and a tick must not reach it then.
@@ -165,6 +187,11 @@ private:
     std::array<QIcon, TOkAnimation::FrameCount> animIcons_;
     QString baseCaption_;
     TGameSettings startSettings_;
+    bool bAskForSettings_ = false;
+    // A window made with a fixed seed keeps its deals reproducible; the setup
+    // dialog reseeds from the clock only one that was seeded from the clock.
+    bool bClockSeeded_ = false;
+    std::uint64_t iSeed_ = 0;
     bool bActivating_ = false;
     bool bClosing_ = false;
 
@@ -205,6 +232,8 @@ private:
 
     TPickCardForm* pickForm_ = nullptr;
     TEndOfGameForm* endOfGameForm_ = nullptr; // made at the first end of a game
+    TDirectPlayForm* directPlayForm_ = nullptr;
+    TFocusReturn* focusReturn_ = nullptr;
     TDragController* drag_ = nullptr;
     QStringList soundsPlayed_;
     int iBeeps_ = 0;

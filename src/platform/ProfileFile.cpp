@@ -1,0 +1,478 @@
+#include "ProfileFile.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarnwick {
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+// What one line of the text is, seen the way the profile service reads it.
+struct TLineKind {
+    enum { Other, Section, Key } Kind = Other;
+    std::string_view Name;  // section or key name, trimmed
+    std::string_view Value; // key value, trimmed, without enclosing quotes
+};
+
+TLineKind Classify(std::string_view text)
+{
+    TLineKind kind;
+    if (text.size() > TProfileText::MaxLineLength)
+        return kind;
+    const std::string_view line = Trim(text);
+    if (line.empty() || line.front() == ';' || line.front() == '#')
+        return kind;
+    if (line.front() == '[') {
+        const std::size_t close = line.find(']');
+        if (close == std::string_view::npos)
+            return kind;
+        kind.Kind = TLineKind::Section;
+        kind.Name = Trim(line.substr(1, close - 1));
+        return kind;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return kind;
+    kind.Name = Trim(line.substr(0, equals));
+    if (kind.Name.empty())
+        return kind;
+    kind.Kind = TLineKind::Key;
+    std::string_view value = Trim(line.substr(equals + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    kind.Value = value;
+    return kind;
+}
+
+// A UTF-8 byte order mark belongs to the file, not to its first section name.
+std::string_view WithoutBom(std::string_view text, std::size_t index)
+{
+    if (index == 0 && text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    return text;
+}
+
+std::string FormatValue(std::string_view value)
+{
+    std::string out(value);
+    for (char& c : out)
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    const bool blankEnds = !out.empty() && (IsBlank(out.front()) || IsBlank(out.back()));
+    const bool quotedLook =
+        out.size() >= 2 && (out.front() == '"' || out.front() == '\'') && out.back() == out.front();
+    if (blankEnds || quotedLook)
+        out = '"' + out + '"';
+    return out;
+}
+
+std::string ConfigDirectory()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/')
+        return xdg;
+    const char* home = std::getenv("HOME");
+    std::string base = home && home[0] == '/' ? home : "";
+    if (base.empty())
+        if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+            base = entry->pw_dir;
+    if (base.empty())
+        base = ".";
+    return base + "/.config";
+}
+
+std::string ParentOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// mkdir -p, new folders private to the user as the XDG rules ask.
+bool MakeFolders(const std::string& folder)
+{
+    struct stat info {};
+    if (stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    const std::string parent = ParentOf(folder);
+    if (parent != folder && !MakeFolders(parent))
+        return false;
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A symbolic link keeps pointing at the settings: the file it names is replaced, not the link.
+std::string FollowLink(const std::string& path)
+{
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real)
+        return path;
+    std::string target = real;
+    std::free(real);
+    return target;
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes)
+{
+    const std::string target = FollowLink(path);
+    const std::string folder = ParentOf(target);
+    if (!MakeFolders(folder))
+        return false;
+
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return false;
+
+    const std::size_t slash = target.rfind('/');
+    std::string temp = folder + "/." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    mode_t mode = 0;
+    if (exists) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = fchmod(fd, mode) == 0 || exists;
+    ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (ok && rename(temp.c_str(), target.c_str()) == 0) {
+        // The rename itself reaches the disk with its folder.
+        if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            fsync(dir);
+            close(dir);
+        }
+        return true;
+    }
+    unlink(temp.c_str());
+    return false;
+}
+
+enum class TReadResult { Read, Missing, Oversized };
+
+TReadResult ReadFile(const std::string& path, std::string& bytes)
+{
+    // Non-blocking, so a pipe in the file's place cannot stall the game.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return TReadResult::Missing;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return TReadResult::Missing;
+    }
+    if (static_cast<std::size_t>(info.st_size) > TProfileFile::MaxFileSize) {
+        close(fd);
+        return TReadResult::Oversized;
+    }
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > TProfileFile::MaxFileSize) {
+            close(fd);
+            bytes.clear();
+            return TReadResult::Oversized;
+        }
+    }
+    close(fd);
+    return TReadResult::Read;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- text
+
+TProfileText TProfileText::Parse(std::string_view bytes)
+{
+    TProfileText text;
+    while (!bytes.empty()) {
+        const std::size_t newline = bytes.find('\n');
+        TLine line;
+        if (newline == std::string_view::npos) {
+            line.Text = std::string(bytes);
+            bytes = {};
+        } else {
+            std::size_t end = newline;
+            line.Ending = "\n";
+            if (end > 0 && bytes[end - 1] == '\r') {
+                --end;
+                line.Ending = "\r\n";
+            }
+            line.Text = std::string(bytes.substr(0, end));
+            bytes.remove_prefix(newline + 1);
+        }
+        text.lines_.push_back(std::move(line));
+    }
+    if (!text.lines_.empty() && !text.lines_.front().Ending.empty())
+        text.newline_ = text.lines_.front().Ending;
+    return text;
+}
+
+std::optional<std::string> TProfileText::Read(std::string_view section, std::string_view key) const
+{
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const TLineKind kind = Classify(WithoutBom(lines_[i].Text, i));
+        if (kind.Kind == TLineKind::Section)
+            inSection = SameName(kind.Name, section);
+        else if (inSection && kind.Kind == TLineKind::Key && SameName(kind.Name, key))
+            return std::string(kind.Value);
+    }
+    return std::nullopt;
+}
+
+void TProfileText::Write(std::string_view section, std::string_view key, std::string_view value)
+{
+    const std::string formatted = FormatValue(value);
+    bool inSection = false;
+    bool inFirstBlock = false;
+    bool found = false;
+    std::size_t insertAfter = 0; // the last non-blank line of the section's first block
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const std::string_view text = WithoutBom(lines_[i].Text, i);
+        const TLineKind kind = Classify(text);
+        if (kind.Kind == TLineKind::Section) {
+            inSection = SameName(kind.Name, section);
+            inFirstBlock = inSection && !found;
+            if (inFirstBlock) {
+                found = true;
+                insertAfter = i;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (kind.Kind == TLineKind::Key && SameName(kind.Name, key)) {
+            // The key keeps its own spelling and spacing up to the value.
+            std::string& line = lines_[i].Text;
+            std::size_t start = line.find('=') + 1;
+            while (start < line.size() && IsBlank(line[start]))
+                ++start;
+            line = line.substr(0, start) + formatted;
+            return;
+        }
+        if (inFirstBlock && !Trim(text).empty())
+            insertAfter = i;
+    }
+
+    const std::string keyLine = std::string(key) + "=" + formatted;
+    if (found) {
+        TLine& before = lines_[insertAfter];
+        if (before.Ending.empty())
+            before.Ending = newline_;
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAfter) + 1, TLine{keyLine, newline_});
+        return;
+    }
+    if (!lines_.empty()) {
+        if (lines_.back().Ending.empty())
+            lines_.back().Ending = newline_;
+        if (!Trim(lines_.back().Text).empty())
+            lines_.push_back(TLine{"", newline_});
+    }
+    lines_.push_back(TLine{"[" + std::string(section) + "]", newline_});
+    lines_.push_back(TLine{keyLine, newline_});
+}
+
+std::string TProfileText::Bytes() const
+{
+    std::string out;
+    for (const TLine& line : lines_) {
+        out += line.Text;
+        out += line.Ending;
+    }
+    return out;
+}
+
+int ParseProfileInt(std::string_view text, int defaultValue)
+{
+    text = Trim(text);
+    if (text.empty())
+        return defaultValue;
+    long long value = 0;
+    std::from_chars_result result{};
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        const std::string_view digits = text.substr(2);
+        result = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || digits.front() == '-' ||
+            digits.front() == '+')
+            return defaultValue;
+    } else {
+        std::string_view digits = text;
+        bool negative = false;
+        if (digits.front() == '+' || digits.front() == '-') {
+            negative = digits.front() == '-';
+            digits.remove_prefix(1);
+        }
+        if (digits.empty() || digits.front() == '-' || digits.front() == '+')
+            return defaultValue;
+        result = std::from_chars(digits.data(), digits.data() + digits.size(), value, 10);
+        if (result.ec != std::errc() || result.ptr != digits.data() + digits.size())
+            return defaultValue;
+        if (negative)
+            value = -value;
+    }
+    if (value < INT_MIN || value > INT_MAX)
+        return defaultValue;
+    return static_cast<int>(value);
+}
+
+// ---------------------------------------------------------------- files
+
+std::string ProfilePath(std::string_view fileName)
+{
+    if (fileName.find('/') != std::string_view::npos)
+        return std::string(fileName);
+    const std::string folder = ConfigDirectory();
+    std::string exact = folder + "/" + std::string(fileName);
+    struct stat info {};
+    if (lstat(exact.c_str(), &info) == 0)
+        return exact;
+    std::string match;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            // The smallest of several spellings, so the choice never depends on the folder's order.
+            if (SameName(name, fileName) && (match.empty() || name < match))
+                match = name;
+        }
+        closedir(dir);
+    }
+    return match.empty() ? exact : folder + "/" + match;
+}
+
+TProfileWriteError::TProfileWriteError(const std::string& path)
+    : std::runtime_error("Unable to write to " + path), path_(path)
+{
+}
+
+TProfileFile::TProfileFile(std::string_view fileName) : path_(ProfilePath(fileName))
+{
+    std::string bytes;
+    switch (ReadFile(path_, bytes)) {
+    case TReadResult::Read:
+        text_ = TProfileText::Parse(bytes);
+        break;
+    case TReadResult::Oversized:
+        bOversized_ = true;
+        break;
+    case TReadResult::Missing:
+        break;
+    }
+}
+
+std::string TProfileFile::ReadString(std::string_view section, std::string_view key,
+                                     std::string_view defaultValue) const
+{
+    const std::optional<std::string> value = text_.Read(section, key);
+    return value ? *value : std::string(defaultValue);
+}
+
+int TProfileFile::ReadInt(std::string_view section, std::string_view key, int defaultValue) const
+{
+    const std::optional<std::string> value = text_.Read(section, key);
+    return value ? ParseProfileInt(*value, defaultValue) : defaultValue;
+}
+
+void TProfileFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    text_.Write(section, key, value);
+    bChanged_ = true;
+}
+
+void TProfileFile::WriteInt(std::string_view section, std::string_view key, int value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void TProfileFile::Close()
+{
+    if (!bChanged_)
+        return;
+    bChanged_ = false;
+    if (bOversized_ || !ReplaceFile(path_, text_.Bytes()))
+        throw TProfileWriteError(path_);
+}
+
+std::string ReadProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                              std::string_view fileName)
+{
+    return TProfileFile(fileName).ReadString(section, key, defaultValue);
+}
+
+int ReadProfileInt(std::string_view section, std::string_view key, int defaultValue, std::string_view fileName)
+{
+    return TProfileFile(fileName).ReadInt(section, key, defaultValue);
+}
+
+void WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        std::string_view fileName)
+{
+    TProfileFile file(fileName);
+    file.WriteString(section, key, value);
+    file.Close();
+}
+
+} // namespace tarnwick
