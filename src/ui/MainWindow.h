@@ -34,6 +34,7 @@ class THintRouter;
 class TMessageBox;
 class TPickCardForm;
 class TRackSlot;
+class TRuleForms;
 class TSortBar;
 class TSound;
 class TStatusBarPanels;
@@ -104,6 +105,7 @@ public:
     THintRouter* HintRouter() const { return hints_; }
     TDragController* DragController() const { return drag_; }
     TPickCardForm* PickCardForm() const { return pickForm_; }
+    TRuleForms* RuleForms() const { return ruleForms_.get(); }
     TSortBar* SortBar(bool highToLow) const { return highToLow ? Panel12 : Panel13; }
     QWidget* CardDeckImageControl() const;
 
@@ -121,7 +123,7 @@ protected:
 
 private:
     // TGameView
-    void ShowRuleDialog(const std::string& className, const std::string& caption) override;
+    void ShowRuleDialog(TRuleDialog dialog, const std::string& caption) override;
     void ShowInformation(const std::string& text) override;
     void PlaySound(const std::string& fileName) override;
     void Beep() override;
@@ -205,6 +207,7 @@ private:
 
     TPickCardForm* pickForm_ = nullptr;
     TEndOfGameForm* endOfGameForm_ = nullptr; // made at the first end of a game
+    std::unique_ptr<TRuleForms> ruleForms_;
     TDragController* drag_ = nullptr;
     QStringList soundsPlayed_;
     int iBeeps_ = 0;
