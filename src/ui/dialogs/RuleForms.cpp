@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 
@@ -31,6 +32,9 @@ const QColor ArrowBlue(0, 64, 224);
 const QColor ArrowEdge(0, 24, 120);
 const QColor CheckGreen(0, 160, 32);
 const QColor CrossRed(216, 0, 0);
+
+// The passing rules are text alone: a size that fills their labels reads better.
+constexpr int TextPixels = 13;
 
 // The panels of the three example frames: 47 x 52, lowered, holding a 45 x 50 picture.
 constexpr QSize ExamplePanel(47, 52);
@@ -105,6 +109,24 @@ const THandGroup HandGroups[] = {
 
 } // namespace
 
+// Moves the titles of the frames it is set on a few pixels in from their left edge.
+class TRuleForm::TTitleIndentStyle : public QProxyStyle {
+public:
+    explicit TTitleIndentStyle(QObject* owner) { setParent(owner); }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        QRect r = QProxyStyle::subControlRect(control, option, sub, widget);
+        if (control == CC_GroupBox && sub == SC_GroupBoxLabel)
+            r.translate(TitleIndent, 0);
+        return r;
+    }
+
+private:
+    static constexpr int TitleIndent = 4;
+};
+
 // ---------------------------------------------------------------- TRuleForm
 
 TRuleForm::TRuleForm(const char* className, const QString& caption, QSize client, QWidget* parent)
@@ -137,6 +159,12 @@ QGroupBox* TRuleForm::AddFrame(QWidget* parent, const char* name, const QString&
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
+    // A frame filling the dialog would put its title against the window's edge.
+    if (parent == this) {
+        if (!titleIndent_)
+            titleIndent_ = new TTitleIndentStyle(this);
+        box->setStyle(titleIndent_);
+    }
     return box;
 }
 
@@ -191,10 +219,9 @@ void TRuleForm::DrawRuleExample(const TImageList& CardImageList)
     const qreal cardRatio = CardImageList.DevicePixelRatio();
     const QSize cardSize = CardImageList.ImageSize();
     for (const TExampleCard& card : cards_) {
-        const QColor ground = card.Image->palette().color(card.Image->backgroundRole());
         QImage bitmap(cardSize * cardRatio, QImage::Format_ARGB32_Premultiplied);
         bitmap.setDevicePixelRatio(cardRatio);
-        bitmap.fill(ground);
+        bitmap.fill(Qt::transparent);
         if (!bitmap.isNull()) {
             QPainter painter(&bitmap);
             CardImageList.Draw(painter, 0, 0, card.Tag);
@@ -207,14 +234,9 @@ void TRuleForm::DrawRuleExample(const TImageList& CardImageList)
     for (int mark = rmDownArrow; mark <= rmCross; ++mark)
         ImageList1[static_cast<std::size_t>(mark)] = MarkImage(static_cast<TRuleMark>(mark), markRatio);
     for (const TMarkControl& control : marks_) {
-        // Filled with the background first, so the mark stands on the dialog's colour.
-        QImage bitmap(QSize(MarkSize, MarkSize) * markRatio, QImage::Format_ARGB32_Premultiplied);
-        bitmap.setDevicePixelRatio(markRatio);
-        bitmap.fill(control.Image->palette().color(control.Image->backgroundRole()));
-        QPainter painter(&bitmap);
-        painter.drawImage(QPoint(0, 0), ImageList1[static_cast<std::size_t>(control.Mark)]);
-        painter.end();
-        control.Image->setPixmap(QPixmap::fromImage(bitmap));
+        // On a transparent ground the mark stands on whatever the frame is painted with;
+        // a filled square would show where the style shades the frame.
+        control.Image->setPixmap(QPixmap::fromImage(ImageList1[static_cast<std::size_t>(control.Mark)]));
     }
 }
 
@@ -349,6 +371,7 @@ TKnockingRulesForm::TKnockingRulesForm(QWidget* parent)
 
     const auto label = [panel](const char* name, const char* text, QRect geometry) {
         auto* l = new QLabel(QString::fromLatin1(text), panel);
+        l->setFont(ArialBold(TextPixels));
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(geometry);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -42,7 +42,7 @@ public:
     };
 
     // Redraws every example card from `CardImageList` (drawn at its own pixel
-    // density) and every mark on the dialog's background colour.
+    // density) and every mark at the dialog's, both on a transparent ground.
     void DrawRuleExample(const TImageList& CardImageList);
 
     const std::vector<TExampleCard>& ExampleCards() const { return cards_; }
@@ -52,7 +52,7 @@ public:
     // The mark controls by name ("CardDown1Image" ...), with the image they show.
     QLabel* Mark(const char* name) const;
 
-    // A 32 x 32 mark on a transparent ground, for the mark lists and the button glyph.
+    // A mark (32 x 32 unless asked otherwise) on a transparent ground.
     static QImage MarkImage(TRuleMark mark, qreal devicePixelRatio, int size = MarkSize);
 
 public slots:
@@ -72,6 +72,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    class TTitleIndentStyle;
     struct TMarkControl {
         TRuleMark Mark;
         QLabel* Image;
@@ -80,6 +81,7 @@ private:
     std::vector<TMarkControl> marks_;
     QPushButton* continue_ = nullptr;
     QString defaultCaption_;
+    TTitleIndentStyle* titleIndent_ = nullptr;
 };
 
 // "Invalid 'Tarnwick' Hand": every line, across and down, must be a hand.

@@ -267,9 +267,9 @@ private slots:
                                                                           card.Image->pixmap());
                 QCOMPARE(inLabel.size(), QSize(43, 46));
                 const QPoint corner = place.topLeft() + inLabel.topLeft();
-                // Where a picture is transparent the dialog's ground shows.
+                // Where a picture is transparent the frame's ground shows, as just left of it.
                 QImage expected(43, 46, QImage::Format_RGB32);
-                expected.fill(card.Image->palette().color(card.Image->backgroundRole()));
+                expected.fill(shot.pixel(corner - QPoint(1, 0)));
                 QPainter painter(&expected);
                 painter.drawImage(0, 0, cards.Image(card.Tag));
                 painter.end();
@@ -317,9 +317,11 @@ private slots:
             const QImage shot = form->grab().toImage();
             const QPoint origin = mark->mapTo(form, QPoint(0, 0));
             QVERIFY2(hue(shot.pixel(origin + c.Inside)) == c.Hue, c.Name);
-            const QColor ground = form->palette().color(QPalette::Window);
+            // The frame's ground, just left of the mark.
+            const QColor ground = shot.pixel(origin - QPoint(2, 0));
             QCOMPARE(QColor(shot.pixel(origin + c.Outside)), ground);
             QCOMPARE(QColor(shot.pixel(origin)), ground);
+            QCOMPARE(QColor(shot.pixel(origin + QPoint(31, 31))), ground);
         }
         // Marks only where the example needs them.
         const auto marks = [this](TRuleDialog dialog) { return MarkLabels(*forms_->Form(dialog)).size(); };
