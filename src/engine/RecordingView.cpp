@@ -4,9 +4,10 @@ namespace tarnwick {
 
 using nlohmann::ordered_json;
 
-void TRecordingView::ShowRuleDialog(const std::string& className, const std::string& caption)
+void TRecordingView::ShowRuleDialog(TRuleDialog dialog, const std::string& caption)
 {
-    AddDialog(className, caption);
+    // The protocol names a dialog by its class name.
+    AddDialog(RuleDialogClassName(dialog), caption);
 }
 
 void TRecordingView::ShowInformation(const std::string& text) { events_.push_back(ordered_json{{"info", text}}); }

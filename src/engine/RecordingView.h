@@ -13,7 +13,7 @@ namespace tarnwick {
 
 class TRecordingView : public TGameView {
 public:
-    void ShowRuleDialog(const std::string& className, const std::string& caption) override;
+    void ShowRuleDialog(TRuleDialog dialog, const std::string& caption) override;
     void ShowInformation(const std::string& text) override;
     void PlaySound(const std::string& fileName) override;
     void MessageAdded(int player, const std::string& line) override;

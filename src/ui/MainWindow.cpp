@@ -20,6 +20,7 @@
 #include "dialogs/DirectPlayForm.h"
 #include "dialogs/EndOfGameForm.h"
 #include "dialogs/PickCardForm.h"
+#include "dialogs/RuleForms.h"
 #include "game/MoveExport.h"
 
 #include <QApplication>
@@ -158,6 +159,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     BuildControls();
     BuildMenus();
     BuildMouse();
+    ruleForms_ = std::make_unique<TRuleForms>(this);
     SetHints();
 
     cardCountLbl->setText(QString::number(game_.Deck().Count()));
@@ -349,10 +351,7 @@ void TMainWindow::BuildMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
     QAction* hands = help->addAction(QStringLiteral("Show All &Valid Card Combinations..."), this, [this] {
-        QString text;
-        for (std::size_t i = 0; i < HandNames.size(); ++i)
-            text += QStringLiteral("%1: %2 points\n").arg(QString::fromLatin1(HandNames[i])).arg(HandPoints[i]);
-        QMessageBox::information(this, QStringLiteral("Tarnwick Information"), text.trimmed());
+        ruleForms_->Show(TRuleDialog::NoValidHands, QString::fromLatin1(TNoValidHandsForm::HelpCaption));
     });
     hands->setObjectName(QStringLiteral("ShowAllValidCardCombinations1"));
     QAction* tutorial = help->addAction(QStringLiteral("&Show Game Rules Tutorial..."), this, [this] {
@@ -508,6 +507,8 @@ void TMainWindow::FormActivate()
     bActivating_ = true;
 
     BuildImageLists();
+    // The examples are copies of the card pictures: draw them again from the new ones.
+    ruleForms_->DrawRuleExamples(CardImageList_);
 
     for (int player = 1; player <= MaxPlayers; ++player)
         for (auto& row : PlayerInfoControls)
@@ -851,14 +852,9 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---------------------------------------------------------------- TGameView
 
-void TMainWindow::ShowRuleDialog(const std::string& className, const std::string& caption)
+void TMainWindow::ShowRuleDialog(TRuleDialog dialog, const std::string& caption)
 {
-    const QString title = caption.empty() ? QStringLiteral("Tarnwick Information") : QString::fromStdString(caption);
-    QString text = title;
-    if (className == "TKnockingRulesForm")
-        text = QStringLiteral("While there are cards left in the deck you must make a move or swap cards. "
-                              "When the deck is empty you may pass; when every player has passed the game ends.");
-    QMessageBox::information(this, title, text);
+    ruleForms_->Show(dialog, QString::fromStdString(caption));
 }
 
 void TMainWindow::ShowInformation(const std::string& text)

@@ -38,6 +38,7 @@ class THintRouter;
 class TMessageBox;
 class TPickCardForm;
 class TRackSlot;
+class TRuleForms;
 class TSortBar;
 class TSound;
 class TStatusBarPanels;
@@ -123,6 +124,7 @@ public:
     TPickCardForm* PickCardForm() const { return pickForm_; }
     TDirectPlayForm* DirectPlayForm() const { return directPlayForm_; }
     TFocusReturn* FocusReturn() const { return focusReturn_; }
+    TRuleForms* RuleForms() const { return ruleForms_.get(); }
     TSortBar* SortBar(bool highToLow) const { return highToLow ? Panel12 : Panel13; }
     QWidget* CardDeckImageControl() const;
 
@@ -140,7 +142,7 @@ protected:
 
 private:
     // TGameView
-    void ShowRuleDialog(const std::string& className, const std::string& caption) override;
+    void ShowRuleDialog(TRuleDialog dialog, const std::string& caption) override;
     void ShowInformation(const std::string& text) override;
     void PlaySound(const std::string& fileName) override;
     void Beep() override;
@@ -234,6 +236,7 @@ private:
     TEndOfGameForm* endOfGameForm_ = nullptr; // made at the first end of a game
     TDirectPlayForm* directPlayForm_ = nullptr;
     TFocusReturn* focusReturn_ = nullptr;
+    std::unique_ptr<TRuleForms> ruleForms_;
     TDragController* drag_ = nullptr;
     QStringList soundsPlayed_;
     int iBeeps_ = 0;

@@ -333,11 +333,11 @@ void TGame::RejectMove()
 {
     const THandList& hands = board_.HandList;
     if (hands.bNotConnected)
-        View().ShowRuleDialog("THandMustConnectForm", "The card hand you placed does not connect");
+        View().ShowRuleDialog(TRuleDialog::HandMustConnect, "The card hand you placed does not connect");
     else if (hands.Count == 0)
-        View().ShowRuleDialog("TNoValidHandsForm", "No valid hands were placed");
+        View().ShowRuleDialog(TRuleDialog::NoValidHands, "No valid hands were placed");
     else
-        View().ShowRuleDialog("TInvalidHandForm", "Invalid 'Tarnwick' Hand");
+        View().ShowRuleDialog(TRuleDialog::InvalidHand, "Invalid 'Tarnwick' Hand");
     Changed();
 }
 
@@ -378,7 +378,7 @@ TOutcome TGame::PassClick()
     if (!Playing() || bLifted_ || !FormState().bPassEnabled)
         return TOutcome::NotAvailable;
     if (CountSwapMarks() == 0 && board_.iPlayerMovesMade == 0 && form_.iDeckLabel > 0) {
-        View().ShowRuleDialog("TKnockingRulesForm", "Tarnwick Knocking rules");
+        View().ShowRuleDialog(TRuleDialog::KnockingRules, "Tarnwick Knocking rules");
         return TOutcome::PassRefused;
     }
     ReturnMoveToRack();

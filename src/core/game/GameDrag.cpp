@@ -26,7 +26,7 @@ int TGame::PickJokerCard(int col, int row)
     return code;
 }
 
-void TGame::ShowCardTwice() { View().ShowRuleDialog("TCardTwiceForm", "Invalid 'Tarnwick' Hand"); }
+void TGame::ShowCardTwice() { View().ShowRuleDialog(TRuleDialog::CardTwice, "Invalid 'Tarnwick' Hand"); }
 
 void TGame::ShowMiddleSquareMessage() { View().ShowInformation("One Card of the Hand MUST be Placed in the Middle Square"); }
 

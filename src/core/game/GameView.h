@@ -3,6 +3,8 @@
 // it, the tests fake it, the engine records it. Every call is made on the one
 // thread that drives TGame, and modal calls return only once the player is done.
 
+#include "game/RuleDialog.h"
+
 #include <string>
 
 namespace tarnwick {
@@ -11,8 +13,8 @@ class TGameView {
 public:
     virtual ~TGameView() = default;
 
-    // Modal rule dialog by class name ("TKnockingRulesForm" ...) with the caption it shows.
-    virtual void ShowRuleDialog(const std::string& /*className*/, const std::string& /*caption*/) {}
+    // Modal rule dialog with the caption it shows.
+    virtual void ShowRuleDialog(TRuleDialog /*dialog*/, const std::string& /*caption*/) {}
     // Modal information box with an OK button.
     virtual void ShowInformation(const std::string& /*text*/) {}
     // Plays a wave file by its bare file name, without waiting for it.

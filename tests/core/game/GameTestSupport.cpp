@@ -7,9 +7,9 @@
 
 namespace tarnwick::test {
 
-void TRecordingView::ShowRuleDialog(const std::string& className, const std::string& caption)
+void TRecordingView::ShowRuleDialog(TRuleDialog dialog, const std::string& caption)
 {
-    events.push_back("dialog " + className + " \"" + caption + "\"");
+    events.push_back(std::string("dialog ") + RuleDialogClassName(dialog) + " \"" + caption + "\"");
 }
 
 void TRecordingView::ShowInformation(const std::string& text) { events.push_back("info " + text); }

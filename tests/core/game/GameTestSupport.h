@@ -23,7 +23,7 @@ public:
     int endOfGame = 0;
     int repaints = 0;
 
-    void ShowRuleDialog(const std::string& className, const std::string& caption) override;
+    void ShowRuleDialog(TRuleDialog dialog, const std::string& caption) override;
     void ShowInformation(const std::string& text) override;
     void PlaySound(const std::string& fileName) override;
     void Beep() override;

@@ -1,5 +1,5 @@
 #pragma once
-// Answers the next modal dialog: records its title and text and closes it with
+// Answers the next modal dialog: records its title, object name and text and closes it with
 // the given button (or Ok). Polls from the event loop so a test that opens the
 // dialog can go on; gives up after a while so a missing dialog cannot hang the run.
 
@@ -20,6 +20,7 @@ public:
 
     int Closed() const { return closed_; }
     QString Title() const { return title_; }
+    QString ObjectName() const { return objectName_; }
     QString Text() const { return text_; }
 
 private:
@@ -33,6 +34,7 @@ private:
         if (!modal)
             return;
         title_ = modal->windowTitle();
+        objectName_ = modal->objectName();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             text_ = box->text();
             if (QAbstractButton* button = box->button(answer_))
@@ -50,5 +52,6 @@ private:
     int polls_ = 0;
     int closed_ = 0;
     QString title_;
+    QString objectName_;
     QString text_;
 };

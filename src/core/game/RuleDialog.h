@@ -1,0 +1,28 @@
+#pragma once
+// The five dialogs that explain a broken rule. The window shows them, the
+// engine reports them by the class names the game's players and tools have
+// always seen, so those names stay fixed.
+
+namespace tarnwick {
+
+enum class TRuleDialog {
+    NoValidHands,    // the table of valid hands
+    InvalidHand,     // a line of the move is no hand
+    HandMustConnect, // the move does not touch the cards on the board
+    CardTwice,       // one card twice in a line
+    KnockingRules,   // a pass while the deck still holds cards
+};
+
+constexpr const char* RuleDialogClassName(TRuleDialog dialog)
+{
+    switch (dialog) {
+    case TRuleDialog::NoValidHands: return "TNoValidHandsForm";
+    case TRuleDialog::InvalidHand: return "TInvalidHandForm";
+    case TRuleDialog::HandMustConnect: return "THandMustConnectForm";
+    case TRuleDialog::CardTwice: return "TCardTwiceForm";
+    case TRuleDialog::KnockingRules: return "TKnockingRulesForm";
+    }
+    return "";
+}
+
+} // namespace tarnwick

@@ -1,0 +1,172 @@
+// The window opens the right rule dialog: a rejected move, a card placed twice
+// in a line, a refused pass and the Help menu; and each game start draws the
+// examples again from the card pictures just built.
+
+#include "ModalCloser.h"
+
+#include "ImageList.h"
+#include "MainWindow.h"
+#include "RuleForms.h"
+#include "game/GameTestSupport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarnwick;
+using namespace tarnwick::test;
+
+class RuleWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    TMainWindow* window_ = nullptr;
+
+    void Start()
+    {
+        window_->SetStartSettings({"Ada", 0, true});
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        window_->FormActivate();
+        QCoreApplication::processEvents();
+    }
+
+    QPushButton* Button(const char* name) const { return window_->findChild<QPushButton*>(QString::fromLatin1(name)); }
+
+    // Every example card of the hand table shows the window's own picture of its index.
+    bool ExamplesAreTheWindowsCards() const
+    {
+        const TRuleForm* form = window_->RuleForms()->Form(TRuleDialog::NoValidHands);
+        for (const TRuleForm::TExampleCard& card : form->ExampleCards()) {
+            const QImage shown = card.Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            if (shown != window_->CardImageList().Image(card.Tag).convertToFormat(QImage::Format_RGB32))
+                return false;
+        }
+        return !form->ExampleCards().empty();
+    }
+
+private slots:
+    void init() { window_ = new TMainWindow(42); }
+    void cleanup()
+    {
+        delete window_;
+        window_ = nullptr;
+    }
+
+    void a_rejected_move_opens_its_dialog_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("connects but forms no hand")
+            << "8C 6 6" << "9D 7 6" << "TNoValidHandsForm" << "No valid hands were placed";
+        QTest::newRow("a pair away from every card")
+            << "8C 6 6" << "9D 6 8 9H 6 9" << "THandMustConnectForm" << "The card hand you placed does not connect";
+        QTest::newRow("one line a hand, the other not")
+            << "8C 6 6 5H 7 5" << "8D 7 6" << "TInvalidHandForm" << "Invalid 'Tarnwick' Hand";
+    }
+
+    void a_rejected_move_opens_its_dialog()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(QString, move);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        Start();
+        TGame& game = window_->Game();
+        const QStringList before = earlier.split(u' ');
+        const QByteArray first = before[0].toLatin1();
+        std::vector<std::string> rows = Rows({{first.constData(), before[1].toInt(), before[2].toInt()}});
+        if (before.size() > 3) {
+            const QByteArray second = before[3].toLatin1();
+            rows = Rows({{first.constData(), before[1].toInt(), before[2].toInt()},
+                         {second.constData(), before[4].toInt(), before[5].toInt()}});
+        }
+        SetPosition(game, rows, "9D 9H 8D 4C 5C 6C 7C", "2C 2D 3C");
+        const QStringList placed = move.split(u' ');
+        for (int i = 0; i + 2 < placed.size(); i += 3) {
+            // The rack slot holding the card, 1 ... 7: the rack reads as two-letter tokens.
+            const std::size_t at = RackText(game).find(placed[i].toStdString());
+            QVERIFY(at != std::string::npos);
+            QCOMPARE(game.DropRackCardOnBoard(static_cast<int>(at / 3) + 1, placed[i + 1].toInt(), placed[i + 2].toInt()),
+                     TOutcome::Placed);
+        }
+        window_->UpdateFormState();
+        QVERIFY(Button("OKBtn")->isEnabled());
+
+        TModalCloser closer;
+        QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
+        QCOMPARE(closer.Closed(), 1);
+        QCOMPARE(closer.ObjectName(), name);
+        QCOMPARE(closer.Title(), caption);
+        QCOMPARE(game.Board().iPlayerMovesMade, static_cast<int>(placed.size() / 3));
+        QCOMPARE(game.GameState, gsPlaying);
+    }
+
+    void a_card_twice_in_a_line_opens_its_dialog()
+    {
+        Start();
+        TGame& game = window_->Game();
+        SetPosition(game, Rows({{"8C", 6, 6}}), "8C 4C 5C 6C 7C 9C 2D", "2C 2H");
+        TModalCloser closer;
+        QCOMPARE(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
+        QCOMPARE(closer.Closed(), 1);
+        QCOMPARE(closer.ObjectName(), QStringLiteral("TCardTwiceForm"));
+        QCOMPARE(closer.Title(), QStringLiteral("Invalid 'Tarnwick' Hand"));
+    }
+
+    void a_refused_pass_opens_the_knocking_rules()
+    {
+        Start();
+        TModalCloser closer;
+        QTest::mouseClick(Button("PassBtn"), Qt::LeftButton);
+        QCOMPARE(closer.Closed(), 1);
+        QCOMPARE(closer.ObjectName(), QStringLiteral("TKnockingRulesForm"));
+        QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Knocking rules"));
+        QCOMPARE(window_->Game().GameState, gsPlaying);
+    }
+
+    // After a rejected move set the other caption, the Help menu still shows its own.
+    void the_help_menu_shows_the_hand_table_as_information()
+    {
+        Start();
+        TGame& game = window_->Game();
+        SetPosition(game, Rows({{"8C", 6, 6}}), "9D 9H 8D 4C 5C 6C 7C", "2C 2D 3C");
+        QCOMPARE(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Placed);
+        {
+            TModalCloser rejected;
+            window_->OKBtnOldClick();
+            QCOMPARE(rejected.Title(), QStringLiteral("No valid hands were placed"));
+        }
+        auto* action = window_->findChild<QAction*>(QStringLiteral("ShowAllValidCardCombinations1"));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QStringLiteral("Show All &Valid Card Combinations..."));
+        TModalCloser closer;
+        action->trigger();
+        QCOMPARE(closer.Closed(), 1);
+        QCOMPARE(closer.ObjectName(), QStringLiteral("TNoValidHandsForm"));
+        QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Information"));
+    }
+
+    void each_game_start_draws_the_examples_from_the_new_pictures()
+    {
+        Start();
+        QVERIFY(ExamplesAreTheWindowsCards());
+        // Other pictures drawn in between are replaced at the next start.
+        TImageList other;
+        other.SetImageSize(43, 46);
+        QImage red(43, 46, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        for (int i = 0; i < 113; ++i)
+            other.Add(red);
+        window_->RuleForms()->DrawRuleExamples(other);
+        QVERIFY(!ExamplesAreTheWindowsCards());
+        window_->StartaNewGame1Click();
+        QVERIFY(ExamplesAreTheWindowsCards());
+    }
+};
+
+QTEST_MAIN(RuleWindowTest)
+#include "RuleWindowTest.moc"
