@@ -3,18 +3,22 @@
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "CursorConfinement.h"
+#include "DeckPatterns.h"
 #include "DragController.h"
 #include "GameResults.h"
 #include "HintRouter.h"
 #include "LogoArt.h"
 #include "MessageBox.h"
 #include "RackSlot.h"
+#include "RecordedGame.h"
 #include "ScreenCheck.h"
 #include "SortBar.h"
 #include "Sound.h"
 #include "StatusBarPanels.h"
 #include "WebPage.h"
+#include "dialogs/ChangePatternForm.h"
 #include "dialogs/EndOfGameForm.h"
+#include "dialogs/HowToPlayForm.h"
 #include "dialogs/PickCardForm.h"
 #include "game/MoveExport.h"
 
@@ -314,9 +318,8 @@ void TMainWindow::BuildMenus()
     game->setObjectName(QStringLiteral("Game1"));
     QAction* start = game->addAction(QStringLiteral("&Start a New Game"), this, &TMainWindow::StartaNewGame1Click);
     start->setObjectName(QStringLiteral("StartaNewGame1"));
-    QAction* deck = game->addAction(QStringLiteral("&Change Deck Pattern..."), this, [this] {
-        ShowInformation("The deck patterns are not available in this version yet.");
-    });
+    QAction* deck =
+        game->addAction(QStringLiteral("&Change Deck Pattern..."), this, &TMainWindow::ChangeDeckPattern1Click);
     deck->setObjectName(QStringLiteral("ChangeDeckPattern1"));
     game->addSeparator();
     QAction* exit = game->addAction(QStringLiteral("E&xit..."), this, &TMainWindow::Exit1Click);
@@ -331,9 +334,8 @@ void TMainWindow::BuildMenus()
         QMessageBox::information(this, QStringLiteral("Tarnwick Information"), text.trimmed());
     });
     hands->setObjectName(QStringLiteral("ShowAllValidCardCombinations1"));
-    QAction* tutorial = help->addAction(QStringLiteral("&Show Game Rules Tutorial..."), this, [this] {
-        ShowInformation("The tutorial is not available in this version yet.");
-    });
+    QAction* tutorial =
+        help->addAction(QStringLiteral("&Show Game Rules Tutorial..."), this, &TMainWindow::ShowTutorial);
     tutorial->setObjectName(QStringLiteral("ShowGameRulesTutorial1"));
     QAction* web = help->addAction(QStringLiteral("View Our &Web Page (%1)").arg(TWebPage::Address()), this,
                                    &TMainWindow::OpenWebPage);
@@ -463,8 +465,10 @@ void TMainWindow::BuildImageLists()
     if (!art_ || art_->DevicePixelRatio() != dpr) {
         QImage deck = art_ ? art_->CardDeckImage() : QImage();
         art_ = std::make_unique<TCardArt>(dpr);
-        // A deck pattern chosen earlier survives a change of screen.
-        if (!deck.isNull())
+        // A deck pattern chosen earlier survives a change of screen, drawn anew for its density.
+        if (TDeckPatterns::IsPattern(iDeckImage_))
+            art_->SetCardDeckImage(TDeckPatterns::Picture(iDeckImage_, *art_));
+        else if (!deck.isNull())
             art_->SetCardDeckImage(deck);
     }
     art_->BuildCardFaceImages(CardImageList_, Board1_->width(), Board1_->height());
@@ -515,6 +519,71 @@ void TMainWindow::FormActivate()
 TGameSettings TMainWindow::RunSetupDialog()
 {
     return startSettings_;
+}
+
+void TMainWindow::ShowTutorial()
+{
+    if (!howToPlayForm_) {
+        howToPlayForm_ = new THowToPlayForm(this);
+        TRecordedGame recorded = LoadRecordedGame();
+        howToPlayForm_->SetRecordedGame(std::move(recorded.Frames), recorded.Problem);
+        // Whatever the Help menu's table of valid hands is, the tutorial's button opens the same.
+        howToPlayForm_->SetShowCombinations([this] {
+            if (auto* hands = findChild<QAction*>(QStringLiteral("ShowAllValidCardCombinations1")))
+                hands->trigger();
+        });
+    }
+    if (CardImageList_.Count() == 0)
+        BuildImageLists();
+    howToPlayForm_->SetImageLists({&BoardCardImageList_, &CardImageList_, &StarImageList_});
+    howToPlayForm_->PlaceOnScreen(screen());
+    howToPlayForm_->exec();
+    activateWindow();
+}
+
+void TMainWindow::ChangeDeckPattern1Click()
+{
+    if (!changePatternForm_)
+        changePatternForm_ = new TChangePatternForm(this);
+    const qreal dpr = devicePixelRatioF();
+    if (!art_ || art_->DevicePixelRatio() != dpr)
+        BuildImageLists();
+    std::array<QImage, TChangePatternForm::PictureCount> pictures;
+    for (int n = 1; n <= TChangePatternForm::PictureCount; ++n)
+        pictures[static_cast<std::size_t>(n - 1)] = TDeckPatterns::Picture(n, *art_);
+    changePatternForm_->SetPictures(pictures);
+    changePatternForm_->PlaceOnScreen(screen());
+    const int chosen = changePatternForm_->Choose();
+    activateWindow();
+    if (chosen == 0)
+        return;
+    ApplyDeckImage(chosen);
+    StoreDeckImage(chosen);
+}
+
+void TMainWindow::ApplyDeckImage(int n)
+{
+    iDeckImage_ = TDeckPatterns::IsPattern(n) ? n : TDeckPatterns::Default;
+    const qreal dpr = devicePixelRatioF();
+    if (!art_ || art_->DevicePixelRatio() != dpr)
+        art_ = std::make_unique<TCardArt>(dpr);
+    const QImage picture = TDeckPatterns::Picture(iDeckImage_, *art_);
+    // Kept by the art as well, so the next rebuild of the lists keeps it.
+    art_->SetCardDeckImage(picture);
+    CardImageList_.Replace(DeckBackIndex, picture);
+    ShowDeckPicture();
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        TRackSlot* rack = playerCardImages[static_cast<std::size_t>(slot)];
+        if (IsMarkedTag(rack->ShownTag()) && rack->isVisibleTo(this))
+            rack->ShowTag(rack->ShownTag(), CardImageList_);
+    }
+}
+
+void TMainWindow::StoreDeckImage(int n)
+{
+    // Written to "Game Options" / "Deck Image" once the settings file is in;
+    // until then the choice lasts for this run.
+    (void)n;
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event)

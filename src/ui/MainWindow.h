@@ -28,9 +28,11 @@ namespace tarnwick {
 
 class TBoardWidget;
 class TCardArt;
+class TChangePatternForm;
 class TDragController;
 class TEndOfGameForm;
 class THintRouter;
+class THowToPlayForm;
 class TMessageBox;
 class TPickCardForm;
 class TRackSlot;
@@ -85,6 +87,14 @@ public:
     void Panel13Click();
     // Brings the controls into line with the game.
     void UpdateFormState();
+    // "Change Deck Pattern...": the chooser; a picture chosen is applied and stored.
+    void ChangeDeckPattern1Click();
+    // The tutorial window, modally (the Help menu, and the first start of a run).
+    void ShowTutorial();
+    // Deck picture n (1 ... 10, anything else the default) becomes the deck
+    // back: the deck image, image 56 and every rack card marked for swapping.
+    void ApplyDeckImage(int n);
+    int DeckImage() const { return iDeckImage_; }
 
     bool bFirstStart = true;
     QString LastHint;
@@ -104,6 +114,8 @@ public:
     THintRouter* HintRouter() const { return hints_; }
     TDragController* DragController() const { return drag_; }
     TPickCardForm* PickCardForm() const { return pickForm_; }
+    THowToPlayForm* HowToPlayForm() const { return howToPlayForm_; }
+    TChangePatternForm* ChangePatternForm() const { return changePatternForm_; }
     TSortBar* SortBar(bool highToLow) const { return highToLow ? Panel12 : Panel13; }
     QWidget* CardDeckImageControl() const;
 
@@ -147,6 +159,7 @@ private:
     void FeedTick();
     void OpenWebPage();
     TGameSettings RunSetupDialog();
+    void StoreDeckImage(int n);
 
     // Counts the window's calls into the game: the game may open a modal dialog
     // from inside one, and a tick must not reach it then.
@@ -205,6 +218,9 @@ private:
 
     TPickCardForm* pickForm_ = nullptr;
     TEndOfGameForm* endOfGameForm_ = nullptr; // made at the first end of a game
+    THowToPlayForm* howToPlayForm_ = nullptr;      // made at its first showing
+    TChangePatternForm* changePatternForm_ = nullptr;
+    int iDeckImage_ = 0; // the deck picture applied, 0 while the standard back shows
     TDragController* drag_ = nullptr;
     QStringList soundsPlayed_;
     int iBeeps_ = 0;
