@@ -76,3 +76,8 @@ if(TARGET tarnwick_window)
   tarnwick_add_tutorial_test(window_tutorial_and_deck_test tests/ui/window/TutorialAndDeckTest.cpp
     LIBRARIES tarnwick_window)
 endif()
+
+# Writes both windows and the deck pictures for a person to look at:
+# tarnwick_tutorial_sheets <output directory> [dpr]. Not a test.
+add_executable(tarnwick_tutorial_sheets "${tarnwick_tutorial_root}/tests/ui/dialogs/TutorialSheets.cpp")
+target_link_libraries(tarnwick_tutorial_sheets PRIVATE tarnwick_tutorial)
