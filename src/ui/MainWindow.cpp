@@ -3,6 +3,7 @@
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "CursorConfinement.h"
+#include "DeckPatterns.h"
 #include "DragController.h"
 #include "FocusReturn.h"
 #include "GameResults.h"
@@ -11,6 +12,7 @@
 #include "MessageBox.h"
 #include "RackSlot.h"
 #include "ProfileFile.h"
+#include "RecordedGame.h"
 #include "ScreenCheck.h"
 #include "SettingsFile.h"
 #include "SortBar.h"
@@ -18,7 +20,9 @@
 #include "StatusBarPanels.h"
 #include "WebPage.h"
 #include "dialogs/DirectPlayForm.h"
+#include "dialogs/ChangePatternForm.h"
 #include "dialogs/EndOfGameForm.h"
+#include "dialogs/HowToPlayForm.h"
 #include "dialogs/PickCardForm.h"
 #include "dialogs/RuleForms.h"
 #include "game/MoveExport.h"
@@ -340,9 +344,8 @@ void TMainWindow::BuildMenus()
     game->setObjectName(QStringLiteral("Game1"));
     QAction* start = game->addAction(QStringLiteral("&Start a New Game"), this, &TMainWindow::StartaNewGame1Click);
     start->setObjectName(QStringLiteral("StartaNewGame1"));
-    QAction* deck = game->addAction(QStringLiteral("&Change Deck Pattern..."), this, [this] {
-        ShowInformation("The deck patterns are not available in this version yet.");
-    });
+    QAction* deck =
+        game->addAction(QStringLiteral("&Change Deck Pattern..."), this, &TMainWindow::ChangeDeckPattern1Click);
     deck->setObjectName(QStringLiteral("ChangeDeckPattern1"));
     game->addSeparator();
     QAction* exit = game->addAction(QStringLiteral("E&xit..."), this, &TMainWindow::Exit1Click);
@@ -354,9 +357,8 @@ void TMainWindow::BuildMenus()
         ruleForms_->Show(TRuleDialog::NoValidHands, QString::fromLatin1(TNoValidHandsForm::HelpCaption));
     });
     hands->setObjectName(QStringLiteral("ShowAllValidCardCombinations1"));
-    QAction* tutorial = help->addAction(QStringLiteral("&Show Game Rules Tutorial..."), this, [this] {
-        ShowInformation("The tutorial is not available in this version yet.");
-    });
+    QAction* tutorial =
+        help->addAction(QStringLiteral("&Show Game Rules Tutorial..."), this, &TMainWindow::ShowTutorial);
     tutorial->setObjectName(QStringLiteral("ShowGameRulesTutorial1"));
     QAction* web = help->addAction(QStringLiteral("View Our &Web Page (%1)").arg(TWebPage::Address()), this,
                                    &TMainWindow::OpenWebPage);
@@ -486,8 +488,10 @@ void TMainWindow::BuildImageLists()
     if (!art_ || art_->DevicePixelRatio() != dpr) {
         QImage deck = art_ ? art_->CardDeckImage() : QImage();
         art_ = std::make_unique<TCardArt>(dpr);
-        // A deck pattern chosen earlier survives a change of screen.
-        if (!deck.isNull())
+        // A deck pattern chosen earlier survives a change of screen, drawn anew for its density.
+        if (TDeckPatterns::IsPattern(iDeckImage_))
+            art_->SetCardDeckImage(TDeckPatterns::Picture(iDeckImage_, *art_));
+        else if (!deck.isNull())
             art_->SetCardDeckImage(deck);
     }
     art_->BuildCardFaceImages(CardImageList_, Board1_->width(), Board1_->height());
@@ -527,7 +531,7 @@ void TMainWindow::FormActivate()
     if (bFirstStart) {
         bFirstStart = false;
         if (bAskForSettings_)
-            ShowTutorialAtFirstStart();
+            ShowTutorial();
     }
 
     const std::optional<TGameSettings> settings = RunSetupDialog();
@@ -545,24 +549,6 @@ void TMainWindow::FormActivate()
     AnimTimer_->start();
     UpdateFormState();
     bActivating_ = false;
-}
-
-void TMainWindow::ShowTutorialAtFirstStart()
-{
-}
-
-QImage TMainWindow::DeckPatternPicture(int /*deckImage*/) const
-{
-    return art_ ? art_->CardDeckImage() : QImage();
-}
-
-void TMainWindow::ApplyDeckPicture(const QImage& picture)
-{
-    if (!art_ || picture.isNull())
-        return;
-    art_->SetCardDeckImage(picture);
-    CardImageList_.Replace(DeckBackIndex, picture);
-    ShowDeckPicture();
 }
 
 std::optional<TGameSettings> TMainWindow::RunSetupDialog()
@@ -584,7 +570,7 @@ std::optional<TGameSettings> TMainWindow::RunSetupDialog()
         const int index = pick.UniformIndex(static_cast<int>(TDirectPlayForm::BuiltInNames.size()));
         fields.Name = QString::fromLatin1(TDirectPlayForm::BuiltInNames[static_cast<std::size_t>(index)]);
     }
-    ApplyDeckPicture(DeckPatternPicture(keys.iDeckImage));
+    ApplyDeckImage(keys.iDeckImage);
 
     const TSetupChoice choice = directPlayForm_->Ask(fields);
     const std::string name = choice.Name.toStdString();
@@ -612,6 +598,73 @@ std::optional<TGameSettings> TMainWindow::RunSetupDialog()
 void TMainWindow::ShowWriteError(const std::exception& error)
 {
     QMessageBox::critical(this, QStringLiteral("Tarnwick"), QString::fromUtf8(error.what()));
+}
+
+void TMainWindow::ShowTutorial()
+{
+    if (!howToPlayForm_) {
+        howToPlayForm_ = new THowToPlayForm(this);
+        TRecordedGame recorded = LoadRecordedGame();
+        howToPlayForm_->SetRecordedGame(std::move(recorded.Frames), recorded.Problem);
+        // Whatever the Help menu's table of valid hands is, the tutorial's button opens the same.
+        howToPlayForm_->SetShowCombinations([this] {
+            if (auto* hands = findChild<QAction*>(QStringLiteral("ShowAllValidCardCombinations1")))
+                hands->trigger();
+        });
+    }
+    if (CardImageList_.Count() == 0)
+        BuildImageLists();
+    howToPlayForm_->SetImageLists({&BoardCardImageList_, &CardImageList_, &StarImageList_});
+    howToPlayForm_->PlaceOnScreen(screen());
+    howToPlayForm_->exec();
+    activateWindow();
+}
+
+void TMainWindow::ChangeDeckPattern1Click()
+{
+    if (!changePatternForm_)
+        changePatternForm_ = new TChangePatternForm(this);
+    const qreal dpr = devicePixelRatioF();
+    if (!art_ || art_->DevicePixelRatio() != dpr)
+        BuildImageLists();
+    std::array<QImage, TChangePatternForm::PictureCount> pictures;
+    for (int n = 1; n <= TChangePatternForm::PictureCount; ++n)
+        pictures[static_cast<std::size_t>(n - 1)] = TDeckPatterns::Picture(n, *art_);
+    changePatternForm_->SetPictures(pictures);
+    changePatternForm_->PlaceOnScreen(screen());
+    const int chosen = changePatternForm_->Choose();
+    activateWindow();
+    if (chosen == 0)
+        return;
+    ApplyDeckImage(chosen);
+    StoreDeckImage(chosen);
+}
+
+void TMainWindow::ApplyDeckImage(int n)
+{
+    iDeckImage_ = TDeckPatterns::IsPattern(n) ? n : TDeckPatterns::Default;
+    const qreal dpr = devicePixelRatioF();
+    if (!art_ || art_->DevicePixelRatio() != dpr)
+        art_ = std::make_unique<TCardArt>(dpr);
+    const QImage picture = TDeckPatterns::Picture(iDeckImage_, *art_);
+    // Kept by the art as well, so the next rebuild of the lists keeps it.
+    art_->SetCardDeckImage(picture);
+    CardImageList_.Replace(DeckBackIndex, picture);
+    ShowDeckPicture();
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        TRackSlot* rack = playerCardImages[static_cast<std::size_t>(slot)];
+        if (IsMarkedTag(rack->ShownTag()) && rack->isVisibleTo(this))
+            rack->ShowTag(rack->ShownTag(), CardImageList_);
+    }
+}
+
+void TMainWindow::StoreDeckImage(int n)
+{
+    try {
+        TSettingsFile::WriteDeckImage(n);
+    } catch (const TProfileWriteError& error) {
+        ShowWriteError(error);
+    }
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event)

@@ -31,10 +31,12 @@ namespace tarnwick {
 class TBoardWidget;
 class TCardArt;
 class TDirectPlayForm;
+class TChangePatternForm;
 class TDragController;
 class TEndOfGameForm;
 class TFocusReturn;
 class THintRouter;
+class THowToPlayForm;
 class TMessageBox;
 class TPickCardForm;
 class TRackSlot;
@@ -95,17 +97,18 @@ public:
     void Panel13Click();
     // Brings the controls into line with the game.
     void UpdateFormState();
+    // "Change Deck Pattern...": the chooser; a picture chosen is applied and stored.
+    void ChangeDeckPattern1Click();
+    // The tutorial window, modally (the Help menu, and the first start of a run).
+    void ShowTutorial();
+    // Deck picture n (1 ... 10, anything else the default) becomes the deck
+    // back: the deck image, image 56 and every rack card marked for swapping.
+    void ApplyDeckImage(int n);
+    int DeckImage() const { return iDeckImage_; }
 
     bool bFirstStart = true;
     QString LastHint;
 
-    // The tutorial before the first game of a run. Nothing to show yet.
-    void ShowTutorialAtFirstStart();
-    // The deck back picture number `deckImage` (1 ... 10) of the deck pattern
-    // chooser; until those pictures exist, every number is the current back.
-    QImage DeckPatternPicture(int deckImage) const;
-    // Makes `picture` the deck back: image 56 of the card list and the deck's picture.
-    void ApplyDeckPicture(const QImage& picture);
 
     // ------------------------------------------------ read by tests and later dialogs
     TStatusBarPanels* StatusBar() const { return StatusBar_; }
@@ -125,6 +128,8 @@ public:
     TDirectPlayForm* DirectPlayForm() const { return directPlayForm_; }
     TFocusReturn* FocusReturn() const { return focusReturn_; }
     TRuleForms* RuleForms() const { return ruleForms_.get(); }
+    THowToPlayForm* HowToPlayForm() const { return howToPlayForm_; }
+    TChangePatternForm* ChangePatternForm() const { return changePatternForm_; }
     TSortBar* SortBar(bool highToLow) const { return highToLow ? Panel12 : Panel13; }
     QWidget* CardDeckImageControl() const;
 
@@ -171,6 +176,8 @@ private:
     std::optional<TGameSettings> RunSetupDialog();
     // A refused write of the settings file, shown in an error box; the game goes on.
     void ShowWriteError(const std::exception& error);
+    // "Deck Image" written to the settings file; a refused write is reported and the picture stays applied.
+    void StoreDeckImage(int n);
 
     // Counts the window's calls into the game: the game may open a modal dialog
     // from inside one, and a tick must not reach it then.
@@ -237,6 +244,9 @@ private:
     TDirectPlayForm* directPlayForm_ = nullptr;
     TFocusReturn* focusReturn_ = nullptr;
     std::unique_ptr<TRuleForms> ruleForms_;
+    THowToPlayForm* howToPlayForm_ = nullptr;      // made at its first showing
+    TChangePatternForm* changePatternForm_ = nullptr;
+    int iDeckImage_ = 0; // the deck picture applied, 0 while the standard back shows
     TDragController* drag_ = nullptr;
     QStringList soundsPlayed_;
     int iBeeps_ = 0;

@@ -1,0 +1,56 @@
+#include "RecordedGame.h"
+
+#include "game/TutorialPlayback.h"
+
+#include <QFile>
+
+static void InitRecordedGameResource()
+{
+    // The resource lives in a static library, where nothing else would pull it in.
+    Q_INIT_RESOURCE(tutorial);
+}
+
+namespace tarnwick {
+
+namespace {
+
+// A recorded game of 75 boards is about 0.7 MB; anything far beyond that is not one.
+constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+
+QString Failed(const QString& reason)
+{
+    return QStringLiteral("The recorded game could not be loaded: %1.").arg(reason);
+}
+
+} // namespace
+
+QString RecordedGamePath()
+{
+    return QStringLiteral(":/tutorial/Tutorial.twk");
+}
+
+TRecordedGame LoadRecordedGame(const QString& path)
+{
+    InitRecordedGameResource();
+    TRecordedGame game;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        game.Problem = Failed(QStringLiteral("%1 (%2)").arg(file.errorString(), path));
+        return game;
+    }
+    if (file.size() > MaxFileSize) {
+        game.Problem = Failed(QStringLiteral("%1 is too large").arg(path));
+        return game;
+    }
+    const QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize) {
+        game.Problem = Failed(QStringLiteral("%1 is too large").arg(path));
+        return game;
+    }
+    std::string error;
+    if (!ParseTutorialFrames(bytes.toStdString(), game.Frames, error))
+        game.Problem = Failed(QStringLiteral("%1: %2").arg(path, QString::fromStdString(error)));
+    return game;
+}
+
+} // namespace tarnwick
