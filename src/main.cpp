@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
 
     tarnwick::TMainWindow Form1;
-    Form1.PlaceOnScreen(QGuiApplication::primaryScreen());
+    Form1.PlaceOnScreen(Form1.screen());
     Form1.show();
     Form1.activateWindow();
     // Without a window manager the window may never be activated; the first

@@ -167,6 +167,7 @@ private:
     TGameSettings startSettings_;
     bool bActivating_ = false;
     bool bClosing_ = false;
+    bool bLogoDue_ = false;
 
     THintRouter* hints_ = nullptr;
     TStatusBarPanels* StatusBar_ = nullptr;
