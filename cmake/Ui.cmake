@@ -6,7 +6,8 @@
 # a global switch would also reach the plain C++ targets defined after this file
 # and make CMake warn that they link no Qt.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test Multimedia)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
+find_package(Threads REQUIRED)
 include(GNUInstallDirs)
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH tarnwick_root)
@@ -21,11 +22,15 @@ endforeach()
 install(FILES ${tarnwick_sound_sources} DESTINATION "${CMAKE_INSTALL_DATADIR}/tarnwick/sounds")
 
 # ---------------------------------------------------------------- platform
+# The sound system is opened with dlopen when the first sound is due, so it is
+# not linked: a start of the program never loads or waits for it.
 add_library(tarnwick_platform STATIC
   "${tarnwick_root}/src/platform/Sound.cpp"
+  "${tarnwick_root}/src/platform/SoundOutput.cpp"
+  "${tarnwick_root}/src/platform/WaveFile.cpp"
 )
 target_include_directories(tarnwick_platform PUBLIC "${tarnwick_root}/src/platform")
-target_link_libraries(tarnwick_platform PUBLIC Qt6::Core Qt6::Multimedia)
+target_link_libraries(tarnwick_platform PUBLIC Qt6::Core PRIVATE Threads::Threads ${CMAKE_DL_LIBS})
 target_compile_definitions(tarnwick_platform PRIVATE
   TARNWICK_SOUND_DIR="${CMAKE_INSTALL_FULL_DATADIR}/tarnwick/sounds"
   TARNWICK_BUILD_SOUND_DIR="${TARNWICK_BUILD_SOUND_DIR}"
@@ -78,6 +83,12 @@ tarnwick_add_qt_test(platform_sound_test
   SOURCES "${tarnwick_root}/tests/platform/SoundTest.cpp"
   LIBRARIES tarnwick_platform)
 target_compile_definitions(platform_sound_test PRIVATE
+  TARNWICK_TEST_SOUND_DIR="${tarnwick_root}/resources/sounds")
+
+tarnwick_add_qt_test(platform_sound_output_test
+  SOURCES "${tarnwick_root}/tests/platform/SoundOutputTest.cpp"
+  LIBRARIES tarnwick_platform)
+target_compile_definitions(platform_sound_output_test PRIVATE
   TARNWICK_TEST_SOUND_DIR="${tarnwick_root}/resources/sounds")
 
 # Writes sample pictures of the artwork and a painted board for a person to look

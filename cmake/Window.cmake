@@ -30,6 +30,18 @@ target_include_directories(tarnwick_window PUBLIC
   "${tarnwick_window_root}/src/platform")
 target_link_libraries(tarnwick_window PUBLIC tarnwick_mouse tarnwick_ui tarnwick_platform tarnwick_game Qt6::Widgets)
 
+# The application icon, drawn once by tarnwick_icons (scripts/make-icons.sh)
+# and built in, so that no start paints it.
+set(TARNWICK_ICON_SIZES 16 24 32 48 64 128 256)
+set(tarnwick_icon_files)
+foreach(size IN LISTS TARNWICK_ICON_SIZES)
+  list(APPEND tarnwick_icon_files "${tarnwick_window_root}/resources/icons/hicolor/${size}x${size}/apps/tarnwick.png")
+endforeach()
+qt_add_resources(tarnwick_window "tarnwick_icons"
+  PREFIX "/icons"
+  BASE "${tarnwick_window_root}/resources/icons/hicolor"
+  FILES ${tarnwick_icon_files})
+
 add_executable(tarnwick "${tarnwick_window_root}/src/main.cpp")
 target_link_libraries(tarnwick PRIVATE tarnwick_window)
 
@@ -61,6 +73,19 @@ tarnwick_add_window_test(window_status_bar_test "${tarnwick_window_tests}/Status
 tarnwick_add_window_test(window_message_box_test "${tarnwick_window_tests}/MessageBoxTest.cpp")
 tarnwick_add_window_test(window_ok_animation_test "${tarnwick_window_tests}/OkAnimationTest.cpp")
 tarnwick_add_window_test(window_start_test "${tarnwick_window_tests}/StartTest.cpp")
+
+# Where the window opens, on offscreen screens of given sizes: a 1280 x 1024
+# primary screen, an 800 x 600 one and a 1024 x 768 one beside it.
+set(tarnwick_screens_config "${CMAKE_BINARY_DIR}/window-screens.json")
+file(WRITE "${tarnwick_screens_config}" [=[
+{ "screens": [
+  { "name": "large", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96 },
+  { "name": "small", "x": 1280, "y": 0, "width": 800, "height": 600, "logicalDpi": 96 },
+  { "name": "middle", "x": 2080, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 } ] }
+]=])
+tarnwick_add_window_test(window_placement_test "${tarnwick_window_tests}/PlacementTest.cpp")
+set_tests_properties(window_placement_test PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${tarnwick_screens_config};XDG_RUNTIME_DIR=${TARNWICK_WINDOW_RUNTIME_DIR}")
 
 # Drag and drop, the card picker and the sort bars, with real mouse events on the real window.
 set(tarnwick_dragdrop_tests "${tarnwick_window_root}/tests/ui/dragdrop")
@@ -113,7 +138,7 @@ if(NOT DEFINED TARNWICK_SOUND_FILES)
 endif()
 install(FILES "${tarnwick_window_root}/resources/tarnwick.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-foreach(size 16 24 32 48 64 128 256)
+foreach(size IN LISTS TARNWICK_ICON_SIZES)
   install(FILES "${tarnwick_window_root}/resources/icons/hicolor/${size}x${size}/apps/tarnwick.png"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()

@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
 
     tarnwick::TMainWindow Form1;
     Form1.SetAskForSettings(true);
-    Form1.PlaceOnScreen(QGuiApplication::primaryScreen());
+    Form1.PlaceOnScreen(Form1.screen());
     Form1.show();
     Form1.activateWindow();
     // Without a window manager the window may never be activated; the first

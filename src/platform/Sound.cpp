@@ -1,12 +1,8 @@
 #include "Sound.h"
 
-#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace tarnwick {
 
@@ -18,20 +14,18 @@ bool IsBareFileName(const QString& name)
            !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
-// The back end never reports some broken files (an empty one, plain text): it
-// keeps "loading" them for ever. A look at the RIFF header settles it first.
-bool LooksLikeWave(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 44)
-        return false;
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
-}
+// Our sounds are a few tens of kilobytes; a file far bigger under one of their
+// names is not read into memory.
+constexpr qint64 MaxWaveBytes = 16 * 1024 * 1024;
 
 } // namespace
 
-TSound::TSound(bool bNeedDevice) : dirs_(DefaultSearchDirs()), bNeedDevice_(bNeedDevice) {}
+TSound::TSound(bool bNeedDevice) : TSound(bNeedDevice, TSoundOutput::OpenSystemSink) {}
+
+TSound::TSound(bool bNeedDevice, TSoundOutput::TSinkFactory sinks)
+    : sinks_(std::move(sinks)), dirs_(DefaultSearchDirs()), bNeedDevice_(bNeedDevice)
+{
+}
 
 TSound::~TSound() = default;
 
@@ -49,7 +43,14 @@ QStringList TSound::DefaultSearchDirs()
 
 bool TSound::HasOutputDevice()
 {
-    return !QMediaDevices::defaultAudioOutput().isNull();
+    // A pulse server (PulseAudio or PipeWire) named or at its usual socket,
+    // else an ALSA playback device.
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/pulse/native")))
+        return true;
+    return !QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*D*p")}, QDir::System).isEmpty();
 }
 
 QString TSound::Locate(const QString& fileName) const
@@ -70,24 +71,35 @@ bool TSound::Play(const QString& fileName)
 {
     if (!bEnabled_)
         return false;
-    // Without a device the sound back end only warns at every call; stay quiet.
-    if (bNeedDevice_ && !HasOutputDevice())
+    if (bNeedDevice_ && (!HasOutputDevice() || (output_ && output_->IsUnavailable())))
         return false;
     const QString path = Locate(fileName);
-    if (path.isEmpty() || !LooksLikeWave(path))
+    if (path.isEmpty())
         return false;
-    auto& effect = effects_[path];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    if (effect->status() == QSoundEffect::Error)
+    std::shared_ptr<const TPcm> pcm = Load(path);
+    if (!pcm)
         return false;
+    if (!output_)
+        output_ = std::make_unique<TSoundOutput>(sinks_);
     // A sound asked for again starts over, as each change to the board is news.
-    if (effect->isPlaying())
-        effect->stop();
-    effect->play();
+    output_->Start(path.toStdString(), std::move(pcm));
     return true;
+}
+
+std::shared_ptr<const TPcm> TSound::Load(const QString& path)
+{
+    if (const auto known = waves_.find(path); known != waves_.end())
+        return known->second;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxWaveBytes)
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    std::optional<TPcm> pcm = DecodeWave(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!pcm)
+        return nullptr;
+    auto shared = std::make_shared<const TPcm>(std::move(*pcm));
+    waves_.emplace(path, shared);
+    return shared;
 }
 
 } // namespace tarnwick

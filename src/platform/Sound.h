@@ -4,13 +4,13 @@
 // then in the build tree's. A missing or unreadable file, a name with a path in
 // it, or a machine without a sound device is silence, never an error.
 
+#include "SoundOutput.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <map>
 #include <memory>
-
-class QSoundEffect;
 
 namespace tarnwick {
 
@@ -19,6 +19,8 @@ public:
     // bNeedDevice false tries to play even where no output device is seen
     // (tests use it to exercise the player on machines without sound).
     explicit TSound(bool bNeedDevice = true);
+    // Plays into the sinks `sinks` makes instead of the machine's sound system.
+    TSound(bool bNeedDevice, TSoundOutput::TSinkFactory sinks);
     ~TSound();
     TSound(const TSound&) = delete;
     TSound& operator=(const TSound&) = delete;
@@ -34,11 +36,17 @@ public:
     void SetEnabled(bool enabled) { bEnabled_ = enabled; }
     bool IsEnabled() const { return bEnabled_; }
 
+    // A sound server or a playback device is there to be tried (nothing is
+    // loaded or opened to find out).
     static bool HasOutputDevice();
     static QStringList DefaultSearchDirs();
 
 private:
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_; // by full path
+    std::shared_ptr<const TPcm> Load(const QString& path);
+
+    std::map<QString, std::shared_ptr<const TPcm>> waves_; // by full path
+    TSoundOutput::TSinkFactory sinks_;
+    std::unique_ptr<TSoundOutput> output_; // made with the first sound
     QStringList dirs_;
     bool bNeedDevice_;
     bool bEnabled_ = true;

@@ -191,10 +191,17 @@ QImage TLogoArt::IconImage(int size)
 
 QIcon TLogoArt::AppIcon()
 {
+    // The pictures IconImage made once (scripts/make-icons.sh), built into the
+    // program: painting seven sizes at every start held the window back.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(IconImage(size)));
+    for (int size : IconSizes)
+        icon.addFile(IconResource(size), QSize(size, size));
     return icon;
+}
+
+QString TLogoArt::IconResource(int size)
+{
+    return QStringLiteral(":/icons/%1x%1/apps/tarnwick.png").arg(size);
 }
 
 } // namespace tarnwick

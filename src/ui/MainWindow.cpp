@@ -175,8 +175,6 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     connect(hints_, &THintRouter::HintChanged, this, &TMainWindow::DisplayHint);
     hints_->WatchApplication();
 
-    ShowLogo();
-
     CountDownTimer_ = new QTimer(this);
     CountDownTimer_->setObjectName(QStringLiteral("CountDownTimer"));
     CountDownTimer_->setInterval(SecondInterval);
@@ -465,8 +463,14 @@ void TMainWindow::PlaceOnScreen(const QScreen* screen)
         move(area.topLeft());
         return;
     }
+    // The fixed-size layout gives the window its size only when it is shown,
+    // and the frame is known, where the platform knows it in advance, once the
+    // native window exists; centring needs both now.
+    ensurePolished();
+    layout()->activate();
+    winId();
     const QSize frame = frameGeometry().size().expandedTo(size());
-    move(area.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    move(area.topLeft() + QPoint((area.width() - frame.width()) / 2, (area.height() - frame.height()) / 2));
 }
 
 // ---------------------------------------------------------------- activation and closing
@@ -499,7 +503,8 @@ void TMainWindow::BuildImageLists()
     art_->BuildStarImages(StarImageList_);
     Board1_->SetImageLists({&BoardCardImageList_, &CardImageList_, &StarImageList_});
     ShowDeckPicture();
-    if (!qFuzzyCompare(LogoImage->pixmap().devicePixelRatio(), dpr))
+    // The first logo comes after the first frame (see eventFilter); this one follows a change of screen.
+    if (!LogoImage->pixmap().isNull() && !qFuzzyCompare(LogoImage->pixmap().devicePixelRatio(), dpr))
         ShowLogo();
 }
 
@@ -874,6 +879,12 @@ void TMainWindow::OpenWebPage()
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The logo is painted once the first frame is out, so that it never holds
+    // the window back.
+    if (watched == LogoImage && type == QEvent::Paint && LogoImage->pixmap().isNull() && !bLogoDue_) {
+        bLogoDue_ = true;
+        QTimer::singleShot(0, this, &TMainWindow::ShowLogo);
+    }
     if (type == QEvent::MouseButtonDblClick &&
         (watched == InfoLbl || watched == Info2Lbl || watched == LogoImage)) {
         OpenWebPage();

@@ -203,6 +203,7 @@ private:
     std::uint64_t iSeed_ = 0;
     bool bActivating_ = false;
     bool bClosing_ = false;
+    bool bLogoDue_ = false;
 
     THintRouter* hints_ = nullptr;
     TStatusBarPanels* StatusBar_ = nullptr;

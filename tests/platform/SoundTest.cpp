@@ -244,8 +244,8 @@ void TSoundTest::brokenFileFallsSilent()
 
 void TSoundTest::waveWithBrokenDataPlaysWithoutHarm()
 {
-    // A proper header over garbage: the back end decides. Whatever it says,
-    // playing returns at once and the player goes away cleanly.
+    // A proper header over garbage is played as the noise it is: playing
+    // returns at once and the player goes away cleanly.
     QByteArray bytes = ShippedSound(QStringLiteral("whoops.wav")).left(44);
     bytes += QByteArray(4000, '\x7f');
     QTemporaryDir dir;

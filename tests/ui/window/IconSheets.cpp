@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : tarnwick::TLogoArt::IconSizes) {
         const QString dir = QStringLiteral("%1/hicolor/%2x%2/apps").arg(root).arg(size);
         if (!QDir().mkpath(dir) || !tarnwick::TLogoArt::IconImage(size).save(dir + QStringLiteral("/tarnwick.png"))) {
             QTextStream(stderr) << "cannot write " << dir << "/tarnwick.png\n";

@@ -241,7 +241,8 @@ private slots:
     void logo_is_drawn_at_its_size()
     {
         const auto* logo = qobject_cast<const QLabel*>(Control(QStringLiteral("LogoImage")));
-        QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(293, 106));
+        // It is painted once the first frame is out.
+        QTRY_COMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(293, 106));
     }
 };
 

@@ -3,10 +3,12 @@
 
 #include "ModalCloser.h"
 
+#include "LogoArt.h"
 #include "MainWindow.h"
 #include "ScreenCheck.h"
 #include "WebPage.h"
 
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -97,6 +99,44 @@ private slots:
         const QRect area = screen->geometry();
         QVERIFY(qAbs(window.frameGeometry().center().x() - area.center().x()) <= 1);
         QVERIFY(qAbs(window.frameGeometry().center().y() - area.center().y()) <= 1);
+    }
+
+    void logo_is_painted_after_the_first_frame()
+    {
+        TMainWindow window(4);
+        const auto* logo = window.findChild<QLabel*>(QStringLiteral("LogoImage"));
+        QVERIFY(logo);
+        QVERIFY(logo->pixmap().isNull());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!logo->pixmap().isNull());
+        QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(TLogoArt::LogoWidth, TLogoArt::LogoHeight));
+    }
+
+    void shipped_icon_pictures_are_the_drawn_icon()
+    {
+        // The built-in pictures are made by tarnwick_icons from IconImage; a
+        // change to the drawing must be followed by scripts/make-icons.sh.
+        const QIcon icon = TLogoArt::AppIcon();
+        for (int size : TLogoArt::IconSizes) {
+            const QImage shipped(TLogoArt::IconResource(size));
+            QVERIFY2(!shipped.isNull(), qPrintable(TLogoArt::IconResource(size)));
+            const QImage drawn = TLogoArt::IconImage(size).convertToFormat(QImage::Format_ARGB32);
+            const QImage read = shipped.convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(read.size(), QSize(size, size));
+            // Glyphs may be drawn a shade differently with other fonts installed.
+            qint64 difference = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const QRgb a = read.pixel(x, y);
+                    const QRgb b = drawn.pixel(x, y);
+                    difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) +
+                                  qAbs(qAlpha(a) - qAlpha(b));
+                }
+            const double mean = static_cast<double>(difference) / (4.0 * size * size);
+            QVERIFY2(mean < 4.0, qPrintable(QStringLiteral("%1 px: mean difference %2").arg(size).arg(mean)));
+            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        }
     }
 
     void product_address_is_a_fixed_https_page()
