@@ -42,6 +42,7 @@ public:
         timer_.start();
     }
     int Dialogs() const { return dialogs_; }
+    int Tutorials() const { return tutorials_; }
     QStringList Boxes() const { return boxes_; }
 
 private:
@@ -57,6 +58,12 @@ private:
             box->button(QMessageBox::Ok)->click();
             return;
         }
+        // The tutorial opens before the first setup of a run; the player reads on.
+        if (modal && modal->objectName() == QLatin1String("HowToPlayForm") && modal->isVisible()) {
+            ++tutorials_;
+            static_cast<QDialog*>(modal)->accept();
+            return;
+        }
         if (modal && modal == window_.DirectPlayForm() && modal->isVisible() && dialogs_ == 0) {
             ++dialogs_;
             act_(*window_.DirectPlayForm());
@@ -68,6 +75,7 @@ private:
     QTimer timer_;
     int polls_ = 0;
     int dialogs_ = 0;
+    int tutorials_ = 0;
     QStringList boxes_;
 };
 
@@ -122,6 +130,8 @@ private:
         window_->FormActivate();
         QTRY_VERIFY(!window_->Game().bStartPending);
         QCOMPARE(p->Dialogs(), 1);
+        // The first activation of a run shows the tutorial before the setup.
+        QCOMPARE(p->Tutorials(), 1);
     }
 
     void NewGame(TSetupPlayer::TAct act)
@@ -131,6 +141,7 @@ private:
         window_->StartaNewGame1Click();
         QTRY_VERIFY(!window_->Game().bStartPending);
         QCOMPARE(p->Dialogs(), 1);
+        QCOMPARE(p->Tutorials(), 0);
     }
 
 private slots:
