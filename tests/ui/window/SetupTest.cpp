@@ -187,6 +187,18 @@ private slots:
         QCOMPARE(window_->windowTitle(), Base() + " Competitive game ( 1 minute per move )  [LOW SCORING GAME]");
     }
 
+    void name_written_elsewhere_in_latin1_reads_as_written()
+    {
+        QFile file(config_->filePath("TARNWICK.INI"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[PLAYER INFO]\r\nNAME=Zo\xEB\r\n");
+        file.close();
+        TSeen seen;
+        Show(Start(&seen));
+        QCOMPARE(seen.Name, QStringLiteral("Zo\u00EB"));
+        QVERIFY(!QFile::exists(config_->filePath("Tarnwick.ini")));
+    }
+
     void two_starts_never_stack_and_the_name_comes_back_whole()
     {
         Show(Start(nullptr, QStringLiteral("Sixteen chars ok"), 1, true));
