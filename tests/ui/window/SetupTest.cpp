@@ -76,6 +76,7 @@ struct TSeen {
     QString Selected;
     int iTime = -2;
     bool bHigh = false;
+    QPoint Centre;
 };
 
 TSetupPlayer::TAct Start(TSeen* seen, const QString& name = {}, int time = -2, int high = -1)
@@ -86,6 +87,7 @@ TSetupPlayer::TAct Start(TSeen* seen, const QString& name = {}, int time = -2, i
             seen->Selected = form.PlayerNameEdit()->selectedText();
             seen->iTime = form.Choice().iGameTimeChoice;
             seen->bHigh = form.HighScoreOpt()->isChecked();
+            seen->Centre = form.geometry().center();
         }
         if (!name.isNull()) {
             form.PlayerNameEdit()->clear();
@@ -161,6 +163,8 @@ private slots:
         QCOMPARE(seen.iTime, 0);
         QVERIFY(seen.bHigh);
         QVERIFY(!window_->bFirstStart);
+        const QPoint screenCentre = window_->screen()->geometry().center();
+        QVERIFY2((seen.Centre - screenCentre).manhattanLength() <= 2, "the dialog is centred on the screen");
 
         QCOMPARE(window_->Game().GameState, gsPlaying);
         QCOMPARE(QString::fromStdString(window_->Game().Settings().PlayerName), seen.Name);
