@@ -191,8 +191,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes)
         umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = fchmod(fd, mode) == 0 || exists;
-    ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
+    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     if (ok && rename(temp.c_str(), target.c_str()) == 0) {
         // The rename itself reaches the disk with its folder.
@@ -206,35 +205,38 @@ bool ReplaceFile(const std::string& path, std::string_view bytes)
     return false;
 }
 
-enum class TReadResult { Read, Missing, Oversized };
+// Untouchable: something is there that we cannot read whole, so replacing it could lose data.
+enum class TReadResult { Read, Missing, Untouchable };
 
 TReadResult ReadFile(const std::string& path, std::string& bytes)
 {
     // Non-blocking, so a pipe in the file's place cannot stall the game.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return TReadResult::Missing;
+        return errno == ENOENT || errno == ENOTDIR ? TReadResult::Missing : TReadResult::Untouchable;
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::size_t>(info.st_size) > TProfileFile::MaxFileSize) {
         close(fd);
-        return TReadResult::Missing;
-    }
-    if (static_cast<std::size_t>(info.st_size) > TProfileFile::MaxFileSize) {
-        close(fd);
-        return TReadResult::Oversized;
+        return TReadResult::Untouchable;
     }
     char buffer[8192];
     for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got < 0) {
+            close(fd);
+            bytes.clear();
+            return TReadResult::Untouchable;
+        }
+        if (got == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         if (bytes.size() > TProfileFile::MaxFileSize) {
             close(fd);
             bytes.clear();
-            return TReadResult::Oversized;
+            return TReadResult::Untouchable;
         }
     }
     close(fd);
@@ -415,8 +417,8 @@ TProfileFile::TProfileFile(std::string_view fileName) : path_(ProfilePath(fileNa
     case TReadResult::Read:
         text_ = TProfileText::Parse(bytes);
         break;
-    case TReadResult::Oversized:
-        bOversized_ = true;
+    case TReadResult::Untouchable:
+        bUntouchable_ = true;
         break;
     case TReadResult::Missing:
         break;
@@ -452,7 +454,7 @@ void TProfileFile::Close()
     if (!bChanged_)
         return;
     bChanged_ = false;
-    if (bOversized_ || !ReplaceFile(path_, text_.Bytes()))
+    if (bUntouchable_ || !ReplaceFile(path_, text_.Bytes()))
         throw TProfileWriteError(path_);
 }
 

@@ -63,10 +63,11 @@ private:
 
 // One opening of a profile file: reads it whole when made, collects writes and
 // replaces the file in one step on Close(). A missing, unreadable or oversized
-// file, or a directory in its place, reads as empty.
+// file, or a directory in its place, reads as empty; only a file read whole,
+// or none at all, is ever replaced, so nothing we could not read is lost.
 class TProfileFile {
 public:
-    // Larger files are not read, and never replaced, so nothing in them is lost.
+    // Larger files are neither read nor replaced.
     static constexpr std::size_t MaxFileSize = 1 << 20;
 
     explicit TProfileFile(std::string_view fileName);
@@ -86,7 +87,7 @@ private:
     std::string path_;
     TProfileText text_;
     bool bChanged_ = false;
-    bool bOversized_ = false;
+    bool bUntouchable_ = false;
 };
 
 // The private-profile calls, each one opening of the file.

@@ -10,9 +10,9 @@
 #include "HintRouter.h"
 #include "LogoArt.h"
 #include "MessageBox.h"
-#include "RackSlot.h"
 #include "ProfileFile.h"
 #include "RecordedGame.h"
+#include "RackSlot.h"
 #include "ScreenCheck.h"
 #include "SettingsFile.h"
 #include "SortBar.h"
@@ -125,7 +125,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 // The settings file is written in UTF-8; a file from elsewhere may hold Latin-1.
 QString SettingText(const std::string& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (utf8.hasError())
         return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -155,6 +156,43 @@ TEST(ProfileTextWrite, LineBreaksInAValueCannotAddKeys)
     text.Write("Player Info", "Name", "Ada\r\n[Game Options]\nGame Type=2");
     EXPECT_EQ(text.Read("Game Options", "Game Type"), std::nullopt);
     EXPECT_EQ(text.Read("Player Info", "Name"), "Ada  [Game Options] Game Type=2");
+}
+
+// Texts stitched from the pieces profile files are made of, in every order:
+// a write sets its key and disturbs no other key, and writing again changes nothing.
+TEST(ProfileTextWrite, RandomTextsKeepEveryOtherKey)
+{
+    const std::vector<std::string> pieces = {"[", "]", "=", "\r\n", "\n", "\r", ";", "#", " ", "\t", "\"",
+                                             "Player Info", "PLAYER info", "Game Options", "Name", "nAME",
+                                             "Game Type", "Last Game Type", "x", "0x1F", "\xff\xfe", std::string(1, '\0'),
+                                             "\xEF\xBB\xBF"};
+    const std::pair<const char*, const char*> keys[] = {
+        {"Player Info", "Name"}, {"Player Info", "Last Game Type"}, {"Game Options", "Game Type"}, {"x", "x"}};
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes;
+        const int count = static_cast<int>(random() % 40);
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[random() % pieces.size()];
+        const auto& [section, key] = keys[random() % std::size(keys)];
+        const std::string value = random() % 4 == 0 ? " padded " : std::to_string(random() % 100);
+
+        const TProfileText before = TProfileText::Parse(bytes);
+        TProfileText after = before;
+        after.Write(section, key, value);
+        ASSERT_EQ(after.Read(section, key), value) << testing::PrintToString(bytes);
+        for (const auto& [otherSection, otherKey] : keys) {
+            if (std::string_view(otherSection) == section && std::string_view(otherKey) == key)
+                continue;
+            ASSERT_EQ(after.Read(otherSection, otherKey), before.Read(otherSection, otherKey))
+                << testing::PrintToString(bytes) << " writing " << section << "/" << key;
+        }
+        const TProfileText reread = TProfileText::Parse(after.Bytes());
+        ASSERT_EQ(reread.Read(section, key), value) << testing::PrintToString(bytes);
+        TProfileText again = reread;
+        again.Write(section, key, value);
+        ASSERT_EQ(again.Bytes(), after.Bytes()) << testing::PrintToString(bytes);
+    }
 }
 
 // ---------------------------------------------------------------- files

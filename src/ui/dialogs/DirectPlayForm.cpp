@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace tarnwick {
@@ -221,6 +222,9 @@ QRadioButton* TDirectPlayForm::TimeOption(int index) const
 TSetupChoice TDirectPlayForm::Ask(const TSetupFields& fields)
 {
     FormActivate(fields);
+    // Centred on the screen, not on the main window, which may sit in a corner.
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
     exec();
     return Choice();
 }

@@ -63,7 +63,7 @@ public:
     explicit TDirectPlayForm(QWidget* parent = nullptr);
 
     void SetInformation(const QString& text);
-    // Opens modally with `fields` and returns the player's choice.
+    // Opens modally, centred on the screen, with `fields`; returns the player's choice.
     TSetupChoice Ask(const TSetupFields& fields);
 
     // ------------------------------------------------ handlers

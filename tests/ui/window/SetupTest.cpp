@@ -84,6 +84,7 @@ struct TSeen {
     QString Selected;
     int iTime = -2;
     bool bHigh = false;
+    QPoint Centre;
 };
 
 TSetupPlayer::TAct Start(TSeen* seen, const QString& name = {}, int time = -2, int high = -1)
@@ -94,6 +95,7 @@ TSetupPlayer::TAct Start(TSeen* seen, const QString& name = {}, int time = -2, i
             seen->Selected = form.PlayerNameEdit()->selectedText();
             seen->iTime = form.Choice().iGameTimeChoice;
             seen->bHigh = form.HighScoreOpt()->isChecked();
+            seen->Centre = form.geometry().center();
         }
         if (!name.isNull()) {
             form.PlayerNameEdit()->clear();
@@ -172,6 +174,8 @@ private slots:
         QCOMPARE(seen.iTime, 0);
         QVERIFY(seen.bHigh);
         QVERIFY(!window_->bFirstStart);
+        const QPoint screenCentre = window_->screen()->geometry().center();
+        QVERIFY2((seen.Centre - screenCentre).manhattanLength() <= 2, "the dialog is centred on the screen");
 
         QCOMPARE(window_->Game().GameState, gsPlaying);
         QCOMPARE(QString::fromStdString(window_->Game().Settings().PlayerName), seen.Name);
@@ -196,6 +200,18 @@ private slots:
         QCOMPARE(window_->Game().Settings().iGameTimeChoice, 2);
         QVERIFY(!window_->Game().HighScoringGame);
         QCOMPARE(window_->windowTitle(), Base() + " Competitive game ( 1 minute per move )  [LOW SCORING GAME]");
+    }
+
+    void name_written_elsewhere_in_latin1_reads_as_written()
+    {
+        QFile file(config_->filePath("TARNWICK.INI"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[PLAYER INFO]\r\nNAME=Zo\xEB\r\n");
+        file.close();
+        TSeen seen;
+        Show(Start(&seen));
+        QCOMPARE(seen.Name, QStringLiteral("Zo\u00EB"));
+        QVERIFY(!QFile::exists(config_->filePath("Tarnwick.ini")));
     }
 
     void two_starts_never_stack_and_the_name_comes_back_whole()
