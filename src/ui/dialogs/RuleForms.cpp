@@ -431,6 +431,9 @@ void TRuleForms::Show(TRuleDialog dialog, const QString& caption)
         return;
     form->setWindowTitle(caption.isEmpty() ? form->DefaultCaption() : caption);
     form->exec();
+    // The keyboard goes back to the window that opened the dialog, so its accelerators work without a click.
+    if (QWidget* owner = form->parentWidget())
+        owner->window()->activateWindow();
 }
 
 } // namespace tarnwick

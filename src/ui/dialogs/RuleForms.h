@@ -125,7 +125,7 @@ public:
     explicit TKnockingRulesForm(QWidget* parent = nullptr);
 };
 
-// The five dialogs, made once with the window and kept until it closes.
+// The five dialogs, made once as children of the window and kept until it closes.
 class TRuleForms {
 public:
     explicit TRuleForms(QWidget* parent);

@@ -126,6 +126,8 @@ private slots:
         QCOMPARE(closer.ObjectName(), QStringLiteral("TKnockingRulesForm"));
         QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Knocking rules"));
         QCOMPARE(window_->Game().GameState, gsPlaying);
+        // The window has the keyboard again, so its accelerators work without a click.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_));
     }
 
     // After a rejected move set the other caption, the Help menu still shows its own.
