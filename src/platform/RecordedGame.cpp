@@ -6,8 +6,13 @@
 
 static void InitRecordedGameResource()
 {
-    // The resource lives in a static library, where nothing else would pull it in.
-    Q_INIT_RESOURCE(tutorial);
+    // The resource lives in a static library, where nothing else would pull it
+    // in; registered once.
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(tutorial);
+        return true;
+    }();
+    (void)registered;
 }
 
 namespace tarnwick {

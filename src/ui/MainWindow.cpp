@@ -620,7 +620,12 @@ void TMainWindow::ShowTutorial()
     if (CardImageList_.Count() == 0)
         BuildImageLists();
     howToPlayForm_->SetImageLists({&BoardCardImageList_, &CardImageList_, &StarImageList_});
-    howToPlayForm_->PlaceOnScreen(screen());
+    const QScreen* here = screen();
+    // On a screen 600 pixels high it shares the main window's top left corner.
+    if (here && TScreenCheck::PlaceAtTopLeft(here->geometry().height()))
+        howToPlayForm_->move(here->geometry().topLeft());
+    else
+        howToPlayForm_->PlaceOnScreen(here);
     howToPlayForm_->exec();
     activateWindow();
 }

@@ -225,7 +225,9 @@ void THowToPlayForm::PlaceOnScreen(const QScreen* screen)
 
 bool THowToPlayForm::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // An activation asked for just before the window closed can arrive after it;
+    // a hidden window plays nothing.
+    if (event->type() == QEvent::WindowActivate && isVisible())
         FormActivate();
     else if (event->type() == QEvent::WindowDeactivate || event->type() == QEvent::Hide)
         FormDeactivate();

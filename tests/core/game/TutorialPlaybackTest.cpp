@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace tarnwick {
@@ -70,7 +72,11 @@ TEST(TutorialRecording, ShippedGameIsSeventyFourStatesOfOneGameFromTheEmptyBoard
 {
     std::vector<TExportedBoard> frames;
     std::string error;
-    ASSERT_TRUE(ParseTutorialFrames(ReadAll(TARNWICK_TUTORIAL_RECORDING), frames, error)) << error;
+    const std::string text = ReadAll(TARNWICK_TUTORIAL_RECORDING);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(ParseTutorialFrames(text, frames, error)) << error;
+    const auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+    std::cout << "recorded game: " << text.size() << " bytes read in " << took.count() << " ms\n";
     ASSERT_EQ(frames.size(), 74u);
 
     EXPECT_EQ(CardsOn(frames[0]), 0);
