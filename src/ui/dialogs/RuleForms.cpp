@@ -430,10 +430,8 @@ void TRuleForms::Show(TRuleDialog dialog, const QString& caption)
     if (!form)
         return;
     form->setWindowTitle(caption.isEmpty() ? form->DefaultCaption() : caption);
+    // The window's focus keeper gives the keyboard back when it closes.
     form->exec();
-    // The keyboard goes back to the window that opened the dialog, so its accelerators work without a click.
-    if (QWidget* owner = form->parentWidget())
-        owner->window()->activateWindow();
 }
 
 } // namespace tarnwick
