@@ -76,6 +76,8 @@ for i in $(seq "$RUNS"); do
   fi
 done
 
+# CPU ms is the CPU time the process had used when its window was mapped, in
+# the kernel's 10 ms steps: on a busy machine it says more than the wall time.
 # median <file> <field>: the median of field=value over the RESULT lines (the
 # lower middle one for an even count).
 median() {
@@ -95,11 +97,12 @@ ref_map=$(median "$WORK/reference" map_s)
 failed=$(cat "$WORK/game" "$WORK/reference" | grep -c failed || true)
 
 printf '\nStart-up on %s (%s), %s runs each, alternating, memory %s s after the map\n' "$DISPLAY" "$SCREEN" "$RUNS" "$SETTLE"
-printf '%-10s %12s %11s %10s %10s %10s %10s\n' program "map ms" libraries "anon MiB" "PSS MiB" "RSS MiB" threads
+printf '%-10s %8s %12s %11s %10s %10s %10s %10s\n' program "map ms" "CPU ms" libraries "anon MiB" "PSS MiB" "RSS MiB" threads
 row() {
   local name=$1 file=$2 program=$3
-  printf '%-10s %12.1f %11s %10.1f %10.1f %10.1f %10s\n' "$name" \
-    "$(awk -v s="$(median "$file" map_s)" 'BEGIN {print s * 1000}')" "$(libraries "$program")" \
+  printf '%-10s %8.1f %12.0f %11s %10.1f %10.1f %10.1f %10s\n' "$name" \
+    "$(awk -v s="$(median "$file" map_s)" 'BEGIN {print s * 1000}')" \
+    "$(awk -v s="$(median "$file" cpu_at_map_s)" 'BEGIN {print s * 1000}')" "$(libraries "$program")" \
     "$(awk -v k="$(median "$file" rssanon_kb)" 'BEGIN {print k / 1024}')" \
     "$(awk -v k="$(median "$file" pss_kb)" 'BEGIN {print k / 1024}')" \
     "$(awk -v k="$(median "$file" rss_kb)" 'BEGIN {print k / 1024}')" \

@@ -150,7 +150,6 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(DesignCaption());
-    setWindowIcon(TLogoArt::AppIcon());
     setFont(ArialBold(12));
 
     bClockSeeded_ = seed == 0;
@@ -884,11 +883,15 @@ void TMainWindow::OpenWebPage()
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // The logo is painted once the first frame is out, so that it never holds
-    // the window back.
+    // The logo and the icon (seven pictures read and handed to the window
+    // system) come once the first frame is out, so that they never hold the
+    // window back.
     if (watched == LogoImage && type == QEvent::Paint && LogoImage->pixmap().isNull() && !bLogoDue_) {
         bLogoDue_ = true;
-        QTimer::singleShot(0, this, &TMainWindow::ShowLogo);
+        QTimer::singleShot(0, this, [this] {
+            ShowLogo();
+            setWindowIcon(TLogoArt::AppIcon());
+        });
     }
     if (type == QEvent::MouseButtonDblClick &&
         (watched == InfoLbl || watched == Info2Lbl || watched == LogoImage)) {

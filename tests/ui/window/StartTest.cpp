@@ -101,7 +101,7 @@ private slots:
         QVERIFY(qAbs(window.frameGeometry().center().y() - area.center().y()) <= 1);
     }
 
-    void logo_is_painted_after_the_first_frame()
+    void logo_and_icon_come_after_the_first_frame()
     {
         TMainWindow window(4);
         const auto* logo = window.findChild<QLabel*>(QStringLiteral("LogoImage"));
@@ -111,6 +111,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!logo->pixmap().isNull());
         QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(TLogoArt::LogoWidth, TLogoArt::LogoHeight));
+        QVERIFY(window.windowIcon().availableSizes().contains(QSize(256, 256)));
     }
 
     void shipped_icon_pictures_are_the_drawn_icon()
