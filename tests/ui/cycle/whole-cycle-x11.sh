@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Drives the real program on a private X server as a first-time player would:
+# tutorial -> setup -> a pass refused with its rule dialog -> the game ended
+# from the "Cards Left" header -> results with a saved screenshot -> the next
+# setup -> QUIT. Keys only, except the header double-click that ends the game.
+#
+#   whole-cycle-x11.sh <tarnwick binary> [folder for screenshots]
+#
+# Every step waits for the window it expects by its caption and fails with a
+# picture of the screen when it does not come.
+set -euo pipefail
+
+GAME=$1
+SHOTS=${2:-}
+WORK=$(mktemp -d)
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
+mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+
+XVFB_PID=""
+GAME_PID=""
+cleanup() {
+  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; wait "$GAME_PID" 2>/dev/null || true; fi
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# The X server picks a free display itself and writes its number to us.
+exec 5<> <(:)
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+XVFB_PID=$!
+read -r -t 20 DISPLAY_NUM <&5 || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$DISPLAY_NUM
+
+fail() {
+  echo "FAIL: $*"
+  if [ -n "$SHOTS" ]; then import -window root "$SHOTS/failure.png" 2>/dev/null || true; fi
+  xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/  window: /' || true
+  exit 1
+}
+
+shot() {
+  if [ -n "$SHOTS" ]; then import -window root "$SHOTS/$1.png"; fi
+}
+
+# Waits for a visible window with exactly this caption, gives it the keyboard
+# (there is no window manager to do it) and prints its id.
+wait_window() {
+  wait_window_re "^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
+}
+
+# The same for a caption that matches a regular expression.
+wait_window_re() {
+  local pattern=$1 id=""
+  for _ in $(seq 1 150); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -1 || true)
+    if [ -n "$id" ]; then
+      xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+      sleep 0.3
+      echo "$id"
+      return 0
+    fi
+    sleep 0.2
+  done
+  fail "no window matching \"$pattern\""
+}
+
+wait_gone() {
+  local id=$1
+  for _ in $(seq 1 100); do
+    xdotool getwindowname "$id" >/dev/null 2>&1 || return 0
+    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.2
+  done
+  fail "window $id did not close"
+}
+
+"$GAME" >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+
+# 1. The tutorial at the first start of a run; Continue by its accelerator.
+id=$(wait_window "How To Play Tarnwick Solitaire...")
+sleep 1.5
+shot 1-tutorial
+xdotool key --clearmodifiers alt+c
+wait_gone "$id"
+
+# 2. The setup dialog: a name typed over the suggested one, START by Enter.
+id=$(wait_window "Enter Game Information")
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 30 "Cycle Tester"
+shot 2-setup
+xdotool key Return
+wait_gone "$id"
+
+# 3. The game: PASS with cards in the deck is refused with the knocking rules.
+main=$(wait_window_re "^Tarnwick")
+sleep 1
+shot 3-game
+xdotool key --clearmodifiers alt+p
+rule=$(wait_window "Tarnwick Knocking rules")
+shot 4-rule
+xdotool key Return
+wait_gone "$rule"
+
+# 4. The game ended from the "Cards Left" header of the player panel.
+xdotool windowfocus "$main" 2>/dev/null || true
+eval "$(xdotool getwindowgeometry --shell "$main")"
+# The "Cards Left" header: 192, 16 (78 x 17) in the player box, which sits at
+# 8, 12 in the game information box at 498, 0 below the menu bar.
+MENU_HEIGHT=${MENU_HEIGHT:-$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 554 ))}
+xdotool mousemove --window "$main" $((498 + 8 + 192 + 39)) $((MENU_HEIGHT + 12 + 16 + 8)) click --repeat 2 --delay 80 1
+res=$(wait_window "Tarnwick Game Results")
+# The count-down runs 300 ms a card; OK is enabled after it.
+sleep 6
+shot 5-results
+
+# 5. The screenshot saved through the save dialog, a path typed in full.
+xdotool key --clearmodifiers alt+s
+save=$(wait_window "Save a Tarnwick Board Screenshot")
+sleep 0.5
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$WORK/cycle-board.jpg"
+xdotool key Return
+wait_gone "$save"
+for _ in $(seq 1 50); do [ -s "$WORK/cycle-board.jpg" ] && break; sleep 0.2; done
+[ -s "$WORK/cycle-board.jpg" ] || fail "no screenshot written"
+identify "$WORK/cycle-board.jpg" | grep -q ' JPEG ' || fail "screenshot is not a JPEG"
+if [ -n "$SHOTS" ]; then cp "$WORK/cycle-board.jpg" "$SHOTS/6-board.jpg"; fi
+
+# 6. OK, and the next game's setup comes up; QUIT ends the program.
+xdotool windowfocus "$res" 2>/dev/null || true
+xdotool key --clearmodifiers alt+o
+wait_gone "$res"
+id=$(wait_window "Enter Game Information")
+shot 7-next-setup
+xdotool key --clearmodifiers alt+q
+for _ in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$GAME_PID" 2>/dev/null; then fail "the program did not end after QUIT"; fi
+wait "$GAME_PID" || fail "the program ended with an error"
+GAME_PID=""
+
+# The name typed survives in the settings file.
+ini=$(ls "$XDG_CONFIG_HOME"/Tarnwick.ini 2>/dev/null || true)
+[ -n "$ini" ] || fail "no settings file written"
+grep -q '^Name=Cycle Tester' "$ini" || fail "name not stored: $(cat "$ini")"
+echo "whole cycle passed"
