@@ -1,4 +1,5 @@
 #include "ChangePatternForm.h"
+#include "UiFonts.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -24,16 +25,6 @@ constexpr int GlyphSize = 16;
 // on the top row, 5 ... 8 and 10 on the bottom row.
 constexpr QPoint PanelPlaces[TChangePatternForm::PictureCount] = {
     {8, 16}, {59, 16}, {110, 16}, {161, 16}, {8, 72}, {59, 72}, {110, 72}, {161, 72}, {211, 16}, {211, 72}};
-
-QFont ArialBold(int pixels)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 // A red cross, the mark of a button that changes nothing.
 QIcon CancelGlyph(qreal dpr)

@@ -1,4 +1,5 @@
 #include "DirectPlayForm.h"
+#include "UiFonts.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -28,16 +29,6 @@ constexpr std::array<const char*, TDirectPlayForm::TimeOptionCount> TimeOptionCa
 constexpr std::array<const char*, TDirectPlayForm::TimeOptionCount> TimeCaptions = {
     " Unlimited Time", " Social game ( 2 minutes per move )", " Competitive game ( 1 minute per move )",
     " Expert game ( 30 seconds per move )"};
-
-QFont ArialBold(int pixels)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 // Drawn at twice the size and marked so: sharp on dense screens, scaled down on plain ones.
 QPixmap GlyphCanvas()

@@ -1,4 +1,5 @@
 #include "EndOfGameForm.h"
+#include "UiFonts.h"
 
 #include "JpegWriter.h"
 
@@ -32,16 +33,6 @@ constexpr int CaptionPixels = 16; // 12 pt
 constexpr int RowWidth = 369;
 constexpr int RowHeight = 72;
 constexpr int GlyphSize = 20;
-
-QFont ArialBold(int pixels)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 // Glyphs are drawn at twice their size and marked so, which keeps them sharp on
 // dense screens and lets Qt scale them down on plain ones.

@@ -1,4 +1,5 @@
 #include "HowToPlayForm.h"
+#include "UiFonts.h"
 
 #include "BoardWidget.h"
 
@@ -18,16 +19,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int GlyphSize = 26;
-
-QFont ArialBold(int pixels)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 QPixmap NewGlyph(qreal dpr)
 {

@@ -1,4 +1,5 @@
 #include "RuleForms.h"
+#include "UiFonts.h"
 
 #include "ImageList.h"
 #include "board/BoardTypes.h"
@@ -17,16 +18,6 @@
 namespace tarnwick {
 
 namespace {
-
-QFont ArialBold(int pixels)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 const QColor ArrowBlue(0, 64, 224);
 const QColor ArrowEdge(0, 24, 120);
