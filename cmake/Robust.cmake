@@ -1,0 +1,42 @@
+# Hardening against bad input: the check that a set-up position is one a game
+# could hold (part of the game library). Included from the top-level CMakeLists
+# after the game's and the engine's files.
+
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH tarnwick_robust_root)
+
+target_sources(tarnwick_game PRIVATE
+  "${tarnwick_robust_root}/src/core/game/Position.cpp"
+  "${tarnwick_robust_root}/src/core/game/Position.h")
+
+if(TARGET engine_tests)
+  target_sources(engine_tests PRIVATE "${tarnwick_robust_root}/tests/engine/PositionTest.cpp")
+endif()
+
+# The soak test's books, shared with the action fuzzer.
+if(TARGET game_soak)
+  target_sources(game_soak PRIVATE "${tarnwick_robust_root}/tests/core/game/GameBooks.cpp")
+endif()
+
+# ---------------------------------------------------------------- fuzz targets
+# libFuzzer needs clang: scripts/fuzz.sh configures a separate build with
+# clang, this option, the sanitizers and -fsanitize=fuzzer-no-link on every
+# library, then runs each target.
+option(TARNWICK_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+if(TARNWICK_FUZZ)
+  function(tarnwick_add_fuzzer name)
+    add_executable(${name} ${ARGN})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  endfunction()
+
+  tarnwick_add_fuzzer(fuzz_engine "${tarnwick_robust_root}/tests/fuzz/FuzzEngine.cpp")
+  target_link_libraries(fuzz_engine PRIVATE tarnwick_engine_lib)
+
+  tarnwick_add_fuzzer(fuzz_game_actions "${tarnwick_robust_root}/tests/fuzz/FuzzGameActions.cpp"
+    "${tarnwick_robust_root}/tests/core/game/GameBooks.cpp")
+  target_include_directories(fuzz_game_actions PRIVATE "${tarnwick_robust_root}/tests/core/game")
+  target_link_libraries(fuzz_game_actions PRIVATE tarnwick_game)
+
+  tarnwick_add_fuzzer(fuzz_move_export "${tarnwick_robust_root}/tests/fuzz/FuzzMoveExport.cpp")
+  target_link_libraries(fuzz_move_export PRIVATE tarnwick_game)
+endif()
