@@ -40,3 +40,29 @@ if(TARNWICK_FUZZ)
   tarnwick_add_fuzzer(fuzz_move_export "${tarnwick_robust_root}/tests/fuzz/FuzzMoveExport.cpp")
   target_link_libraries(fuzz_move_export PRIVATE tarnwick_game)
 endif()
+
+# The move time limit through the window's real timers.
+if(TARGET tarnwick_window AND COMMAND tarnwick_add_window_test)
+  tarnwick_add_window_test(window_time_limit_test "${tarnwick_robust_root}/tests/ui/window/TimeLimitTest.cpp")
+  target_link_libraries(window_time_limit_test PRIVATE tarnwick_results)
+endif()
+
+# ---------------------------------------------------------------- leak check proof
+# In a build with AddressSanitizer the leak check runs at every test's exit,
+# with tests/lsan.supp. This program leaks from a Qt event handler on purpose:
+# the first test must fail (its exit code is the leak report's), the second
+# reads the report for the leaking function's name.
+if(TARNWICK_ASAN)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core)
+  add_executable(leak_check_proof "${tarnwick_robust_root}/tests/LeakCheckProof.cpp")
+  target_link_libraries(leak_check_proof PRIVATE Qt6::Core)
+  set(tarnwick_leak_env
+    "LSAN_OPTIONS=suppressions=${tarnwick_robust_root}/tests/lsan.supp:print_suppressions=0"
+    "ASAN_OPTIONS=detect_leaks=1")
+  add_test(NAME leak_check_fails_on_a_leak COMMAND leak_check_proof)
+  set_tests_properties(leak_check_fails_on_a_leak PROPERTIES WILL_FAIL TRUE ENVIRONMENT "${tarnwick_leak_env}")
+  add_test(NAME leak_check_names_the_leak COMMAND leak_check_proof)
+  set_tests_properties(leak_check_names_the_leak PROPERTIES
+    PASS_REGULAR_EXPRESSION "LeakSanitizer: detected memory leaks.*LeakOnPurposeFromATimer"
+    ENVIRONMENT "${tarnwick_leak_env}")
+endif()
