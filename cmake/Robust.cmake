@@ -58,7 +58,7 @@ if(TARNWICK_ASAN)
   target_link_libraries(leak_check_proof PRIVATE Qt6::Core)
   set(tarnwick_leak_env
     "LSAN_OPTIONS=suppressions=${tarnwick_robust_root}/tests/lsan.supp:print_suppressions=0"
-    "ASAN_OPTIONS=detect_leaks=1")
+    "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0")
   add_test(NAME leak_check_fails_on_a_leak COMMAND leak_check_proof)
   set_tests_properties(leak_check_fails_on_a_leak PROPERTIES WILL_FAIL TRUE ENVIRONMENT "${tarnwick_leak_env}")
   add_test(NAME leak_check_names_the_leak COMMAND leak_check_proof)
