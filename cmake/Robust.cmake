@@ -59,6 +59,13 @@ if(TARNWICK_ASAN)
   set(tarnwick_leak_env
     "LSAN_OPTIONS=suppressions=${tarnwick_robust_root}/tests/lsan.supp:print_suppressions=0"
     "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0")
+  # Qt is built without frame pointers, so the fast unwinder stops at its first
+  # frame and the suppressions' function names never show. Full stacks cost the
+  # window tests nearly three times their time; only the sound test plays
+  # through Qt Multimedia on a machine without a sound device, so only it pays.
+  if(TEST platform_sound_test)
+    set_property(TEST platform_sound_test APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+  endif()
   add_test(NAME leak_check_fails_on_a_leak COMMAND leak_check_proof)
   set_tests_properties(leak_check_fails_on_a_leak PROPERTIES WILL_FAIL TRUE ENVIRONMENT "${tarnwick_leak_env}")
   add_test(NAME leak_check_names_the_leak COMMAND leak_check_proof)
