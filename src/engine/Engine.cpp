@@ -463,8 +463,10 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
         if (*tag == JokerCode && !TGame::IsJokerSquare(col, row))
             Fail("A printed Joker lies only on a Joker square, and " + SquareName(col, row) + " is not one.");
         const TPlayingCard card = *tag == RackEmptyTag ? NoCard : CodeToCard(*tag);
-        if (!game_.SetupBoardCard(col, row, card, joker))
-            Fail("The game does not take " + CardText(*tag) + " on " + SquareName(col, row) + ".");
+        std::string problem;
+        if (!game_.SetupBoardCard(col, row, card, joker, &problem))
+            Fail(problem.empty() ? "The game does not take " + CardText(*tag) + " on " + SquareName(col, row) + "."
+                                 : "No game can reach that position: " + problem);
         return StateReply();
     }
     if (what == "rack") {
@@ -477,16 +479,18 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
                 Fail("A rack slot holds a card such as 7H, JK or --, not \"" + Printable(rest[i]) + "\".");
             tags[i + 1] = *tag;
         }
-        if (!game_.SetupRack(tags))
-            Fail("The game does not take this rack.");
+        std::string problem;
+        if (!game_.SetupRack(tags, &problem))
+            Fail(problem.empty() ? "The game does not take this rack." : "No game can reach that position: " + problem);
         return StateReply();
     }
     if (what == "deck") {
         std::vector<int> codes;
         for (const std::string_view text : rest)
             codes.push_back(Card(text, "A deck card"));
-        if (!game_.SetupDeck(codes))
-            Fail("The game does not take this deck.");
+        std::string problem;
+        if (!game_.SetupDeck(codes, &problem))
+            Fail(problem.empty() ? "The game does not take this deck." : "No game can reach that position: " + problem);
         return StateReply();
     }
     if (what == "score") {

@@ -82,6 +82,8 @@ TEST(EngineSession, AFirstMoveIsPlacedAndAccepted)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack 7H 7D 2C 3C 4S 9D KH"});
+    // The set-up rack's cards left the deck.
+    const int deck = driver.State()["deck"].get<int>();
 
     const Json first = driver.Send("drop 1 6 6");
     EXPECT_EQ(ResultsOf(first), std::vector<std::string>{"placed"});
@@ -107,7 +109,7 @@ TEST(EngineSession, AFirstMoveIsPlacedAndAccepted)
     EXPECT_EQ(state["score"], 150 + points);
     EXPECT_EQ(state["firstMove"], false);
     EXPECT_EQ(state["move"], Json::array());
-    EXPECT_EQ(state["deck"], 43);
+    EXPECT_EQ(state["deck"], deck - 2);
     EXPECT_EQ(state["board"][5], "JK -- -- -- -- 7H 7D -- -- -- JK");
     for (const Json& tag : state["rack"])
         EXPECT_NE(tag, RackEmptyTag);
@@ -137,6 +139,7 @@ TEST(EngineSession, MarkedCardsAreSwappedByOk)
 {
     TEngineDriver driver;
     driver.Play({"new 1", "setup rack 7H 7D 2C 3C 4S 9D KH"});
+    const int deck = driver.State()["deck"].get<int>();
     const Json marked = driver.Send("mark 1");
     EXPECT_TRUE(ResultsOf(marked).empty());
     EXPECT_EQ(marked["state"]["rack"][0], *ParseCard("7H") - SwapMarkOffset);
@@ -148,7 +151,7 @@ TEST(EngineSession, MarkedCardsAreSwappedByOk)
     EXPECT_EQ(MessagesOf(ok), std::vector<std::string>{" You have swapped 2 cards"});
     const Json& state = ok["state"];
     EXPECT_EQ(state["score"], 130);
-    EXPECT_EQ(state["deck"], 45);
+    EXPECT_EQ(state["deck"], deck);
     for (const Json& tag : state["rack"])
         EXPECT_TRUE(tag.get<int>() >= 0 && tag.get<int>() <= 51) << tag;
 }

@@ -10,6 +10,33 @@ namespace {
 
 std::string TimeLeftText(int seconds) { return "Time Left: " + std::to_string(seconds) + " seconds"; }
 
+// The cards of the current move go back to the first empty rack slots; the
+// provisional Jokers go, and the squares the move took its printed Jokers from
+// get them back. iPlayerMovesMade is left to the caller.
+void ReturnMoveCards(TBoard& board, std::array<int, RackSize + 1>& rack, const std::vector<TSlotPos>& covered)
+{
+    // Only the squares this move took their printed Jokers from get them back;
+    // a card on a Joker square whose Joker went earlier leaves nothing to restore.
+    if (!covered.empty())
+        for (int slot = 1; slot <= RackSize; ++slot)
+            if (rack[slot] == ProvisionalJokerCode)
+                rack[slot] = RackEmptyTag;
+
+    for (int i = 1; i <= board.iPlayerMovesMade; ++i) {
+        const TSlotPos pos = board.MoveSlots[i];
+        const auto empty = std::find(rack.begin() + 1, rack.end(), RackEmptyTag);
+        if (empty == rack.end())
+            break; // cannot happen: every card of the move left a slot behind
+        const TPlayingCard card = board.Cards[pos.Col][pos.Row];
+        *empty = board.JokerSlots[pos.Col][pos.Row] ? JokerCode : CardToCode(card);
+        board.Cards[pos.Col][pos.Row].Suite = SuiteNone;
+        board.JokerSlots[pos.Col][pos.Row] = false;
+    }
+    for (const TSlotPos square : covered)
+        if (!board.Occupied(square.Col, square.Row))
+            board.JokerSlots[square.Col][square.Row] = true;
+}
+
 } // namespace
 
 TGame::TGame(TGameView* view, std::uint64_t seed)
@@ -406,28 +433,9 @@ TOutcome TGame::UndoClick()
 
 void TGame::ReturnMoveToRack()
 {
-    // Only the squares this move took their printed Jokers from get them back;
-    // a card on a Joker square whose Joker went earlier leaves nothing to restore.
     const bool covered = !coveredSquares_.empty();
-    if (covered)
-        for (int slot = 1; slot <= RackSize; ++slot)
-            if (playerCardImages[slot] == ProvisionalJokerCode)
-                playerCardImages[slot] = RackEmptyTag;
-
-    for (int i = 1; i <= board_.iPlayerMovesMade; ++i) {
-        const TSlotPos pos = board_.MoveSlots[i];
-        const int slot = FirstEmptySlot();
-        if (slot == 0)
-            break; // cannot happen: every card of the move left a slot behind
-        const TPlayingCard card = board_.Cards[pos.Col][pos.Row];
-        playerCardImages[slot] = board_.JokerSlots[pos.Col][pos.Row] ? JokerCode : CardToCode(card);
-        board_.Cards[pos.Col][pos.Row].Suite = SuiteNone;
-        board_.JokerSlots[pos.Col][pos.Row] = false;
-    }
+    ReturnMoveCards(board_, playerCardImages, coveredSquares_);
     if (covered) {
-        for (const TSlotPos square : coveredSquares_)
-            if (!board_.Occupied(square.Col, square.Row))
-                board_.JokerSlots[square.Col][square.Row] = true;
         ClearCovered();
         BoardChanged();
     }
@@ -681,7 +689,56 @@ void TGame::RecomputeAfterSetup()
     UpdateFormState();
 }
 
-bool TGame::SetupBoardCard(int col, int row, TPlayingCard card, bool joker)
+TPosition TGame::SettledPosition() const
+{
+    // A drag in progress is cancelled first, which restores the board and rack it started from.
+    TBoard board = bLifted_ ? liftSave_.Board : board_;
+    board.SetHost(nullptr);
+    TPosition position;
+    position.Rack = bLifted_ ? liftSave_.Rack : playerCardImages;
+    ReturnMoveCards(board, position.Rack, bLifted_ ? liftSave_.Covered : coveredSquares_);
+    position.Cards = board.Cards;
+    position.JokerSlots = board.JokerSlots;
+    position.DrawPile = deck_.DrawPile;
+    position.ReturnedCards = deck_.ReturnedCards;
+    return position;
+}
+
+void TGame::ApplyPosition(const TPosition& position)
+{
+    board_.Cards = position.Cards;
+    board_.JokerSlots = position.JokerSlots;
+    playerCardImages = position.Rack;
+    deck_.DrawPile = position.DrawPile;
+    deck_.ReturnedCards = position.ReturnedCards;
+}
+
+namespace {
+
+void PutSetupCard(TGrid<TPlayingCard>& cards, TGrid<bool>& jokerSlots, int col, int row, TPlayingCard card, bool joker)
+{
+    if (card.IsEmpty()) {
+        cards[col][row] = NoCard;
+        jokerSlots[col][row] = false;
+    } else if (card.IsJoker()) {
+        cards[col][row] = NoCard;
+        jokerSlots[col][row] = true;
+    } else {
+        cards[col][row] = card;
+        jokerSlots[col][row] = joker;
+    }
+}
+
+// A card dealt into play leaves the deck, as a draw would take it.
+void DrawIntoPlay(TPosition& position, int code)
+{
+    if (IsCardTag(code))
+        TakeOutOfDeck(position, code);
+}
+
+} // namespace
+
+bool TGame::SetupBoardCard(int col, int row, TPlayingCard card, bool joker, std::string* problem)
 {
     if (!OnBoard(col, row))
         return false;
@@ -689,41 +746,74 @@ bool TGame::SetupBoardCard(int col, int row, TPlayingCard card, bool joker)
         return false;
     if (card.IsJoker() && !IsJokerSquare(col, row))
         return false;
-    PrepareSetup();
-    if (card.IsEmpty()) {
-        board_.Cards[col][row] = NoCard;
-        board_.JokerSlots[col][row] = false;
-    } else if (card.IsJoker()) {
-        board_.Cards[col][row] = NoCard;
-        board_.JokerSlots[col][row] = true;
+    if (problem) {
+        TPosition position = SettledPosition();
+        PutSetupCard(position.Cards, position.JokerSlots, col, row, card, joker);
+        if (!card.IsEmpty() && !card.IsJoker() && !joker) {
+            // The card is played from wherever it was held; a card already on
+            // another square stays there, and the check refuses the second one.
+            DrawIntoPlay(position, CardToCode(card));
+            TakeOutOfRack(position, CardToCode(card));
+        }
+        if (joker)
+            TakePrintedJokers(position);
+        *problem = PositionProblem(position);
+        if (!problem->empty())
+            return false;
+        PrepareSetup();
+        ApplyPosition(position);
     } else {
-        board_.Cards[col][row] = card;
-        board_.JokerSlots[col][row] = joker;
-        board_.bFirstMove = false;
+        PrepareSetup();
+        PutSetupCard(board_.Cards, board_.JokerSlots, col, row, card, joker);
     }
+    if (!card.IsEmpty() && !card.IsJoker())
+        board_.bFirstMove = false;
     RecomputeAfterSetup();
     return true;
 }
 
-bool TGame::SetupRack(const std::array<int, 8>& tags)
+bool TGame::SetupRack(const std::array<int, 8>& tags, std::string* problem)
 {
     for (int slot = 1; slot <= RackSize; ++slot) {
         const int tag = tags[static_cast<std::size_t>(slot)];
         if (!IsCardTag(tag) && tag != JokerCode && tag != RackEmptyTag && !IsCardTag(tag + SwapMarkOffset))
             return false;
     }
-    PrepareSetup();
-    for (int slot = 1; slot <= RackSize; ++slot)
-        playerCardImages[slot] = tags[static_cast<std::size_t>(slot)];
+    if (problem) {
+        TPosition position = SettledPosition();
+        for (int slot = 1; slot <= RackSize; ++slot) {
+            const int tag = tags[static_cast<std::size_t>(slot)];
+            position.Rack[static_cast<std::size_t>(slot)] = tag;
+            DrawIntoPlay(position, IsMarkedTag(tag) ? tag + SwapMarkOffset : tag);
+        }
+        TakePrintedJokers(position);
+        *problem = PositionProblem(position);
+        if (!problem->empty())
+            return false;
+        PrepareSetup();
+        ApplyPosition(position);
+    } else {
+        PrepareSetup();
+        for (int slot = 1; slot <= RackSize; ++slot)
+            playerCardImages[slot] = tags[static_cast<std::size_t>(slot)];
+    }
     RecomputeAfterSetup();
     return true;
 }
 
-bool TGame::SetupDeck(const std::vector<int>& codes)
+bool TGame::SetupDeck(const std::vector<int>& codes, std::string* problem)
 {
     for (int code : codes)
         if (!IsCardTag(code))
             return false;
+    if (problem) {
+        TPosition position = SettledPosition();
+        position.DrawPile = codes;
+        position.ReturnedCards.clear();
+        *problem = PositionProblem(position);
+        if (!problem->empty())
+            return false;
+    }
     PrepareSetup();
     deck_.DrawPile = codes;
     deck_.ReturnedCards.clear();

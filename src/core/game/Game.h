@@ -13,6 +13,7 @@
 #include "GameGlobals.h"
 #include "GameView.h"
 #include "MoveSearch.h"
+#include "Position.h"
 #include "board/Board.h"
 #include "cards/CardDeck.h"
 #include "cards/Random.h"
@@ -177,11 +178,19 @@ public:
     // a turn. A card placed on a Joker square removes its printed Joker; a Joker
     // card given for a Joker square puts the printed Joker back; NoCard empties
     // the square. False for a square off the board.
-    bool SetupBoardCard(int col, int row, TPlayingCard card, bool joker);
+    //
+    // With `problem`, the result must be a position a game could hold (see
+    // Position.h): a card set on the board leaves the deck and the rack, a card
+    // set in the rack leaves the deck, Jokers set beyond four come off the
+    // printed squares; anything else impossible returns false with the reason,
+    // changing nothing.
+    bool SetupBoardCard(int col, int row, TPlayingCard card, bool joker, std::string* problem = nullptr);
     // Tags for slots 1 ... 7: card codes, 53 (Joker), RackEmptyTag or a marked card (code - 999).
-    bool SetupRack(const std::array<int, 8>& tags);
+    bool SetupRack(const std::array<int, 8>& tags, std::string* problem = nullptr);
     // The draw pile, top card first (codes 0 ... 51); the returned pile is emptied.
-    bool SetupDeck(const std::vector<int>& codes);
+    bool SetupDeck(const std::vector<int>& codes, std::string* problem = nullptr);
+    // The position a set-up starts from: the current move back in the rack.
+    TPosition SettledPosition() const;
     void SetupScore(int score);
 
     // ---------------------------------------------------------------- reading
@@ -278,6 +287,8 @@ private:
     void RejectMove();
     void ChangeScore(int points);
     void PrepareSetup();
+    // Applies a position that passed the check: board, rack and deck.
+    void ApplyPosition(const TPosition& position);
     void RecomputeAfterSetup();
     void ClearCovered();
     void RestoreLift();

@@ -6,6 +6,10 @@
 
 namespace tarnwick {
 
+// Lines per board in the file: two nested arrays of 11 columns of 11 rows, each
+// column and board in its own brackets.
+constexpr std::size_t LinesPerBoard = 290;
+
 std::vector<TExportedBoard> BoardsForExport(const TBoardHistory& history)
 {
     std::vector<TExportedBoard> boards;
@@ -29,7 +33,7 @@ std::string MoveExportText(const std::vector<TExportedBoard>& boards)
     const std::string n = std::to_string(boards.size());
     const char* eol = "\r\n";
     std::string out;
-    out.reserve(boards.size() * 290 * 32 + 256);
+    out.reserve(boards.size() * LinesPerBoard * 32 + 256);
     auto line = [&](const std::string& text) {
         out += text;
         out += eol;
@@ -150,6 +154,10 @@ bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& board
     }
     if (count < 1 || count > 1000000)
         return fail("bad board count");
+    // Each board takes 290 lines, so a short text cannot claim many: a
+    // one-line file must not make the reader set aside room for a million boards.
+    if (static_cast<std::size_t>(count) > text.size() / LinesPerBoard)
+        return fail("the file is too short for " + std::to_string(count) + " boards");
     const std::string n = std::to_string(count);
     boards.resize(static_cast<std::size_t>(count));
 

@@ -101,6 +101,8 @@ bool MayBeHand(const TPlayingCard* cards, const bool* known, int length)
     }
 }
 
+constexpr std::size_t MaxSearchedJokers = 4;
+
 class TSearch {
 public:
     TSearch(const TBoard& board, const std::array<int, 8>& rack, bool high) : board_(board)
@@ -112,7 +114,9 @@ public:
             if (tag >= 0 && tag <= 51) {
                 cards_.push_back(tag);
                 cardSlots_.push_back(slot);
-            } else if (tag == 52 || tag == 53) {
+            } else if ((tag == 52 || tag == 53) && jokerSlots_.size() < MaxSearchedJokers) {
+                // No game holds more than four Jokers; a rack that claims more
+                // would multiply the search by 52 for each one beyond.
                 jokerSlots_.push_back(slot);
             }
         }

@@ -10,6 +10,7 @@
 //     with the grids.
 // Usage: game_soak [--games N] [--seed S]. Exits 1 at the first fault.
 
+#include "GameBooks.h"
 #include "game/Game.h"
 #include "game/MoveExport.h"
 
@@ -65,9 +66,7 @@ private:
     int R(int n) { return random_.UniformIndex(n); }
     bool Fail(const std::string& what);
     bool Check(const char* action, int expectedScoreChange);
-    std::string Books() const;
     void Trace(const char* action) const;
-    std::string Grids() const;
     bool PlayOneGame();
     bool Act();
     bool TurnStartChecks(const char* action);
@@ -90,46 +89,6 @@ bool TSoak::Fail(const std::string& what)
 {
     std::fprintf(stderr, "game %d, action %ld (%s): %s\n", game_number_, actions_, lastAction_.c_str(), what.c_str());
     return false;
-}
-
-std::string TSoak::Books() const
-{
-    int seen[52] = {};
-    auto count = [&](int code) {
-        if (code >= 0 && code < 52)
-            ++seen[code];
-    };
-    for (int code : game_.Deck().DrawPile)
-        count(code);
-    for (int code : game_.Deck().ReturnedCards)
-        count(code);
-    int jokers = 0;
-    for (int slot = 1; slot <= RackSize; ++slot) {
-        int tag = game_.RackTag(slot);
-        if (IsMarkedTag(tag))
-            tag += SwapMarkOffset;
-        if (IsCardTag(tag))
-            count(tag);
-        else if (IsJokerTag(tag))
-            ++jokers;
-        else if (tag != RackEmptyTag)
-            return "rack slot " + std::to_string(slot) + " holds Tag " + std::to_string(tag);
-    }
-    const TBoard& board = game_.Board();
-    for (int col = 1; col <= BoardSize; ++col) {
-        for (int row = 1; row <= BoardSize; ++row) {
-            if (board.JokerSlots[col][row])
-                ++jokers;
-            else if (board.Occupied(col, row))
-                count(CardToCode(board.Cards[col][row]));
-        }
-    }
-    for (int code = 0; code < 52; ++code)
-        if (seen[code] != 1)
-            return "card " + std::to_string(code) + " lies in " + std::to_string(seen[code]) + " places";
-    if (jokers != 4)
-        return std::to_string(jokers) + " Jokers in all";
-    return "";
 }
 
 void TSoak::Trace(const char* action) const
@@ -157,67 +116,16 @@ void TSoak::Trace(const char* action) const
     }
 }
 
-std::string TSoak::Grids() const
-{
-    const TBoard& board = game_.Board();
-    const int n = board.iPlayerMovesMade;
-    if (n < 0 || n > MaxMoveCards)
-        return "iPlayerMovesMade is " + std::to_string(n);
-    for (int i = 1; i <= n; ++i) {
-        const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(i)];
-        if (!OnBoard(s.Col, s.Row) || !board.Occupied(s.Col, s.Row))
-            return "a card of the move is missing from its square";
-        for (int k = 1; k < i; ++k)
-            if (board.MoveSlots[static_cast<std::size_t>(k)] == s)
-                return "a square twice in the move";
-    }
-    TBoard fresh = board;
-    fresh.SetHost(nullptr);
-    fresh.UpdateStopEnds();
-    if (fresh.StopEnds != board.StopEnds)
-        return "stop ends out of date";
-    if (game_.GameState == gsPlaying) {
-        fresh.UpdateAllowedSlots();
-        if (fresh.AllowedSlots != board.AllowedSlots)
-            return "allowed squares out of date";
-    }
-    for (int col = 1; col <= BoardSize; ++col)
-        for (int row = 1; row <= BoardSize; ++row)
-            if (board.AllowedSlots[col][row] && board.Occupied(col, row))
-                return "an occupied square is allowed";
-    const TFormState form = game_.FormState();
-    const bool committable = n > 0 || game_.CountSwapMarks() > 0;
-    if (form.bOkEnabled != committable || form.bUndoEnabled != committable || form.bPassEnabled == committable)
-        return "buttons disagree with the move and the marks";
-    if (n > 0 && game_.CountSwapMarks() > 0)
-        return "cards placed and marked at once";
-    if (form.iDeckLabel != game_.Deck().Count() && game_.GameState != gsIdle)
-        return "deck label " + std::to_string(form.iDeckLabel) + ", deck " + std::to_string(game_.Deck().Count());
-    if (form.iScoreLabel != game_.GameGlobals.aPlayerScore[1])
-        return "score label and score differ";
-    if (game_.CountSwapMarks() > form.iDeckLabel)
-        return "more cards marked than the deck holds";
-    int provisional = 0;
-    for (int slot = 1; slot <= RackSize; ++slot)
-        provisional += game_.RackTag(slot) == ProvisionalJokerCode ? 1 : 0;
-    if (provisional != static_cast<int>(game_.CoveredJokerSquares().size()) ||
-        game_.bPrintedJokerCovered != (provisional > 0))
-        return "provisional Jokers: " + std::to_string(provisional);
-    if (provisional && n == 0)
-        return "a provisional Joker without a move";
-    return "";
-}
-
 bool TSoak::Check(const char* action, int expectedScoreChange)
 {
     lastAction_ = action;
     ++actions_;
     if (const char* trace = std::getenv("SOAK_TRACE_GAME"); trace && std::atoi(trace) == game_number_)
         Trace(action);
-    const std::string books = Books();
+    const std::string books = CheckCardBooks(game_);
     if (!books.empty())
         return Fail(books);
-    const std::string grids = Grids();
+    const std::string grids = CheckGrids(game_);
     if (!grids.empty())
         return Fail(grids);
     const int score = game_.GameGlobals.aPlayerScore[1];
@@ -231,18 +139,8 @@ bool TSoak::Check(const char* action, int expectedScoreChange)
 // After a turn ended: the labels and counts that the turn change brings in line.
 bool TSoak::TurnStartChecks(const char* action)
 {
-    const int rack = game_.CountRackCards();
-    const TFormState form = game_.FormState();
-    if (game_.Board().iPlayerMovesMade != 0)
-        return Fail(std::string(action) + ": a move left over into the next turn");
-    if (game_.GameGlobals.aPlayerCardsLeft[1] != rack || form.iCardsLeftLabel != rack)
-        return Fail(std::string(action) + ": cards left " + std::to_string(game_.GameGlobals.aPlayerCardsLeft[1]) +
-                    ", label " + std::to_string(form.iCardsLeftLabel) + ", rack " + std::to_string(rack));
-    if (game_.GameGlobals.aPlayerJokers[1] != game_.CountRackJokers())
-        return Fail(std::string(action) + ": Jokers held out of date");
-    if (rack == 0 && game_.GameState != gsGameOver)
-        return Fail(std::string(action) + ": an empty rack did not end the game");
-    return true;
+    const std::string problem = CheckTurnStart(game_);
+    return problem.empty() || Fail(std::string(action) + ": " + problem);
 }
 
 bool TSoak::Act()

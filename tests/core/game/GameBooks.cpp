@@ -1,0 +1,112 @@
+#include "GameBooks.h"
+
+namespace tarnwick {
+
+std::string CheckCardBooks(const TGame& game)
+{
+    int seen[52] = {};
+    auto count = [&](int code) {
+        if (code >= 0 && code < 52)
+            ++seen[code];
+    };
+    for (int code : game.Deck().DrawPile)
+        count(code);
+    for (int code : game.Deck().ReturnedCards)
+        count(code);
+    int jokers = 0;
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        int tag = game.RackTag(slot);
+        if (IsMarkedTag(tag))
+            tag += SwapMarkOffset;
+        if (IsCardTag(tag))
+            count(tag);
+        else if (IsJokerTag(tag))
+            ++jokers;
+        else if (tag != RackEmptyTag)
+            return "rack slot " + std::to_string(slot) + " holds Tag " + std::to_string(tag);
+    }
+    const TBoard& board = game.Board();
+    for (int col = 1; col <= BoardSize; ++col) {
+        for (int row = 1; row <= BoardSize; ++row) {
+            if (board.JokerSlots[col][row])
+                ++jokers;
+            else if (board.Occupied(col, row))
+                count(CardToCode(board.Cards[col][row]));
+        }
+    }
+    for (int code = 0; code < 52; ++code)
+        if (seen[code] != 1)
+            return "card " + std::to_string(code) + " lies in " + std::to_string(seen[code]) + " places";
+    if (jokers != 4)
+        return std::to_string(jokers) + " Jokers in all";
+    return "";
+}
+
+std::string CheckGrids(const TGame& game)
+{
+    const TBoard& board = game.Board();
+    const int n = board.iPlayerMovesMade;
+    if (n < 0 || n > MaxMoveCards)
+        return "iPlayerMovesMade is " + std::to_string(n);
+    for (int i = 1; i <= n; ++i) {
+        const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(i)];
+        if (!OnBoard(s.Col, s.Row) || !board.Occupied(s.Col, s.Row))
+            return "a card of the move is missing from its square";
+        for (int k = 1; k < i; ++k)
+            if (board.MoveSlots[static_cast<std::size_t>(k)] == s)
+                return "a square twice in the move";
+    }
+    TBoard fresh = board;
+    fresh.SetHost(nullptr);
+    fresh.UpdateStopEnds();
+    if (fresh.StopEnds != board.StopEnds)
+        return "stop ends out of date";
+    if (game.GameState == gsPlaying) {
+        fresh.UpdateAllowedSlots();
+        if (fresh.AllowedSlots != board.AllowedSlots)
+            return "allowed squares out of date";
+    }
+    for (int col = 1; col <= BoardSize; ++col)
+        for (int row = 1; row <= BoardSize; ++row)
+            if (board.AllowedSlots[col][row] && board.Occupied(col, row))
+                return "an occupied square is allowed";
+    const TFormState form = game.FormState();
+    const bool committable = n > 0 || game.CountSwapMarks() > 0;
+    if (form.bOkEnabled != committable || form.bUndoEnabled != committable || form.bPassEnabled == committable)
+        return "buttons disagree with the move and the marks";
+    if (n > 0 && game.CountSwapMarks() > 0)
+        return "cards placed and marked at once";
+    if (form.iDeckLabel != game.Deck().Count() && game.GameState != gsIdle)
+        return "deck label " + std::to_string(form.iDeckLabel) + ", deck " + std::to_string(game.Deck().Count());
+    if (form.iScoreLabel != game.GameGlobals.aPlayerScore[1])
+        return "score label and score differ";
+    if (game.CountSwapMarks() > form.iDeckLabel)
+        return "more cards marked than the deck holds";
+    int provisional = 0;
+    for (int slot = 1; slot <= RackSize; ++slot)
+        provisional += game.RackTag(slot) == ProvisionalJokerCode ? 1 : 0;
+    if (provisional != static_cast<int>(game.CoveredJokerSquares().size()) ||
+        game.bPrintedJokerCovered != (provisional > 0))
+        return "provisional Jokers: " + std::to_string(provisional);
+    if (provisional && n == 0)
+        return "a provisional Joker without a move";
+    return "";
+}
+
+std::string CheckTurnStart(const TGame& game)
+{
+    const int rack = game.CountRackCards();
+    const TFormState form = game.FormState();
+    if (game.Board().iPlayerMovesMade != 0)
+        return "a move left over into the next turn";
+    if (game.GameGlobals.aPlayerCardsLeft[1] != rack || form.iCardsLeftLabel != rack)
+        return "cards left " + std::to_string(game.GameGlobals.aPlayerCardsLeft[1]) + ", label " +
+               std::to_string(form.iCardsLeftLabel) + ", rack " + std::to_string(rack);
+    if (game.GameGlobals.aPlayerJokers[1] != game.CountRackJokers())
+        return "Jokers held out of date";
+    if (rack == 0 && game.GameState != gsGameOver)
+        return "an empty rack did not end the game";
+    return "";
+}
+
+} // namespace tarnwick

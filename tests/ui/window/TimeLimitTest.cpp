@@ -1,0 +1,185 @@
+// The move time limit on the real window, driven by its own QTimers: a game
+// left alone in the 30-second game, the time-out with the deck empty, and
+// seconds that fall while a dialog of the game is up. The test shortens the
+// timers' interval (they are the window's, reached through its accessors), so
+// a 30-second turn passes in a fraction of a second; every second still goes
+// through the same timer slots, the same drop rule and the same game calls.
+
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "StatusBarPanels.h"
+#include "dialogs/EndOfGameForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarnwick;
+
+class TimeLimitTest : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr int FastSecond = 4; // milliseconds
+
+    TMainWindow* window_ = nullptr;
+    QStringList faults_;
+    int lowestSecondsShown_ = 1000;
+    int timeOuts_ = 0;
+    int lastScore_ = 0;
+    bool bWatchScore_ = true;
+
+    int Score() const { return window_->Game().GameGlobals.aPlayerScore[1]; }
+
+    void Start()
+    {
+        window_->SetStartSettings({"Ada", 3, true}); // 30 seconds a move, the high-scoring game
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        window_->FormActivate();
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->Game().GameState, gsPlaying);
+        window_->CountDownTimer()->setInterval(FastSecond);
+        window_->AnimateTimer()->setInterval(FastSecond);
+        lastScore_ = Score();
+        // Connected after the window's own slots, so each look sees the second just counted.
+        for (QTimer* timer : {window_->CountDownTimer(), window_->AnimateTimer()})
+            connect(timer, &QTimer::timeout, this, [this] { Look(); });
+    }
+
+    // After every second: the count-down shown is never below zero, the score
+    // moves only by the 10-point charge of a time-out, and the rack stays full.
+    void Look()
+    {
+        const QString text = window_->StatusBar()->PanelText(1);
+        static const QRegularExpression shown(QStringLiteral("^Time Left: (-?\\d+) seconds$"));
+        if (const QRegularExpressionMatch match = shown.match(text); match.hasMatch())
+            lowestSecondsShown_ = std::min(lowestSecondsShown_, match.captured(1).toInt());
+        else if (!text.isEmpty())
+            faults_ << QStringLiteral("time panel shows \"%1\"").arg(text);
+        const int score = Score();
+        if (bWatchScore_ && score != lastScore_) {
+            if (score != lastScore_ - 10)
+                faults_ << QStringLiteral("score moved from %1 to %2").arg(lastScore_).arg(score);
+            ++timeOuts_;
+            lastScore_ = score;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        window_ = new TMainWindow(42);
+        faults_.clear();
+        lowestSecondsShown_ = 1000;
+        timeOuts_ = 0;
+        bWatchScore_ = true;
+    }
+
+    void cleanup()
+    {
+        delete window_;
+        window_ = nullptr;
+    }
+
+    void a_game_left_alone_swaps_one_card_a_turn_and_is_charged_each_time()
+    {
+        Start();
+        const int start = Score();
+        const int deck = window_->Game().Deck().Count();
+        constexpr int Turns = 5;
+        QTRY_VERIFY_WITH_TIMEOUT(timeOuts_ >= Turns, 60000);
+        QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
+        QCOMPARE(Score(), start - 10 * timeOuts_);
+        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().CountRackCards(), RackSize);
+        // A swap hands a card back and draws one: the deck's count stays.
+        QCOMPARE(window_->Game().Deck().Count(), deck);
+        QVERIFY(window_->CountDownTimer()->isActive());
+        QCOMPARE(lowestSecondsShown_, 0);
+        int charged = 0;
+        for (int i = 0; i < window_->MessageMemo()->LineCount(); ++i)
+            charged += window_->MessageMemo()->Line(i).contains(QStringLiteral("time limit")) ? 1 : 0;
+        QVERIFY2(charged >= Turns, qPrintable(QString::number(charged)));
+    }
+
+    void with_the_deck_empty_the_time_out_passes_and_the_results_follow()
+    {
+        Start();
+        QVERIFY(window_->Game().SetupDeck({}));
+        QCOMPARE(window_->Game().FormState().iDeckLabel, 0);
+        // The results charge the cards left; only the panel is watched from here.
+        bWatchScore_ = false;
+        bool resultsShown = false;
+        QStringList lines;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* form = qobject_cast<TEndOfGameForm*>(QApplication::activeModalWidget());
+            if (!form || resultsShown)
+                return;
+            resultsShown = true;
+            for (int i = 0; i < window_->MessageMemo()->LineCount(); ++i)
+                lines << window_->MessageMemo()->Line(i);
+            form->Timer1()->stop();
+            while (!form->OKBtn()->isEnabled())
+                form->Timer1Timer();
+            form->OKBtn()->click();
+        });
+        poll.start();
+        QTRY_VERIFY_WITH_TIMEOUT(resultsShown, 60000);
+        poll.stop();
+        QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
+        QVERIFY2(lines.join(QLatin1Char('|')).contains(QStringLiteral("within the time limit and have passed")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(!lines.join(QLatin1Char('|')).contains(QStringLiteral("swapped")), qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(lowestSecondsShown_, 0);
+    }
+
+    void seconds_that_fall_while_a_dialog_is_up_are_dropped()
+    {
+        Start();
+        QTRY_VERIFY_WITH_TIMEOUT(window_->Game().iCountDownTag < 25, 60000);
+        // PASS with cards in the deck shows the knocking rules from inside the
+        // game's call; the timers run on in the dialog's event loop.
+        int whileUp = -1;
+        int afterWaiting = -1;
+        int ticksWhileUp = 0;
+        QTimer poll;
+        poll.setInterval(10);
+        QElapsedTimer up;
+        connect(window_->CountDownTimer(), &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget())
+                ++ticksWhileUp;
+        });
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (whileUp < 0) {
+                whileUp = window_->Game().iCountDownTag;
+                up.start();
+            }
+            // Long enough for dozens of shortened seconds.
+            if (up.elapsed() < 60 * FastSecond || ticksWhileUp < 20)
+                return;
+            afterWaiting = window_->Game().iCountDownTag;
+            modal->close();
+        });
+        poll.start();
+        QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("PassBtn")), Qt::LeftButton);
+        poll.stop();
+        QVERIFY(whileUp > 0);
+        QVERIFY2(ticksWhileUp >= 20, qPrintable(QString::number(ticksWhileUp)));
+        QCOMPARE(afterWaiting, whileUp);
+        // Once the dialog is gone the clock runs on.
+        QTRY_VERIFY_WITH_TIMEOUT(window_->Game().iCountDownTag < whileUp, 10000);
+        QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
+    }
+};
+
+QTEST_MAIN(TimeLimitTest)
+#include "TimeLimitTest.moc"
