@@ -399,16 +399,6 @@ private:
     enum class TCards { Generic, Refused, Unsure };
     TCards Judge() const
     {
-        for (std::size_t i = 0; i < squares_.size(); ++i) {
-            const TSlotPos q = squares_[i];
-            // The board keeps showing a dropped Joker on its square while it
-            // places the picked card, and a run that would leave the board is
-            // the square itself: in a corner that Joker is met twice.
-            const bool edgeCol = q.Col == 1 || q.Col == BoardSize;
-            const bool edgeRow = q.Row == 1 || q.Row == BoardSize;
-            if (jokers_[i] && edgeCol && edgeRow)
-                return TCards::Refused;
-        }
         // New stop ends from the move's values would also shorten the lines
         // that the same-card test walks.
         if (MakesFourAlike())

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         Position{"PrintedJokerWithinReach", {{"9C", 4, 6}, {"9D", 3, 6}}, "9H 9S 4C -- -- -- --", true},
         Position{"PremiumSquaresInTheMoveHigh", {{"JD", 6, 5}}, "JC JH 4C 9H -- -- --", true},
         Position{"PremiumSquaresInTheMoveLow", {{"JD", 6, 5}}, "JC JH 4C 9H -- -- --", false},
-        // A Joker cannot be played into a corner: the board meets it there twice.
+        // A Joker played into a corner, where a run that leaves the board is the square itself.
         Position{"JokerBesideACorner", {{"..", 6, 1}, {"9C", 2, 1}, {"9D", 3, 1}, {"9S", 2, 2}}, "JK 9H -- -- -- -- --", true},
         // Two cards that meet only through the square between them: the order of the drops decides.
         Position{"RepeatAcrossRowAndColumn", {{"..", 6, 1}, {"8C", 6, 6}, {"8D", 7, 6}, {"8S", 5, 5}}, "JK 8H -- -- -- -- --", true}),
@@ -191,7 +191,7 @@ TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
     // for its points; with no move the game swaps or passes. The final scores
     // are a golden record of the deal, the rules and the ranking of the hint:
     // re-record them only for an intended change of one of those.
-    const std::map<std::uint64_t, int> golden = {{1, 1090}, {2, 170}, {3, 880}, {4, 600}};
+    const std::map<std::uint64_t, int> golden = {{1, 1090}, {2, 640}, {3, 880}, {4, 600}};
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         TRecordingView view;
         TGame game(&view, seed);
