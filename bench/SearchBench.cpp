@@ -232,6 +232,25 @@ void BM_Hint(benchmark::State& state)
     state.counters["peak_MB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
 }
 
+// Whole games, every turn the hint's move (or a swap, or a pass), Jokers and all.
+void BM_SelfPlayGame(benchmark::State& state)
+{
+    std::uint64_t seed = 100;
+    int turns = 0;
+    for (auto _ : state) {
+        TPickView view;
+        TGame game(&view, seed);
+        TGameSettings settings;
+        settings.bHighScoringGame = seed % 2 == 1;
+        game.NewGame(settings);
+        while (PlayHintTurn(game, view, true) && turns < 1000000)
+            ++turns;
+        ++seed;
+    }
+    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["turns_per_game"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+}
+
 void HintArguments(benchmark::internal::Benchmark* b)
 {
     for (int jokers = 0; jokers <= 4; ++jokers)
@@ -256,6 +275,7 @@ int main(int argc, char** argv)
             rest.push_back(argv[i]);
     }
     benchmark::RegisterBenchmark("BM_Hint", BM_Hint)->Apply(HintArguments)->Iterations(runs);
+    benchmark::RegisterBenchmark("BM_SelfPlayGame", BM_SelfPlayGame)->Unit(benchmark::kMillisecond);
     int count = static_cast<int>(rest.size());
     benchmark::Initialize(&count, rest.data());
     benchmark::RunSpecifiedBenchmarks();
