@@ -508,7 +508,8 @@ TEngine::TJson TEngine::Hint(const TArgs& args)
     ExpectArgs(args, 0, 0, "hint");
     if (game_.Board().iPlayerMovesMade > 0)
         Fail("Cards of the current move lie on the board; take them back or press OK first.");
-    const TMoveAnalysis analysis = game_.Analyse(1);
+    // The hint needs the best move only, not the count of all.
+    const TMoveAnalysis analysis = game_.Analyse(1, false);
     TJson reply;
     if (analysis.Moves.empty()) {
         reply["hint"] = nullptr;

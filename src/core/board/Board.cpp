@@ -127,10 +127,13 @@ bool TBoard::DropCard(TPlayingCard card, int x, int y)
 
         const int code = host_->PickJokerCard(col, row);
 
+        // The square is put back before the picked card is placed: a Joker left
+        // standing there would be met by the same-card test, twice on a corner,
+        // where both runs that leave the board are the square itself.
         --iPlayerMovesMade;
         AllowedSlots[col][row] = true;
+        Cards[col][row] = savedCard;
         if (code < 0 || code > 51) {
-            Cards[col][row] = savedCard;
             JokerSlots[col][row] = savedJoker;
             Repaint();
             return false;

@@ -842,11 +842,11 @@ TMoveView TGame::PaintValidation()
     return view;
 }
 
-TMoveAnalysis TGame::Analyse(int limit) const
+TMoveAnalysis TGame::Analyse(int limit, bool count) const
 {
     if (board_.iPlayerMovesMade > 0 || bLifted_)
         return {};
-    return SearchMoves(board_, playerCardImages, HighScoringGame, limit);
+    return SearchMoves(board_, playerCardImages, HighScoringGame, limit, count);
 }
 
 } // namespace tarnwick

@@ -210,7 +210,7 @@ public:
     // Whether dropping the card of the move on (col, row) onto (col2, row2) would open it.
     bool ShiftOpensPicker(int col, int row, int col2, int row2) const;
     // The best moves of the current position (see MoveSearch.h).
-    TMoveAnalysis Analyse(int limit) const;
+    TMoveAnalysis Analyse(int limit, bool count = true) const;
 
     int CountRackCards() const;
     int CountSwapMarks() const;

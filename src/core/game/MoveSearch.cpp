@@ -35,10 +35,9 @@ struct TRun {
     bool TooLong = false;
 };
 
-// Whether the cards known so far along a run of `length` squares (known[k])
-// can still end up as a hand, whatever the unknown squares get. A necessary
-// condition only: the final run is classified in full.
-bool MayBeHand(const TPlayingCard* cards, const bool* known, int length)
+// Feasible hands of a run whose cards are known only in part: the fewest and
+// the most points any of them scores. False when no hand can come of it.
+bool HandRange(const TPlayingCard* cards, const bool* known, int length, int& least, int& most)
 {
     auto sameValues = [&](int from, int to) {
         int value = -1;
@@ -51,15 +50,30 @@ bool MayBeHand(const TPlayingCard* cards, const bool* known, int length)
         }
         return true;
     };
+    least = 1 << 20;
+    most = -1;
+    auto take = [&](int category) {
+        least = std::min(least, HandPoints[static_cast<std::size_t>(category)]);
+        most = std::max(most, HandPoints[static_cast<std::size_t>(category)]);
+    };
     switch (length) {
     case 2:
+        if (sameValues(0, 1))
+            take(hcTwoOfAKind);
+        break;
     case 3:
-        return sameValues(0, length - 1);
+        if (sameValues(0, 2))
+            take(hcThreeOfAKind);
+        break;
     case 4:
-        return sameValues(0, 3) || (sameValues(0, 1) && sameValues(2, 3));
+        if (sameValues(0, 3))
+            take(hcFourOfAKind);
+        if (sameValues(0, 1) && sameValues(2, 3))
+            take(hcTwoPair);
+        break;
     case 5: {
         if ((sameValues(0, 1) && sameValues(2, 4)) || (sameValues(0, 2) && sameValues(3, 4)))
-            return true;
+            take(hcHouse);
         int suite = -1;
         bool flush = true;
         for (int k = 0; k < 5 && flush; ++k) {
@@ -68,44 +82,71 @@ bool MayBeHand(const TPlayingCard* cards, const bool* known, int length)
             flush = suite < 0 || cards[k].Suite == suite;
             suite = cards[k].Suite;
         }
-        if (flush)
-            return true;
-        // A straight: values start + step * k, the Ace read as 0 or as 13.
-        for (int aceHigh = 0; aceHigh <= 1; ++aceHigh) {
-            for (int step = -1; step <= 1; step += 2) {
-                int start = -100;
-                bool fits = true;
-                for (int k = 0; k < 5 && fits; ++k) {
-                    if (!known[k])
-                        continue;
-                    const int v = cards[k].Value == ValueAce && aceHigh ? 13 : cards[k].Value;
-                    if (start == -100)
-                        start = v - step * k;
-                    fits = v == start + step * k;
-                }
-                if (fits && start != -100) {
-                    const int end = start + step * 4;
-                    const int lo = std::min(start, end);
-                    const int hi = std::max(start, end);
-                    if (lo >= 0 && hi <= (aceHigh ? 13 : 12))
-                        return true;
-                } else if (fits) {
-                    return true;
+        // A straight: values start + step * k, the Ace read low (0) or high (13).
+        // The first known card fixes the start of each of the four readings.
+        bool straight = false;
+        bool royal = false;
+        int first = 0;
+        while (first < 5 && !known[first])
+            ++first;
+        if (first == 5) {
+            straight = royal = true;
+        } else {
+            for (int aceHigh = 0; aceHigh <= 1; ++aceHigh) {
+                for (int step = -1; step <= 1; step += 2) {
+                    auto read = [&](int k) { return cards[k].Value == ValueAce && aceHigh ? 13 : cards[k].Value; };
+                    const int start = read(first) - step * first;
+                    bool fits = true;
+                    for (int k = first + 1; k < 5 && fits; ++k)
+                        fits = !known[k] || read(k) == start + step * k;
+                    const int lo = std::min(start, start + step * 4);
+                    if (fits && lo >= 0 && lo + 4 <= (aceHigh ? 13 : 12)) {
+                        straight = true;
+                        royal = royal || (!aceHigh && lo == 0);
+                    }
                 }
             }
         }
-        return false;
+        if (flush)
+            take(hcFlush);
+        if (straight)
+            take(hcStraight);
+        if (flush && straight)
+            take(royal ? hcRoyalFlush : hcStraightFlush);
+        break;
     }
     default:
-        return false;
+        break;
     }
+    return most >= 0;
+}
+
+// Board order of a move's cards, for a stable tie-break: per card one number
+// ordered by row, column, slot and pick, in ascending order. Keys are compared
+// only between moves of as many cards.
+using TSortKey = std::array<int, MaxMoveCards>;
+
+TSortKey SortKey(const TFoundMove& move)
+{
+    TSortKey key;
+    key.fill(0);
+    const std::size_t n = std::min(move.Cards.size(), key.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const TMoveCard& c = move.Cards[i];
+        key[i] = ((c.Row * 16 + c.Col) * 8 + c.Slot) * 64 + (c.Pick + 1);
+    }
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t k = i; k > 0 && key[k - 1] > key[k]; --k)
+            std::swap(key[k - 1], key[k]);
+    return key;
 }
 
 constexpr std::size_t MaxSearchedJokers = 4;
 
 class TSearch {
 public:
-    TSearch(const TBoard& board, const std::array<int, 8>& rack, bool high) : board_(board)
+    TSearch(const TBoard& board, const std::array<int, 8>& rack, bool high, int limit, bool count)
+        : board_(board), limit_(std::max(limit, 0)), count_(count)
     {
         host_.high = high;
         board_.SetHost(&host_);
@@ -123,16 +164,32 @@ public:
         used_.assign(cards_.size(), false);
         for (auto& column : moveIndex_)
             column.fill(-1);
+        crossTable_.resize(static_cast<std::size_t>(BoardSize * BoardSize * 2));
+        FillGrid(premiumFactor_, 1);
+        FillGrid(premiumCard_, NoCard);
+        for (const TPremiumSquare& p : PremiumSquares) {
+            premiumFactor_[p.Col][p.Row] = p.Factor;
+            premiumCard_[p.Col][p.Row] = p.Card;
+        }
     }
 
+    int Count() const { return found_; }
+
+    // The best moves, best first.
     std::vector<TFoundMove> Run()
     {
         const int usable = static_cast<int>(cards_.size() + jokerSlots_.size());
         const int most = std::min(usable, MaxMoveCards);
-        if (most == 0)
+        if (most == 0 || (!count_ && limit_ == 0))
             return {};
         // Square sets: every stretch [a, b] of a row or column whose ends are
         // empty, filled by the empty squares inside it. A single square is tried once.
+        struct TSet {
+            std::vector<TSlotPos> Squares;
+            bool Horizontal;
+            int Bound;
+        };
+        std::vector<TSet> sets;
         for (int horizontal = 1; horizontal >= 0; --horizontal) {
             for (int line = 1; line <= BoardSize; ++line) {
                 for (int a = 1; a <= BoardSize; ++a) {
@@ -150,12 +207,36 @@ public:
                             break;
                         if (squares.size() == 1 && !horizontal)
                             continue;
-                        TrySquares(squares, horizontal != 0);
+                        if (!Prepare(squares, horizontal != 0))
+                            continue;
+                        sets.push_back(TSet{squares, horizontal != 0, count_ ? 0 : Bound(0)});
                     }
                 }
             }
         }
-        return std::move(found_);
+        if (count_) {
+            for (const TSet& set : sets) {
+                Prepare(set.Squares, set.Horizontal);
+                Assign(0);
+            }
+        } else {
+            // Best first: the sets that promise most are searched first, and the
+            // moves with fewer Jokers before those with more, so the bound soon
+            // leaves the rest out. A move found again in a later pass is kept once.
+            std::stable_sort(sets.begin(), sets.end(), [](const TSet& x, const TSet& y) { return x.Bound > y.Bound; });
+            for (maxJokers_ = 0; maxJokers_ <= jokerSlots_.size(); ++maxJokers_) {
+                for (const TSet& set : sets) {
+                    if (set.Bound < Threshold())
+                        break;
+                    Prepare(set.Squares, set.Horizontal);
+                    Assign(0);
+                }
+            }
+        }
+        std::vector<TFoundMove> moves;
+        for (TKept& kept : kept_)
+            moves.push_back(std::move(kept.Move));
+        return moves;
     }
 
 private:
@@ -201,8 +282,9 @@ private:
         return board_.Cards[s.Col][s.Row];
     }
 
-    // The main run with the cards assigned to the first `assigned` squares of the move.
-    bool MainMayBeHand(std::size_t assigned) const
+    // The fewest and most points of a hand the main run can still make with the
+    // cards of the first `assigned` squares; false if it can make none.
+    bool MainRange(std::size_t assigned, int& least, int& most) const
     {
         TPlayingCard cards[5];
         bool known[5];
@@ -212,7 +294,14 @@ private:
             known[k] = i < 0 || static_cast<std::size_t>(i) < assigned;
             cards[k] = CardAt(main_, k);
         }
-        return MayBeHand(cards, known, length);
+        return HandRange(cards, known, length, least, most);
+    }
+
+    bool MainMayBeHand(std::size_t assigned) const
+    {
+        int least = 0;
+        int most = 0;
+        return main_.Length < 2 || MainRange(assigned, least, most);
     }
 
     bool IsHand(const TRun& run) const
@@ -224,47 +313,168 @@ private:
         return ClassifyHand(cards, length) >= 0;
     }
 
-    void TrySquares(const std::vector<TSlotPos>& squares, bool horizontal)
+    // A crossing line holds one square of the move, so what it scores depends
+    // on that square's card alone: worked out once per square and direction.
+    struct TCross {
+        bool Ready = false;
+        std::array<bool, 52> Fits{};
+        std::array<int, 52> Value{}; // the points as a gain: negated in the low-scoring game
+        int Best = 0;                // the most Value of a card that fits
+        std::vector<int> Picks;      // the cards that fit, best Value first
+    };
+
+    TCross& CrossOf(std::size_t i)
+    {
+        const TSlotPos q = squares_[i];
+        TCross& cross = crossTable_[static_cast<std::size_t>((SquareIndex(q) * 2) + (horizontal_ ? 1 : 0))];
+        if (cross.Ready)
+            return cross;
+        cross.Ready = true;
+        const TRun& run = cross_[i];
+        int at = 0;
+        while (run.Index[static_cast<std::size_t>(at)] < 0)
+            ++at;
+        TPlayingCard cards[5];
+        for (int k = 0; k < run.Length; ++k)
+            cards[k] = k == at ? NoCard : board_.Cards[run.Squares[static_cast<std::size_t>(k)].Col][run.Squares[static_cast<std::size_t>(k)].Row];
+        cross.Best = -(1 << 20);
+        // Without a Joker only the rack's cards can come here.
+        std::array<int, 52> codes{};
+        std::size_t count = 0;
+        if (jokerSlots_.empty())
+            for (const int code : cards_)
+                codes[count++] = code;
+        else
+            for (int code = 0; code <= 51; ++code)
+                codes[count++] = code;
+        for (std::size_t n = 0; n < count; ++n) {
+            const int code = codes[n];
+            const auto c = static_cast<std::size_t>(code);
+            if (run.Length < 2) {
+                cross.Fits[c] = true;
+                cross.Value[c] = 0;
+            } else {
+                cards[at] = CodeToCard(code);
+                const int category = ClassifyHand(cards, run.Length);
+                cross.Fits[c] = category >= 0;
+                if (category >= 0) {
+                    int factor = PremiumFactor(q, cards[at]);
+                    factor = factor >= 2 ? (host_.high ? factor : -factor) : 1;
+                    cross.Value[c] = Gain(factor * HandPoints[static_cast<std::size_t>(category)]);
+                }
+            }
+            if (cross.Fits[c]) {
+                cross.Picks.push_back(code);
+                cross.Best = std::max(cross.Best, cross.Value[c]);
+            }
+        }
+        if (!jokerSlots_.empty())
+            std::stable_sort(cross.Picks.begin(), cross.Picks.end(),
+                         [&](int a, int b) { return cross.Value[static_cast<std::size_t>(a)] > cross.Value[static_cast<std::size_t>(b)]; });
+        return cross;
+    }
+
+    // Points as a gain: more is better in either kind of game.
+    int Gain(int points) const { return host_.high ? points : -points; }
+
+    int PremiumFactorOf(TSlotPos s) const { return premiumFactor_[s.Col][s.Row]; }
+
+    // The most gain any move on these squares can still bring with the cards of
+    // the first `assigned` squares: hands read along the runs, every open square
+    // free to take any card.
+    int Bound(std::size_t assigned)
+    {
+        int gain = (squares_.size() == MaxMoveCards ? 50 : 0) + crossRest_[assigned];
+        for (std::size_t i = 0; i < assigned; ++i)
+            gain += crosses_[i]->Value[static_cast<std::size_t>(codes_[i])];
+        if (main_.Length >= 2) {
+            int least = 0;
+            int most = 0;
+            if (!MainRange(assigned, least, most))
+                return -(1 << 20);
+            int factor = 1;
+            bool premium = false;
+            for (int k = 0; k < main_.Length; ++k) {
+                const int i = main_.Index[static_cast<std::size_t>(k)];
+                if (i < 0)
+                    continue;
+                const TSlotPos q = main_.Squares[static_cast<std::size_t>(k)];
+                const int f = static_cast<std::size_t>(i) < assigned
+                                  ? PremiumFactor(q, CodeToCard(codes_[static_cast<std::size_t>(i)]))
+                                  : PremiumFactorOf(q);
+                if (f >= 2) {
+                    factor *= f;
+                    premium = true;
+                }
+            }
+            gain += host_.high || premium ? most * factor : -least;
+        }
+        return gain;
+    }
+
+    // The least gain a move must bring to be kept: ties are kept, since they
+    // may win on the number of cards or the board order.
+    int Threshold() const
+    {
+        if (limit_ == 0)
+            return 1 << 20;
+        if (static_cast<int>(kept_.size()) < limit_)
+            return -(1 << 20);
+        return kept_.back().Gain;
+    }
+
+    // Gets the squares of a set ready for the cards; false if no move can lie there.
+    bool Prepare(const std::vector<TSlotPos>& squares, bool horizontal)
     {
         shape_ = TShape::Unknown;
         for (const TSlotPos s : squares_)
             moveIndex_[s.Col][s.Row] = -1;
         squares_ = squares;
+        horizontal_ = horizontal;
         for (std::size_t i = 0; i < squares_.size(); ++i)
             moveIndex_[squares_[i].Col][squares_[i].Row] = static_cast<int>(i);
         const bool first = board_.bFirstMove;
         if (first) {
             if (!InMove(TSlotPos{MiddleRow, MiddleCol}))
-                return;
+                return false;
         } else {
             bool touches = false;
             for (const TSlotPos s : squares_)
                 touches = touches || board_.HasNeighbour(s.Col, s.Row);
             if (!touches)
-                return;
+                return false;
         }
         main_ = RunThrough(squares_.front(), horizontal);
         if (main_.TooLong)
-            return;
+            return false;
         cross_.clear();
         for (const TSlotPos s : squares_) {
             cross_.push_back(RunThrough(s, !horizontal));
             if (cross_.back().TooLong)
-                return;
+                return false;
         }
         // A single card must make a hand across or down.
         if (squares_.size() == 1 && main_.Length < 2 && cross_.front().Length < 2)
-            return;
+            return false;
         codes_.assign(squares_.size(), 0);
         jokers_.assign(squares_.size(), false);
         jokersUsed_ = 0;
-        Assign(0);
+        crossRest_.fill(0);
+        for (std::size_t i = squares_.size(); i-- > 0;) {
+            crosses_[i] = &CrossOf(i);
+            crossRest_[i] = crossRest_[i + 1] + crosses_[i]->Best;
+        }
+        return MainMayBeHand(0);
     }
 
     void Assign(std::size_t depth)
     {
         if (depth == squares_.size()) {
             if (main_.Length >= 2 && !IsHand(main_))
+                return;
+            // Without four alike the lines stay as the runs read them, and so do
+            // the points: a candidate that cannot be kept needs no judging.
+            if (!count_ && Gain(RunPoints()) < Threshold() && !MakesFourAlike())
                 return;
             // Dropping cards through the board is what costs. A generic
             // candidate goes where the squares' shape lets any generic cards
@@ -273,7 +483,8 @@ private:
             if (judged == TCards::Refused)
                 return;
             if (judged == TCards::Unsure) {
-                Verify();
+                if (count_ || fourAlike_ || Gain(RunPoints()) >= Threshold())
+                    Verify();
                 return;
             }
             if (shape_ == TShape::Unknown) {
@@ -285,29 +496,47 @@ private:
             return;
         }
         const bool pruneMain = squares_.size() > 1 && main_.Length >= 2;
-        auto crossFits = [&]() {
-            const TRun& cross = cross_[depth];
-            if (cross.Length >= 2 && !IsHand(cross))
+        const TCross& cross = *crosses_[depth];
+        auto fits = [&](int code) {
+            if (!cross.Fits[static_cast<std::size_t>(code)])
                 return false;
+            codes_[depth] = code;
+            if (!count_)
+                return Bound(depth + 1) >= Threshold();
             return !pruneMain || MainMayBeHand(depth + 1);
         };
         for (std::size_t i = 0; i < cards_.size(); ++i) {
             if (used_[i])
                 continue;
             used_[i] = true;
-            codes_[depth] = cards_[i];
             jokers_[depth] = false;
-            if (crossFits())
+            if (fits(cards_[i]))
                 Assign(depth + 1);
             used_[i] = false;
         }
-        if (jokersUsed_ < jokerSlots_.size()) {
+        if (jokersUsed_ < (count_ ? jokerSlots_.size() : maxJokers_)) {
             ++jokersUsed_;
             jokers_[depth] = true;
-            for (int pick = 0; pick <= 51; ++pick) {
-                codes_[depth] = pick;
-                if (crossFits())
+            if (count_) {
+                for (const int pick : cross.Picks)
+                    if (fits(pick))
+                        Assign(depth + 1);
+            } else {
+                // Best first: the picks that promise most, while they can still be kept.
+                std::array<std::pair<int, int>, 52> order;
+                std::size_t n = 0;
+                for (const int pick : cross.Picks) {
+                    codes_[depth] = pick;
+                    const int bound = Bound(depth + 1);
+                    if (bound >= Threshold())
+                        order[n++] = {bound, pick};
+                }
+                std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n),
+                          [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+                for (std::size_t k = 0; k < n && order[k].first >= Threshold(); ++k) {
+                    codes_[depth] = order[k].second;
                     Assign(depth + 1);
+                }
             }
             jokers_[depth] = false;
             --jokersUsed_;
@@ -401,21 +630,12 @@ private:
     // What a candidate's cards do to its drops. Generic: nothing beyond where
     // they lie, so every generic candidate on these squares is placed alike.
     enum class TCards { Generic, Refused, Unsure };
-    TCards Judge() const
+    TCards Judge()
     {
-        for (std::size_t i = 0; i < squares_.size(); ++i) {
-            const TSlotPos q = squares_[i];
-            // The board keeps showing a dropped Joker on its square while it
-            // places the picked card, and a run that would leave the board is
-            // the square itself: in a corner that Joker is met twice.
-            const bool edgeCol = q.Col == 1 || q.Col == BoardSize;
-            const bool edgeRow = q.Row == 1 || q.Row == BoardSize;
-            if (jokers_[i] && edgeCol && edgeRow)
-                return TCards::Refused;
-        }
         // New stop ends from the move's values would also shorten the lines
         // that the same-card test walks.
-        if (MakesFourAlike())
+        fourAlike_ = MakesFourAlike();
+        if (fourAlike_)
             return TCards::Unsure;
         bool unsure = false;
         for (std::size_t k = 0; k <= cross_.size(); ++k) {
@@ -526,11 +746,7 @@ private:
 
     int PremiumFactor(TSlotPos s, TPlayingCard card) const
     {
-        int factor = 1;
-        for (const TPremiumSquare& p : PremiumSquares)
-            if (p.Col == s.Col && p.Row == s.Row && p.Card == card)
-                factor = p.Factor;
-        return factor;
+        return premiumCard_[s.Col][s.Row] == card ? premiumFactor_[s.Col][s.Row] : 1;
     }
 
     // The points of a hand as the board scores them: premium squares count only
@@ -558,21 +774,57 @@ private:
     }
 
     // A generic candidate on squares already placed and accepted: same order, own hands.
-    void RecordFollowing()
+    // The points of the candidate as its runs read them.
+    int RunPoints() const
     {
-        TFoundMove move;
+        int points = 0;
         if (main_.Length >= 2)
-            move.Points += HandPointsOf(main_);
+            points += HandPointsOf(main_);
         for (const TRun& cross : cross_)
             if (cross.Length >= 2)
-                move.Points += HandPointsOf(cross);
+                points += HandPointsOf(cross);
         if (squares_.size() == MaxMoveCards)
-            move.Points += host_.high ? 50 : -50;
+            points += host_.high ? 50 : -50;
+        return points;
+    }
+
+    void RecordFollowing()
+    {
+        ++found_;
+        TFoundMove move;
+        move.Points = RunPoints();
+        if (Gain(move.Points) < Threshold())
+            return;
         std::vector<TPlaced> cards;
         for (std::size_t i = 0; i < squares_.size(); ++i)
             cards.push_back(TPlaced{squares_[i], codes_[i], jokers_[i]});
         AddCards(move, cards, shapeOrder_);
-        found_.push_back(std::move(move));
+        Keep(std::move(move));
+    }
+
+    // Keeps the move if it is among the best `limit_` so far, in ranking order.
+    void Keep(TFoundMove move)
+    {
+        if (limit_ == 0)
+            return;
+        TKept kept{std::move(move), {}, 0};
+        kept.Key = SortKey(kept.Move);
+        kept.Gain = Gain(kept.Move.Points);
+        auto better = [](const TKept& x, const TKept& y) {
+            if (x.Gain != y.Gain)
+                return x.Gain > y.Gain;
+            if (x.Move.Cards.size() != y.Move.Cards.size())
+                return x.Move.Cards.size() < y.Move.Cards.size();
+            return x.Key < y.Key;
+        };
+        if (static_cast<int>(kept_.size()) == limit_ && !better(kept, kept_.back()))
+            return;
+        for (const TKept& k : kept_)
+            if (k.Key == kept.Key && k.Move.Cards.size() == kept.Move.Cards.size())
+                return;
+        kept_.insert(std::upper_bound(kept_.begin(), kept_.end(), kept, better), std::move(kept));
+        if (static_cast<int>(kept_.size()) > limit_)
+            kept_.pop_back();
     }
 
     bool Place(const TBoard& board, const std::vector<TPlaced>& cards, std::vector<bool>& done, std::vector<int>& order)
@@ -617,8 +869,11 @@ private:
             move.Points += final.HandScore(i);
         if (cards.size() == MaxMoveCards)
             move.Points += host_.high ? 50 : -50;
+        ++found_;
+        if (Gain(move.Points) < Threshold())
+            return;
         AddCards(move, cards, order);
-        found_.push_back(std::move(move));
+        Keep(std::move(move));
     }
 
     void AddCards(TFoundMove& move, const std::vector<TPlaced>& cards, const std::vector<int>& order) const
@@ -663,60 +918,36 @@ private:
     std::vector<int> shapeOrder_;
     std::unordered_map<std::uint64_t, std::bitset<BoardSize * BoardSize>> shapes_;
 
-    std::vector<TFoundMove> found_;
+    int limit_ = 0;
+    bool count_ = true;
+    std::size_t maxJokers_ = 0; // the Jokers a move may use in this pass
+    bool horizontal_ = true;
+    bool fourAlike_ = false;
+    std::vector<TCross> crossTable_; // per square and direction of the main run
+    std::array<const TCross*, MaxMoveCards> crosses_{}; // the current squares' crossing lines
+    std::array<int, MaxMoveCards + 1> crossRest_{};     // the most their squares i ... can bring
+    TGrid<int> premiumFactor_{};
+    TGrid<TPlayingCard> premiumCard_{};
+
+    struct TKept {
+        TFoundMove Move;
+        TSortKey Key;
+        int Gain = 0;
+    };
+    int found_ = 0;
+    std::vector<TKept> kept_; // best first
 };
-
-// Board order of a move's cards, for a stable tie-break: per card one number
-// ordered by row, column, slot and pick, in ascending order. Keys are compared
-// only between moves of as many cards.
-using TSortKey = std::array<int, MaxMoveCards>;
-
-TSortKey SortKey(const TFoundMove& move)
-{
-    TSortKey key;
-    key.fill(0);
-    const std::size_t n = std::min(move.Cards.size(), key.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const TMoveCard& c = move.Cards[i];
-        key[i] = ((c.Row * 16 + c.Col) * 8 + c.Slot) * 64 + (c.Pick + 1);
-    }
-    for (std::size_t i = 1; i < n; ++i)
-        for (std::size_t k = i; k > 0 && key[k - 1] > key[k]; --k)
-            std::swap(key[k - 1], key[k]);
-    return key;
-}
 
 } // namespace
 
-TMoveAnalysis SearchMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit)
+TMoveAnalysis SearchMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit, bool count)
 {
     TMoveAnalysis analysis;
     if (board.iPlayerMovesMade != 0)
         return analysis;
-    TSearch search(board, rack, highScoringGame);
-    std::vector<TFoundMove> moves = search.Run();
-    analysis.Count = static_cast<int>(moves.size());
-
-    std::vector<TSortKey> keys;
-    keys.reserve(moves.size());
-    for (const TFoundMove& move : moves)
-        keys.push_back(SortKey(move));
-    std::vector<std::size_t> index(moves.size());
-    for (std::size_t i = 0; i < index.size(); ++i)
-        index[i] = i;
-    const std::size_t keep = limit > 0 ? std::min(index.size(), static_cast<std::size_t>(limit)) : 0;
-    std::partial_sort(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(keep), index.end(),
-                      [&](std::size_t a, std::size_t b) {
-                          const TFoundMove& x = moves[a];
-                          const TFoundMove& y = moves[b];
-                          if (x.Points != y.Points)
-                              return highScoringGame ? x.Points > y.Points : x.Points < y.Points;
-                          if (x.Cards.size() != y.Cards.size())
-                              return x.Cards.size() < y.Cards.size();
-                          return keys[a] < keys[b];
-                      });
-    for (std::size_t i = 0; i < keep; ++i)
-        analysis.Moves.push_back(moves[index[i]]);
+    TSearch search(board, rack, highScoringGame, limit, count);
+    analysis.Moves = search.Run();
+    analysis.Count = count ? search.Count() : -1;
     return analysis;
 }
 

@@ -23,7 +23,7 @@ struct TFoundMove {
 };
 
 struct TMoveAnalysis {
-    int Count = 0;                 // distinct legal moves (same cards on the same squares count once)
+    int Count = 0;                 // distinct legal moves (same cards on the same squares count once); -1 when not counted
     std::vector<TFoundMove> Moves; // the best first, at most the limit asked for
 };
 
@@ -31,6 +31,9 @@ struct TMoveAnalysis {
 // [1 ... 7]; only ordinary cards and Jokers (52, 53) are used, marked cards are
 // not. Best is the most points in the high-scoring game, the fewest otherwise;
 // ties go to fewer cards, then to the squares and cards in board order.
-TMoveAnalysis SearchMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit);
+// Without `count` the search skips what cannot reach the best `limit` moves and
+// leaves Count at -1; the moves are the same.
+TMoveAnalysis SearchMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit,
+                          bool count = true);
 
 } // namespace tarnwick

@@ -258,5 +258,52 @@ TEST_F(Jokers, APickerClosedWithoutAChoiceRefusesTheDrop)
     EXPECT_FALSE(game.DropOpensPicker(1, 9, 9)) << "not an allowed square";
 }
 
+
+// On an edge a run that leaves the board is the square itself, and on a corner
+// both are: a Joker there must still be met only by its picked card.
+struct TEdgeDrop {
+    const char* name;
+    int col, row;       // where the card ends
+    int besideCol;      // the Nine already on the board, in the same row
+    int otherCol;       // the square on its far side, the start of a shift
+    const char* card;   // "JK" or a real card
+};
+
+class EdgeDrops : public Jokers, public ::testing::WithParamInterface<TEdgeDrop> {};
+
+TEST_P(EdgeDrops, ADropAndAShiftOntoTheSquareArePlacedAndAccepted)
+{
+    const TEdgeDrop& d = GetParam();
+    const bool joker = std::string(d.card) == "JK";
+    for (const bool shift : {false, true}) {
+        SCOPED_TRACE(shift ? "shift" : "drop");
+        game.NewGame(Settings());
+        // The Joker in the rack is the one from (6, 1).
+        const auto rows = joker ? Rows({{"..", 6, 1}, {"9C", d.besideCol, d.row}}) : Rows({{"9C", d.besideCol, d.row}});
+        SetPosition(game, rows, std::string(d.card) + " 4C 5C 6C 7C 8C TC", "KS KH KD");
+        view.Take();
+        view.picks = {Code("9H"), Code("9H")};
+        if (shift) {
+            Drop(1, d.otherCol, d.row);
+            ASSERT_EQ(game.ShiftMoveCard(d.otherCol, d.row, d.col, d.row), TOutcome::Placed);
+        } else {
+            Drop(1, d.col, d.row);
+        }
+        EXPECT_EQ(view.Only("dialog"), std::vector<std::string>{}) << "no card-twice message";
+        EXPECT_EQ(game.Board().Cards[d.col][d.row], Card("9H"));
+        EXPECT_EQ(game.Board().JokerSlots[d.col][d.row], joker);
+        ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+        EXPECT_EQ(game.FormState().iScoreLabel, StartScore + 10);
+        EXPECT_EQ(JokersInAll(), 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Squares, EdgeDrops,
+    ::testing::Values(TEdgeDrop{"JokerTopLeft", 1, 1, 2, 3, "JK"}, TEdgeDrop{"JokerTopRight", 11, 1, 10, 9, "JK"},
+                      TEdgeDrop{"JokerBottomLeft", 1, 11, 2, 3, "JK"}, TEdgeDrop{"JokerBottomRight", 11, 11, 10, 9, "JK"},
+                      TEdgeDrop{"JokerOnAnEdge", 1, 4, 2, 3, "JK"}, TEdgeDrop{"RealCardTopLeft", 1, 1, 2, 3, "9H"}),
+    [](const ::testing::TestParamInfo<TEdgeDrop>& p) { return std::string(p.param.name); });
+
 } // namespace
 } // namespace tarnwick::test

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         Position{"PrintedJokerWithinReach", {{"9C", 4, 6}, {"9D", 3, 6}}, "9H 9S 4C -- -- -- --", true},
         Position{"PremiumSquaresInTheMoveHigh", {{"JD", 6, 5}}, "JC JH 4C 9H -- -- --", true},
         Position{"PremiumSquaresInTheMoveLow", {{"JD", 6, 5}}, "JC JH 4C 9H -- -- --", false},
-        // A Joker cannot be played into a corner: the board meets it there twice.
+        // A Joker played into a corner, where a run that leaves the board is the square itself.
         Position{"JokerBesideACorner", {{"..", 6, 1}, {"9C", 2, 1}, {"9D", 3, 1}, {"9S", 2, 2}}, "JK 9H -- -- -- -- --", true},
         // Two cards that meet only through the square between them: the order of the drops decides.
         Position{"RepeatAcrossRowAndColumn", {{"..", 6, 1}, {"8C", 6, 6}, {"8D", 7, 6}, {"8S", 5, 5}}, "JK 8H -- -- -- -- --", true}),
@@ -191,7 +191,7 @@ TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
     // for its points; with no move the game swaps or passes. The final scores
     // are a golden record of the deal, the rules and the ranking of the hint:
     // re-record them only for an intended change of one of those.
-    const std::map<std::uint64_t, int> golden = {{1, 1090}, {2, 170}, {3, 880}, {4, 600}};
+    const std::map<std::uint64_t, int> golden = {{1, 1090}, {2, 640}, {3, 880}, {4, 600}};
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         TRecordingView view;
         TGame game(&view, seed);
@@ -214,6 +214,141 @@ TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
         }
         EXPECT_EQ(game.GameState, gsGameOver) << seed;
         EXPECT_EQ(game.FormState().iScoreLabel, golden.at(seed)) << seed;
+    }
+}
+
+
+// The brute force's key of a listed move: its cards on their squares.
+std::string MoveKey(const TGame& game, const TFoundMove& move)
+{
+    std::set<std::string> cards;
+    for (const TMoveCard& c : move.Cards) {
+        const TPlayingCard card = c.Pick >= 0 ? CodeToCard(c.Pick) : CodeToCard(game.RackTag(c.Slot));
+        cards.insert(std::to_string(c.Col) + "," + std::to_string(c.Row) + "=" + CardText(card) + (c.Pick >= 0 ? "*" : ""));
+    }
+    std::string key;
+    for (const std::string& c : cards)
+        key += c + " ";
+    return key;
+}
+
+bool SameMoves(const std::vector<TFoundMove>& a, const std::vector<TFoundMove>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].Points != b[i].Points || a[i].Cards.size() != b[i].Cards.size())
+            return false;
+        for (std::size_t k = 0; k < a[i].Cards.size(); ++k) {
+            const TMoveCard& x = a[i].Cards[k];
+            const TMoveCard& y = b[i].Cards[k];
+            if (x.Slot != y.Slot || x.Col != y.Col || x.Row != y.Row || x.Pick != y.Pick)
+                return false;
+        }
+    }
+    return true;
+}
+
+// A seeded game played by the hint up to `turns` turns (a swap or a pass is a turn).
+void PlayTo(TGame& game, std::uint64_t seed, int turns, TRecordingView& view)
+{
+    game.NewGame(Settings(0, seed % 2 == 1));
+    for (int turn = 0; turn < turns && game.GameState == gsPlaying; ++turn) {
+        const TMoveAnalysis analysis = game.Analyse(1, false);
+        if (!analysis.Moves.empty()) {
+            for (const TMoveCard& c : analysis.Moves.front().Cards) {
+                if (c.Pick >= 0)
+                    view.picks.push_back(c.Pick);
+                game.DropRackCardOnBoard(c.Slot, c.Col, c.Row);
+            }
+            ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+        } else if (game.FormState().iDeckLabel > 0) {
+            int slot = 1;
+            while (!IsCardTag(game.RackTag(slot)))
+                ++slot;
+            game.DoubleClickRackCard(slot);
+            game.OkClick();
+        } else {
+            game.PassClick();
+        }
+    }
+}
+
+TEST(MoveSearchAnalysis, SeededPositionsWithJokersAgreeWithTheBruteForce)
+{
+    // First move, second turn, middle and late game, both kinds of game; a
+    // short rack keeps the brute force quick, Jokers in front of the real cards.
+    struct TCase {
+        std::uint64_t seed;
+        int turns;
+        int jokers;
+        int cards;
+    };
+    const TCase cases[] = {{1, 0, 1, 1}, {4, 1, 1, 1}, {5, 8, 1, 2}, {6, 8, 2, 0}, {7, 16, 1, 1}, {10, 24, 1, 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + " turn " + std::to_string(c.turns));
+        TRecordingView view;
+        TGame game(&view, c.seed);
+        PlayTo(game, c.seed, c.turns, view);
+        ASSERT_EQ(game.GameState, gsPlaying);
+        std::array<int, 8> rack;
+        rack.fill(RackEmptyTag);
+        int slot = 1;
+        for (int j = 0; j < c.jokers; ++j)
+            rack[static_cast<std::size_t>(slot++)] = JokerCode;
+        for (int s = 1, taken = 0; s <= RackSize && taken < c.cards; ++s)
+            if (IsCardTag(game.RackTag(s))) {
+                rack[static_cast<std::size_t>(slot++)] = game.RackTag(s);
+                ++taken;
+            }
+        ASSERT_TRUE(game.SetupRack(rack));
+
+        const TMoveAnalysis all = game.Analyse(100000);
+        const TBruteForce brute(game);
+        std::map<std::string, int> listed;
+        for (const TFoundMove& move : all.Moves)
+            listed[MoveKey(game, move)] = move.Points;
+        EXPECT_EQ(all.Count, static_cast<int>(all.Moves.size()));
+        EXPECT_EQ(listed, brute.finals);
+
+        // The hint's search leaves out what cannot win, and finds the same best moves.
+        for (const int limit : {1, 3}) {
+            const TMoveAnalysis best = game.Analyse(limit, false);
+            EXPECT_EQ(best.Count, -1);
+            const std::vector<TFoundMove> expected(all.Moves.begin(),
+                                                   all.Moves.begin() + std::min<std::ptrdiff_t>(limit, static_cast<std::ptrdiff_t>(all.Moves.size())));
+            EXPECT_TRUE(SameMoves(best.Moves, expected)) << limit;
+        }
+    }
+}
+
+TEST(MoveSearchAnalysis, TheHintsSearchAgreesWithTheFullSearchWithManyJokers)
+{
+    // Racks of the seeded games with up to four Jokers in place of their last
+    // cards: the best moves of the pruned search are the full search's.
+    for (std::uint64_t seed = 11; seed <= 13; ++seed) {
+        for (const int turns : {1, 12, 22}) {
+            TRecordingView view;
+            TGame game(&view, seed);
+            PlayTo(game, seed, turns, view);
+            if (game.GameState != gsPlaying)
+                continue;
+            std::array<int, 8> saved;
+            for (int s = 1; s <= RackSize; ++s)
+                saved[static_cast<std::size_t>(s)] = game.RackTag(s);
+            // Four Jokers only where few squares are left: the full search is slow there.
+            for (int jokers = 2; jokers <= (turns > 12 ? 4 : 3); ++jokers) {
+                SCOPED_TRACE("seed " + std::to_string(seed) + " turn " + std::to_string(turns) + " jokers " +
+                             std::to_string(jokers));
+                std::array<int, 8> rack = saved;
+                for (int s = RackSize; s > RackSize - jokers; --s)
+                    rack[static_cast<std::size_t>(s)] = JokerCode;
+                ASSERT_TRUE(game.SetupRack(rack));
+                const TMoveAnalysis all = game.Analyse(5);
+                const TMoveAnalysis best = game.Analyse(5, false);
+                EXPECT_TRUE(SameMoves(best.Moves, all.Moves));
+            }
+        }
     }
 }
 
