@@ -147,8 +147,8 @@ void DrawJokerStar(QPainter& p, QPointF centre, qreal radius)
         const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         star << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
     }
-    p.setPen(QPen(QColor(80, 0, 80), 1.0));
-    p.setBrush(QColor(255, 60, 200));
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(QColor(220, 0, 160));
     p.drawPolygon(star);
 }
 
@@ -175,7 +175,7 @@ void PaintGhostMove(QPainter& p, const TBoard& board, const TImageList* cards, c
         p.setPen(QPen(frame, 2.0, Qt::DashLine));
         p.drawRoundedRect(QRectF(face).adjusted(1, 1, -1, -1), 3, 3);
         if (card.bJoker)
-            DrawJokerStar(p, QPointF(face.right() - 6, face.top() + 7), 7);
+            DrawJokerStar(p, QPointF(face.right() - 7, face.top() + 8), 8);
     }
     if (ghost.Label.isEmpty() || bounds.isNull())
         return;

@@ -316,14 +316,19 @@ private slots:
     void an_answer_after_the_position_changed_is_dropped_data()
     {
         QTest::addColumn<bool>("changedBack");
-        QTest::newRow("a card marked") << false;
-        QTest::newRow("a card marked and unmarked again") << true;
+        QTest::addColumn<bool>("askedAgain");
+        QTest::newRow("a card marked") << false << false;
+        QTest::newRow("a card marked and unmarked again") << true << false;
+        QTest::newRow("a card marked and the hint asked again") << false << true;
     }
 
     void an_answer_after_the_position_changed_is_dropped()
     {
         QFETCH(bool, changedBack);
+        QFETCH(bool, askedAgain);
         Start(42, true);
+        // The card marked is one the best move needs, so a stale answer would show it.
+        const int marked = BestMove().Cards.front().Slot;
         TGate& gate = Gate();
 
         QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
@@ -332,19 +337,32 @@ private slots:
         QVERIFY(Hint().Searching());
         QVERIFY(StatusLine().contains(QStringLiteral("looking")));
         f.Board()->repaint();
-        f.DragRackToDeck(2);
-        QVERIFY(IsMarkedTag(f.Tag(2)));
+        f.DragRackToDeck(marked);
+        QVERIFY(IsMarkedTag(f.Tag(marked)));
         if (changedBack) {
-            f.DragRackToDeck(2);
-            QVERIFY(!IsMarkedTag(f.Tag(2)));
+            f.DragRackToDeck(marked);
+            QVERIFY(!IsMarkedTag(f.Tag(marked)));
         }
         QVERIFY(!Hint().Searching());
+        if (askedAgain) {
+            // The old search still runs; the new one waits for it and only its answer shows.
+            QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
+            QVERIFY(Hint().Runner()->Waiting());
+        }
 
         gate.Open();
         QTRY_VERIFY(!Hint().Runner()->Running());
         QTest::qWait(20);
-        VerifyNothingShown();
         QCOMPARE(f.Game().Board().CardCount(), 0);
+        if (!askedAgain) {
+            VerifyNothingShown();
+            return;
+        }
+        const TFoundMove best = BestMove();
+        QVERIFY(!best.Cards.empty());
+        VerifyShows(best, f.Game().playerCardImages);
+        for (const TMoveCard& card : best.Cards)
+            QVERIFY(card.Slot != marked);
     }
 
     void a_new_request_replaces_the_one_waiting()
