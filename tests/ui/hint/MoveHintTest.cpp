@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -72,6 +73,17 @@ private:
     bool bOpen_ = false;
     std::atomic<int> begun_{0};
 };
+
+// The mean grey of `area` of `image`, 0 ... 255.
+double MeanGrey(const QImage& image, QRect area)
+{
+    const QImage part = image.copy(area).convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            sum += qGray(part.pixel(x, y));
+    return sum / std::max(1, part.width() * part.height());
+}
 
 enum class TAction { DropOnBoard, MarkForSwap, Ok, Pass, Undo, SortRack, NewGame, AnotherHint };
 
@@ -250,6 +262,34 @@ private slots:
         const QImage without = f.Board()->grab().toImage();
         QVERIFY(withGhost != without);
         QVERIFY(Snapshot(f.Game()) == before);
+    }
+
+    void ghost_faces_are_translucent_and_a_joker_is_marked()
+    {
+        Start(7, true);
+        f.Rack({"JK", "8C", "8D", "KS", "2H", "TC", "QD"});
+        AskAndWait();
+        const TGhostMove ghost = f.Board()->GhostMove();
+        QVERIFY(!ghost.Cards.empty());
+        const auto joker = std::find_if(ghost.Cards.begin(), ghost.Cards.end(), [](const TGhostCard& c) { return c.bJoker; });
+        QVERIFY2(joker != ghost.Cards.end(), "the best move here uses the Joker");
+        QVERIFY(joker->Code >= 0 && joker->Code <= 51);
+
+        // Over its square a ghost card is lighter than the bare square and darker
+        // than the card itself: both show through.
+        const TBoard& board = f.Game().Board();
+        const TGhostCard card = ghost.Cards.front();
+        const QSize face = f.Picture();
+        const QRect area((card.Col - 1) * board.SlotWidth + 2, (card.Row - 1) * board.SlotHeight + 2, face.width(),
+                         face.height());
+        f.Board()->PaintBitmap();
+        const double withGhost = MeanGrey(f.Board()->BoardBitmap(), area);
+        const double opaqueFace = MeanGrey(f.W->CardImageList().Image(card.Code), QRect(QPoint(0, 0), face));
+        Hint().Clear();
+        f.Board()->PaintBitmap();
+        const double bare = MeanGrey(f.Board()->BoardBitmap(), area);
+        QVERIFY2(bare + 20 < withGhost && withGhost + 20 < opaqueFace,
+                 qPrintable(QStringLiteral("square %1, ghost %2, card %3").arg(bare).arg(withGhost).arg(opaqueFace)));
     }
 
     void the_next_action_takes_the_hint_away_data()
