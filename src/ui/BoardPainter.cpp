@@ -6,10 +6,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tarnwick {
 
@@ -137,6 +139,71 @@ void DrawScoreText(QPainter& p, const TBoard& board, const QString& text, int co
     p.drawText(QPoint(tx, baseline), text);
 }
 
+void DrawJokerStar(QPainter& p, QPointF centre, qreal radius)
+{
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = (i % 2 == 0) ? radius : radius * 0.45;
+        const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        star << centre + QPointF(r * std::cos(angle), r * std::sin(angle));
+    }
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(QColor(220, 0, 160));
+    p.drawPolygon(star);
+}
+
+// Faces at half strength with a dashed frame read as "could go here", never as
+// cards that lie there; the label sits outside the cards so none is hidden.
+void PaintGhostMove(QPainter& p, const TBoard& board, const TImageList* cards, const TGhostMove& ghost)
+{
+    const QColor frame(255, 215, 0);
+    const int w = cards && cards->Width() > 0 ? cards->Width() : board.SlotWidth - 2 * PictureMargin;
+    const int h = cards && cards->Height() > 0 ? cards->Height() : board.SlotHeight - 2 * PictureMargin;
+    QRect bounds;
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const TGhostCard& card : ghost.Cards) {
+        if (!OnBoard(card.Col, card.Row))
+            continue;
+        const QPoint at = PicturePosition(board, card.Col, card.Row);
+        const QRect face(at, QSize(w, h));
+        bounds = bounds.united(face);
+        p.fillRect(face, QColor(0, 0, 0, 120));
+        p.setOpacity(0.55);
+        DrawPicture(p, cards, at, card.Code);
+        p.setOpacity(1.0);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(frame, 2.0, Qt::DashLine));
+        p.drawRoundedRect(QRectF(face).adjusted(1, 1, -1, -1), 3, 3);
+        if (card.bJoker)
+            DrawJokerStar(p, QPointF(face.right() - 7, face.top() + 8), 8);
+    }
+    if (ghost.Label.isEmpty() || bounds.isNull())
+        return;
+
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(15);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+    const QSize size(metrics.horizontalAdvance(ghost.Label) + 12, metrics.height() + 6);
+    const int boardWidth = BoardSize * board.SlotWidth;
+    const int boardHeight = BoardSize * board.SlotHeight;
+    // Above the cards, or below them when they touch the top edge.
+    int y = bounds.top() - size.height() - 3;
+    if (y < 0)
+        y = bounds.bottom() + 4;
+    const int x = std::clamp(bounds.center().x() - size.width() / 2, 0, std::max(0, boardWidth - size.width()));
+    y = std::clamp(y, 0, std::max(0, boardHeight - size.height()));
+    const QRect box(QPoint(x, y), size);
+    p.setPen(QPen(frame, 2.0));
+    p.setBrush(QColor(20, 20, 20, 220));
+    p.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 5, 5);
+    p.setPen(frame);
+    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, ghost.Label);
+}
+
 // The validation reads MoveSlots[1 ... iPlayerMovesMade] unchecked.
 bool MoveIsWellFormed(const TBoard& board)
 {
@@ -186,7 +253,8 @@ QImage MakeBoardBitmap(qreal devicePixelRatio, int width, int height)
     return bitmap;
 }
 
-TBoardSounds PaintBoard(TBoard& board, const TBoardImageLists& lists, bool bLocalTurn, QImage& BoardBitmap)
+TBoardSounds PaintBoard(TBoard& board, const TBoardImageLists& lists, bool bLocalTurn, QImage& BoardBitmap,
+                        const TGhostMove* ghost)
 {
     if (BoardBitmap.isNull()) {
         const TImageList* cards = lists.CardImageList;
@@ -202,6 +270,8 @@ TBoardSounds PaintBoard(TBoard& board, const TBoardImageLists& lists, bool bLoca
     PaintLastMoveStars(p, board, lists.StarImageList);
     PaintMoveStars(p, board, lists.StarImageList, bLocalTurn, sounds);
     PaintHandScores(p, board, bLocalTurn, sounds);
+    if (ghost && !ghost->Cards.empty())
+        PaintGhostMove(p, board, lists.CardImageList, *ghost);
     return sounds;
 }
 

@@ -7,6 +7,9 @@
 #include "ImageList.h"
 
 #include <QImage>
+#include <QString>
+
+#include <vector>
 
 namespace tarnwick {
 
@@ -26,6 +29,21 @@ struct TBoardSounds {
     bool bScore = false;     // "score.wav": a legal move lies on the board during the local player's turn
 };
 
+// A suggested move laid over the board: each card a translucent face on its
+// square, a Joker's with a star in its corner, and a label beside the cards.
+// Only drawn; nothing of it lies on the board.
+struct TGhostCard {
+    int Col = 0;
+    int Row = 0;
+    int Code = 0;        // the face shown, 0 ... 51
+    bool bJoker = false; // a Joker standing for that card
+};
+
+struct TGhostMove {
+    std::vector<TGhostCard> Cards;
+    QString Label;
+};
+
 constexpr int ScoreFontPixels = 24;
 
 // An opaque board image of the given logical size at the given pixel density.
@@ -33,7 +51,9 @@ QImage MakeBoardBitmap(qreal devicePixelRatio, int width = 496, int height = 529
 
 // Paints the whole board into BoardBitmap (made with MakeBoardBitmap when it is
 // null). Validates the move without messages, which updates the board's
-// HandList. bLocalTurn: the player at this computer is to move.
-TBoardSounds PaintBoard(TBoard& board, const TBoardImageLists& lists, bool bLocalTurn, QImage& BoardBitmap);
+// HandList. bLocalTurn: the player at this computer is to move. A ghost move,
+// when given, is drawn over the squares.
+TBoardSounds PaintBoard(TBoard& board, const TBoardImageLists& lists, bool bLocalTurn, QImage& BoardBitmap,
+                        const TGhostMove* ghost = nullptr);
 
 } // namespace tarnwick

@@ -47,6 +47,20 @@ void TBoardWidget::SetLocalTurn(bool bLocalTurn)
     update();
 }
 
+void TBoardWidget::SetGhostMove(const TGhostMove& ghost)
+{
+    ghost_ = ghost;
+    update();
+}
+
+void TBoardWidget::ClearGhostMove()
+{
+    if (ghost_.Cards.empty() && ghost_.Label.isEmpty())
+        return;
+    ghost_ = {};
+    update();
+}
+
 QSize TBoardWidget::sizeHint() const
 {
     return {TBoard::DefaultWidth, TBoard::DefaultHeight};
@@ -61,7 +75,7 @@ TBoardSounds TBoardWidget::PaintBitmap()
         bitmap_.fill(Qt::black);
         return {};
     }
-    const TBoardSounds sounds = PaintBoard(*board_, lists_, bLocalTurn_, bitmap_);
+    const TBoardSounds sounds = PaintBoard(*board_, lists_, bLocalTurn_, bitmap_, &ghost_);
     if (sound_) {
         if (sounds.bFiveCards)
             sound_->Play(QStringLiteral("5cards.wav"));

@@ -29,6 +29,11 @@ public:
     void SetLocalTurn(bool bLocalTurn);
     bool IsLocalTurn() const { return bLocalTurn_; }
 
+    // A suggested move drawn over the board until it is cleared; it changes nothing on the board.
+    void SetGhostMove(const TGhostMove& ghost);
+    void ClearGhostMove();
+    const TGhostMove& GhostMove() const { return ghost_; }
+
     // Paints the board into BoardBitmap now, without the screen, and plays the
     // sounds that fall due. Every paint event does the same first.
     TBoardSounds PaintBitmap();
@@ -55,6 +60,7 @@ private:
     TBoardImageLists lists_;
     TSound* sound_ = nullptr;
     bool bLocalTurn_ = true;
+    TGhostMove ghost_;
     QImage bitmap_;
 };
 

@@ -10,6 +10,7 @@
 #include "HintRouter.h"
 #include "LogoArt.h"
 #include "MessageBox.h"
+#include "MoveHint.h"
 #include "ProfileFile.h"
 #include "RecordedGame.h"
 #include "RackSlot.h"
@@ -31,6 +32,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -162,6 +164,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     BuildControls();
     BuildMenus();
     BuildMouse();
+    moveHint_ = new TMoveHint(game_, Board1_, playerCardImages, this);
     ruleForms_ = std::make_unique<TRuleForms>(this);
     SetHints();
 
@@ -172,6 +175,10 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
 
     hints_ = new THintRouter(this);
     connect(hints_, &THintRouter::HintChanged, this, &TMainWindow::DisplayHint);
+    // The hint's line stands in the status bar until a control's own hint takes its place.
+    connect(moveHint_, &TMoveHint::MessageChanged, this, [this](const QString& message) {
+        StatusBar_->SetHintText(QLatin1Char(' ') + (message.isEmpty() ? LastHint : message));
+    });
     hints_->WatchApplication();
 
     CountDownTimer_ = new QTimer(this);
@@ -344,6 +351,9 @@ void TMainWindow::BuildMenus()
     QAction* deck =
         game->addAction(QStringLiteral("&Change Deck Pattern..."), this, &TMainWindow::ChangeDeckPattern1Click);
     deck->setObjectName(QStringLiteral("ChangeDeckPattern1"));
+    QAction* hint = game->addAction(QStringLiteral("&Hint"), this, &TMainWindow::Hint1Click);
+    hint->setObjectName(QStringLiteral("Hint1"));
+    hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     game->addSeparator();
     QAction* exit = game->addAction(QStringLiteral("E&xit..."), this, &TMainWindow::Exit1Click);
     exit->setObjectName(QStringLiteral("Exit1"));
@@ -694,6 +704,7 @@ void TMainWindow::StartaNewGame1Click()
 {
     if (iGameCallDepth_ > 0 || bActivating_)
         return;
+    moveHint_->Clear();
     {
         TGameCall call(*this);
         game_.AbandonGame();
@@ -704,20 +715,28 @@ void TMainWindow::StartaNewGame1Click()
 
 // ---------------------------------------------------------------- buttons and timers
 
+void TMainWindow::Hint1Click()
+{
+    moveHint_->Request();
+}
+
 void TMainWindow::OKBtnOldClick()
 {
+    moveHint_->Clear();
     TGameCall call(*this);
     game_.OkClick();
 }
 
 void TMainWindow::PassBtnOldClick()
 {
+    moveHint_->Clear();
     TGameCall call(*this);
     game_.PassClick();
 }
 
 void TMainWindow::UndoBtnOldClick()
 {
+    moveHint_->Clear();
     TGameCall call(*this);
     game_.UndoClick();
 }
@@ -819,6 +838,8 @@ void TMainWindow::UpdateFormState()
     if (current >= 1 && current <= MaxPlayers)
         StatusLbl2->setText(PlayerInfoControls[0][current]->text());
     SyncTimers();
+    if (moveHint_)
+        moveHint_->PositionMayHaveChanged();
 }
 
 void TMainWindow::SetPlayerLED()
@@ -852,7 +873,8 @@ void TMainWindow::SetPlayerLED()
 
 void TMainWindow::DisplayHint(const QString& hint)
 {
-    StatusBar_->SetHintText(QLatin1Char(' ') + hint);
+    const QString moveHint = moveHint_ ? moveHint_->Message() : QString();
+    StatusBar_->SetHintText(QLatin1Char(' ') + (hint.isEmpty() && !moveHint.isEmpty() ? moveHint : hint));
     for (QLabel* label : {InfoLbl, Info2Lbl}) {
         const QString own = THintRouter::LongHint(THintRouter::Hint(label));
         if (hint == own)
@@ -974,6 +996,8 @@ int TMainWindow::PickJokerCard(int col, int row)
 void TMainWindow::BoardChanged()
 {
     Board1_->update();
+    if (moveHint_)
+        moveHint_->PositionMayHaveChanged();
 }
 
 void TMainWindow::StateChanged()

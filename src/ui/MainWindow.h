@@ -36,6 +36,7 @@ class TDragController;
 class TEndOfGameForm;
 class TFocusReturn;
 class THintRouter;
+class TMoveHint;
 class THowToPlayForm;
 class TMessageBox;
 class TPickCardForm;
@@ -97,6 +98,8 @@ public:
     void Panel13Click();
     // Brings the controls into line with the game.
     void UpdateFormState();
+    // "Hint": the best move shown over board and rack, found off this thread.
+    void Hint1Click();
     // "Change Deck Pattern...": the chooser; a picture chosen is applied and stored.
     void ChangeDeckPattern1Click();
     // The tutorial window, modally (the Help menu, and the first start of a run).
@@ -123,6 +126,7 @@ public:
     const TImageList& CardImageList() const { return CardImageList_; }
     const TImageList& BoardCardImageList() const { return BoardCardImageList_; }
     THintRouter* HintRouter() const { return hints_; }
+    TMoveHint* MoveHint() const { return moveHint_; }
     TDragController* DragController() const { return drag_; }
     TPickCardForm* PickCardForm() const { return pickForm_; }
     TDirectPlayForm* DirectPlayForm() const { return directPlayForm_; }
@@ -206,6 +210,7 @@ private:
     bool bLogoDue_ = false;
 
     THintRouter* hints_ = nullptr;
+    TMoveHint* moveHint_ = nullptr;
     TStatusBarPanels* StatusBar_ = nullptr;
     QFrame* Panel1 = nullptr;
     TBoardWidget* Board1_ = nullptr;

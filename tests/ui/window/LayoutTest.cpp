@@ -202,7 +202,8 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("Game") << QStringLiteral("&Game")
                               << QStringList{QStringLiteral("&Start a New Game"),
-                                             QStringLiteral("&Change Deck Pattern..."), QString(),
+                                             QStringLiteral("&Change Deck Pattern..."), QStringLiteral("&Hint"),
+                                             QString(),
                                              QStringLiteral("E&xit...")};
         QTest::newRow("Help") << QStringLiteral("&Help")
                               << QStringList{QStringLiteral("Show All &Valid Card Combinations..."),

@@ -1,0 +1,198 @@
+#include "MoveHint.h"
+
+#include "BoardWidget.h"
+#include "RackSlot.h"
+#include "game/Game.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace tarnwick {
+
+namespace {
+
+// The same gold as the ghost cards' frames ties the rack cards to their squares.
+const QColor HintColour(255, 215, 0);
+
+// A frame laid over a rack card; the mouse goes through it to the slot.
+class THintFrame : public QWidget {
+public:
+    explicit THintFrame(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("HintFrame"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(HintColour, 3.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+};
+
+QString PointsText(int points)
+{
+    return std::abs(points) == 1 ? QStringLiteral("%1 point").arg(points) : QStringLiteral("%1 points").arg(points);
+}
+
+} // namespace
+
+TMoveHint::TMoveHint(const TGame& game, TBoardWidget* board, const std::array<TRackSlot*, 8>& rack, QObject* parent)
+    : QObject(parent), game_(game), board_(board), rack_(rack), runner_(new TMoveSearchRunner(this))
+{
+    for (int slot = 1; slot <= RackSize; ++slot)
+        if (TRackSlot* rackSlot = rack_[static_cast<std::size_t>(slot)])
+            frames_[static_cast<std::size_t>(slot)] = new THintFrame(rackSlot);
+    connect(runner_, &TMoveSearchRunner::Finished, this, &TMoveHint::Finished);
+}
+
+TMoveHint::TPosition TMoveHint::Position() const
+{
+    const TBoard& board = game_.Board();
+    TPosition position;
+    position.Cards = board.Cards;
+    position.JokerSlots = board.JokerSlots;
+    position.Rack = game_.playerCardImages;
+    position.iMovesMade = board.iPlayerMovesMade;
+    position.iState = game_.GameState;
+    position.iPlayer = game_.GameGlobals.iCurrentPlayer;
+    position.iDeckCount = game_.FormState().iDeckLabel;
+    position.bHighScoringGame = game_.HighScoringGame;
+    position.bLifted = game_.HasLiftedCard();
+    return position;
+}
+
+bool TMoveHint::Active() const
+{
+    return bSearching_ || !shown_.Cards.empty() || !message_.isEmpty();
+}
+
+bool TMoveHint::SlotFramed(int slot) const
+{
+    if (slot < 1 || slot > RackSize)
+        return false;
+    const QWidget* frame = frames_[static_cast<std::size_t>(slot)];
+    return frame && !frame->isHidden();
+}
+
+void TMoveHint::Request()
+{
+    Clear();
+    asked_ = Position();
+    const TDPGlobals& globals = game_.GameGlobals;
+    if (game_.GameState != gsPlaying || globals.iCurrentPlayer != globals.iLocalPlayer) {
+        SetMessage(QStringLiteral("Hint: there is no move to make now."));
+        return;
+    }
+    if (asked_.iMovesMade > 0 || asked_.bLifted) {
+        SetMessage(QStringLiteral("Hint: take the cards of your move back first (UNDO)."));
+        return;
+    }
+    TSearchJob job;
+    job.Board = game_.Board();
+    job.Rack = game_.playerCardImages;
+    job.bHighScoringGame = game_.HighScoringGame;
+    job.Limit = 1;
+    job.Ticket = iTicket_;
+    askedRack_ = job.Rack;
+    bSearching_ = true;
+    SetMessage(QStringLiteral("Hint: looking for the best move..."));
+    runner_->Start(std::move(job));
+}
+
+void TMoveHint::Clear()
+{
+    // Every answer still on its way now carries an old ticket.
+    ++iTicket_;
+    runner_->DropWaiting();
+    bSearching_ = false;
+    shown_ = {};
+    if (board_)
+        board_->ClearGhostMove();
+    SetFrames({});
+    SetMessage({});
+}
+
+void TMoveHint::PositionMayHaveChanged()
+{
+    if (Active() && Position() != asked_)
+        Clear();
+}
+
+void TMoveHint::Finished(int ticket, const TMoveAnalysis& analysis, const QString& error)
+{
+    if (ticket != iTicket_ || !bSearching_)
+        return;
+    bSearching_ = false;
+    if (Position() != asked_) {
+        Clear();
+        return;
+    }
+    if (!error.isEmpty()) {
+        SetMessage(QStringLiteral("Hint: the search failed (%1).").arg(error));
+        return;
+    }
+    if (analysis.Moves.empty()) {
+        SetMessage(asked_.iDeckCount > 0
+                       ? QStringLiteral("Hint: no card can be placed. Swap: drop cards on the deck, press OK.")
+                       : QStringLiteral("Hint: no card can be placed and the deck is empty. Press PASS."));
+        return;
+    }
+    Show(analysis.Moves.front());
+}
+
+void TMoveHint::Show(const TFoundMove& move)
+{
+    TGhostMove ghost;
+    std::array<bool, 8> framed{};
+    for (const TMoveCard& card : move.Cards) {
+        if (card.Slot < 1 || card.Slot > RackSize)
+            continue;
+        const int tag = askedRack_[static_cast<std::size_t>(card.Slot)];
+        const bool joker = card.Pick >= 0;
+        const int code = joker ? card.Pick : tag;
+        if (code < 0 || code > 51)
+            continue;
+        ghost.Cards.push_back({card.Col, card.Row, code, joker});
+        framed[static_cast<std::size_t>(card.Slot)] = true;
+    }
+    ghost.Label = PointsText(move.Points);
+    shown_ = move;
+    if (board_)
+        board_->SetGhostMove(ghost);
+    SetFrames(framed);
+    SetMessage(QStringLiteral("Hint: the framed cards, placed as shown, score %1.").arg(PointsText(move.Points)));
+}
+
+void TMoveHint::SetFrames(const std::array<bool, 8>& framed)
+{
+    for (int slot = 1; slot <= RackSize; ++slot) {
+        QWidget* frame = frames_[static_cast<std::size_t>(slot)];
+        if (!frame)
+            continue;
+        if (framed[static_cast<std::size_t>(slot)]) {
+            frame->setGeometry(frame->parentWidget()->rect());
+            frame->raise();
+            frame->show();
+        } else {
+            frame->hide();
+        }
+    }
+}
+
+void TMoveHint::SetMessage(const QString& message)
+{
+    if (message == message_)
+        return;
+    message_ = message;
+    emit MessageChanged(message_);
+}
+
+} // namespace tarnwick
