@@ -12,13 +12,19 @@ namespace tarnwick {
 
 // What a search thread shares with its runner. The runner may be gone before
 // the thread ends; the thread then finds no owner and keeps its answer.
+// The hint needs the best move only, so the search may skip counting the rest.
+static TMoveAnalysis BestMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit)
+{
+    return SearchMoves(board, rack, highScoringGame, limit, false);
+}
+
 struct TMoveSearchRunner::TShared {
     std::mutex Mutex;
     TMoveSearchRunner* Owner = nullptr;
 };
 
 TMoveSearchRunner::TMoveSearchRunner(QObject* parent)
-    : QObject(parent), search_(SearchMoves), shared_(std::make_shared<TShared>())
+    : QObject(parent), search_(BestMoves), shared_(std::make_shared<TShared>())
 {
     shared_->Owner = this;
 }
@@ -31,7 +37,7 @@ TMoveSearchRunner::~TMoveSearchRunner()
 
 void TMoveSearchRunner::SetSearch(TSearch search)
 {
-    search_ = search ? std::move(search) : TSearch(SearchMoves);
+    search_ = search ? std::move(search) : TSearch(BestMoves);
 }
 
 void TMoveSearchRunner::Start(TSearchJob job)
