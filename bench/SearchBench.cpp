@@ -235,20 +235,29 @@ void BM_Hint(benchmark::State& state)
 // Whole games, every turn the hint's move (or a swap, or a pass), Jokers and all.
 void BM_SelfPlayGame(benchmark::State& state)
 {
+    // A rack that can never be played swaps for ever (as a player could), so a
+    // game is cut after this many turns and counted apart.
+    constexpr int TurnsPerGame = 300;
     std::uint64_t seed = 100;
     int turns = 0;
+    int cut = 0;
     for (auto _ : state) {
         TPickView view;
         TGame game(&view, seed);
         TGameSettings settings;
         settings.bHighScoringGame = seed % 2 == 1;
         game.NewGame(settings);
-        while (PlayHintTurn(game, view, true) && turns < 1000000)
-            ++turns;
+        int gameTurns = 0;
+        while (gameTurns < TurnsPerGame && PlayHintTurn(game, view, true))
+            ++gameTurns;
+        if (gameTurns == TurnsPerGame)
+            ++cut;
+        turns += gameTurns;
         ++seed;
     }
     state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["turns_per_game"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
+    state.counters["games_cut"] = static_cast<double>(cut);
 }
 
 void HintArguments(benchmark::internal::Benchmark* b)
