@@ -60,9 +60,8 @@ if(TARNWICK_ASAN)
     "LSAN_OPTIONS=suppressions=${tarnwick_robust_root}/tests/lsan.supp:print_suppressions=0"
     "ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0")
   # Qt is built without frame pointers, so the fast unwinder stops at its first
-  # frame and the suppressions' function names never show. Full stacks cost the
-  # window tests nearly three times their time; only the sound test plays
-  # through Qt Multimedia on a machine without a sound device, so only it pays.
+  # frame. Full stacks cost the window tests nearly three times their time; the
+  # sound test, whose output thread loads the sound libraries, keeps them.
   if(TEST platform_sound_test)
     set_property(TEST platform_sound_test APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=fast_unwind_on_malloc=0")
   endif()
