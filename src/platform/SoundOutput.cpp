@@ -156,12 +156,12 @@ std::unique_ptr<TSoundSink> TSoundOutput::OpenPulseSink()
     const TPulseLibrary& pulse = TPulseLibrary::Get();
     if (!pulse.IsLoaded())
         return nullptr;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, TPcm::OutputRate, TPcm::OutputChannels};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, TPcm::OutputRate, TPcm::OutputChannels};
     // A short buffer keeps a sound within a few chunks of its event; playback
     // starts again after two chunks once the stream ran dry between sounds.
     const pa_buffer_attr buffer{UINT32_MAX, 4 * ChunkBytes, 2 * ChunkBytes, ChunkBytes, UINT32_MAX};
     int error = 0;
-    pa_simple* stream = pulse.New(nullptr, "Tarnwick", PA_STREAM_PLAYBACK, nullptr, "Game sounds", &spec, nullptr,
+    pa_simple* stream = pulse.New(nullptr, "Tarnwick", PA_STREAM_PLAYBACK, nullptr, "Game sounds", &format, nullptr,
                                   &buffer, &error);
     if (!stream)
         return nullptr;
