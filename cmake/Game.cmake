@@ -27,6 +27,7 @@ target_link_libraries(tarnwick_game PUBLIC tarnwick_core)
 tarnwick_existing(game_test_sources
   ${TARNWICK_GAME_ROOT}/tests/core/board/BoardFixture.cpp
   ${TARNWICK_GAME_ROOT}/tests/core/game/GameTestSupport.cpp
+  ${TARNWICK_GAME_ROOT}/tests/core/game/GameBooks.cpp
   ${TARNWICK_GAME_ROOT}/tests/core/game/NewGameTest.cpp
   ${TARNWICK_GAME_ROOT}/tests/core/game/CommitTest.cpp
   ${TARNWICK_GAME_ROOT}/tests/core/game/PassUndoTimerTest.cpp

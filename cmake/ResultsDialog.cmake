@@ -56,6 +56,7 @@ target_include_directories(platform_jpeg_writer_test PRIVATE "${tarnwick_results
 tarnwick_add_results_test(dialogs_end_of_game_form_test
   SOURCES "${tarnwick_results_root}/tests/ui/dialogs/EndOfGameFormTest.cpp"
           "${tarnwick_results_root}/tests/core/game/GameTestSupport.cpp"
+          "${tarnwick_results_root}/tests/core/game/GameBooks.cpp"
           "${tarnwick_results_root}/tests/core/board/BoardFixture.cpp"
   LIBRARIES tarnwick_results JPEG::JPEG GTest::gtest)
 target_include_directories(dialogs_end_of_game_form_test PRIVATE "${tarnwick_results_root}/tests/core"

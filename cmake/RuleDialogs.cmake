@@ -48,6 +48,7 @@ if(TARGET tarnwick_window)
   tarnwick_add_rules_test(dialogs_rule_window_test
     SOURCES "${tarnwick_rules_root}/tests/ui/dialogs/RuleWindowTest.cpp"
             "${tarnwick_rules_root}/tests/core/game/GameTestSupport.cpp"
+            "${tarnwick_rules_root}/tests/core/game/GameBooks.cpp"
             "${tarnwick_rules_root}/tests/core/board/BoardFixture.cpp"
     LIBRARIES tarnwick_window GTest::gtest)
   target_include_directories(dialogs_rule_window_test PRIVATE

@@ -34,6 +34,13 @@ std::string CheckCardBooks(const TGame& game)
                 count(CardToCode(board.Cards[col][row]));
         }
     }
+    // A card held with the mouse has left its square or slot but not the game.
+    if (game.HasLiftedCard()) {
+        if (game.LiftedCard().IsJoker())
+            ++jokers;
+        else
+            count(CardToCode(game.LiftedCard()));
+    }
     for (int code = 0; code < 52; ++code)
         if (seen[code] != 1)
             return "card " + std::to_string(code) + " lies in " + std::to_string(seen[code]) + " places";

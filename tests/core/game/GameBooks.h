@@ -9,7 +9,7 @@
 namespace tarnwick {
 
 // Each of the 52 cards in exactly one place (deck, returned pile, rack marked or
-// not, a board square not flagged as a Joker); Jokers held, standing on the
+// not, a board square not flagged as a Joker, the card held with the mouse); Jokers held, standing on the
 // board and printed add up to four; rack Tags are all known kinds.
 std::string CheckCardBooks(const TGame& game);
 

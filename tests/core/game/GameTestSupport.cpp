@@ -1,6 +1,7 @@
 #include "game/GameTestSupport.h"
 
 #include "board/BoardFixture.h"
+#include "game/GameBooks.h"
 
 #include <sstream>
 #include <stdexcept>
@@ -176,52 +177,7 @@ void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::s
 
 std::string AccountingFault(const TGame& game)
 {
-    std::array<int, 52> seen{};
-    const TCardDeck& deck = game.Deck();
-    for (int code : deck.DrawPile)
-        if (code >= 0 && code < 52)
-            ++seen[static_cast<std::size_t>(code)];
-    for (int code : deck.ReturnedCards)
-        if (code >= 0 && code < 52)
-            ++seen[static_cast<std::size_t>(code)];
-    int jokers = 0;
-    for (int slot = 1; slot <= RackSize; ++slot) {
-        int tag = game.RackTag(slot);
-        if (IsMarkedTag(tag))
-            tag += SwapMarkOffset;
-        if (IsCardTag(tag))
-            ++seen[static_cast<std::size_t>(tag)];
-        else if (IsJokerTag(tag))
-            ++jokers;
-        else if (tag != RackEmptyTag)
-            return "rack slot " + std::to_string(slot) + " holds Tag " + std::to_string(tag);
-    }
-    const TBoard& board = game.Board();
-    for (int col = 1; col <= BoardSize; ++col) {
-        for (int row = 1; row <= BoardSize; ++row) {
-            if (board.Occupied(col, row)) {
-                if (board.JokerSlots[col][row])
-                    ++jokers;
-                else
-                    ++seen[static_cast<std::size_t>(CardToCode(board.Cards[col][row]))];
-            } else if (board.JokerSlots[col][row]) {
-                ++jokers;
-            }
-        }
-    }
-    if (game.HasLiftedCard()) {
-        if (game.LiftedCard().IsJoker())
-            ++jokers;
-        else
-            ++seen[static_cast<std::size_t>(CardToCode(game.LiftedCard()))];
-    }
-    for (int code = 0; code < 52; ++code)
-        if (seen[static_cast<std::size_t>(code)] != 1)
-            return CardText(CodeToCard(code)) + " is in " + std::to_string(seen[static_cast<std::size_t>(code)]) +
-                   " places";
-    if (jokers != 4)
-        return std::to_string(jokers) + " Jokers in all";
-    return "";
+    return CheckCardBooks(game);
 }
 
 } // namespace tarnwick::test
