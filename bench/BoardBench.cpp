@@ -1,5 +1,6 @@
 // The window validates the move and recomputes stop ends and allowed squares on
 // every paint and every drop; this measures that work on a busy mid-game board.
+#include "CardNotation.h"
 #include "board/Board.h"
 
 #include <benchmark/benchmark.h>
@@ -11,12 +12,7 @@ namespace {
 
 using namespace tarnwick;
 
-TPlayingCard Parse(const std::string& t)
-{
-    static const std::string ranks = "AKQJT98765432";
-    static const std::string suits = "CDHS";
-    return MakeCard(static_cast<int>(ranks.find(t[0])), static_cast<int>(suits.find(t[1])));
-}
+TPlayingCard Parse(const std::string& t) { return test::Card(t); }
 
 void LoadBusyBoard(TBoard& board)
 {

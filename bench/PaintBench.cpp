@@ -2,6 +2,7 @@
 // off-screen image that the board widget and the results screenshot draw from.
 #include "BoardPainter.h"
 #include "CardArt.h"
+#include "CardNotation.h"
 #include "board/Board.h"
 
 #include <QGuiApplication>
@@ -14,12 +15,7 @@ namespace {
 
 using namespace tarnwick;
 
-TPlayingCard Parse(const std::string& t)
-{
-    static const std::string ranks = "AKQJT98765432";
-    static const std::string suits = "CDHS";
-    return MakeCard(static_cast<int>(ranks.find(t[0])), static_cast<int>(suits.find(t[1])));
-}
+TPlayingCard Parse(const std::string& t) { return test::Card(t); }
 
 void LoadBusyBoard(TBoard& board)
 {

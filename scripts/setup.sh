@@ -11,7 +11,7 @@ PACKAGES=(
   libjpeg-dev nlohmann-json3-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
 )
 
 missing=()

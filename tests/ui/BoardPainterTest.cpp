@@ -48,30 +48,15 @@ const TArt& Art(qreal dpr = 1.0)
 // Joker standing for a card (*), a Joker square whose printed Joker is gone (..).
 void Setup(TBoard& board, const QString& position)
 {
-    std::vector<std::vector<std::string>> grid(11, std::vector<std::string>(11, "--"));
-    for (const QString& token : position.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = token.split(QRegularExpression(QStringLiteral("[@,]")));
-        grid[static_cast<std::size_t>(parts[2].toInt() - 1)][static_cast<std::size_t>(parts[1].toInt() - 1)] =
-            parts[0].toStdString();
-    }
-    std::vector<std::string> rows;
-    for (const auto& row : grid) {
-        std::string line;
-        for (const auto& cell : row)
-            line += cell + " ";
-        rows.push_back(line);
-    }
-    tarnwick::test::LoadBoard(board, rows);
+    tarnwick::test::LoadBoard(board, tarnwick::test::Rows(position.toStdString()));
 }
 
 // Places the cards of the current move in order, "JD@5,7 ...". False if one is refused.
 bool Play(TBoard& board, const QString& moves)
 {
-    for (const QString& token : moves.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = token.split(QRegularExpression(QStringLiteral("[@,]")));
-        if (!board.PutCard(Card(parts[0].toStdString()), parts[1].toInt(), parts[2].toInt()))
+    for (const tarnwick::test::TSquare& square : tarnwick::test::Squares(moves.toStdString()))
+        if (!board.PutCard(Card(square.token), square.col, square.row))
             return false;
-    }
     return true;
 }
 

@@ -10,7 +10,7 @@
 //     with the grids.
 // Usage: game_soak [--games N] [--seed S]. Exits 1 at the first fault.
 
-#include "GameBooks.h"
+#include "game/GameBooks.h"
 #include "game/Game.h"
 #include "game/MoveExport.h"
 

@@ -104,19 +104,7 @@ TEST(TurnCycle, ASwapKeepsThePassedFlagsSoTheGameCanEnd)
     TRecordingView view;
     TGame game(&view, 1);
     game.NewGame(Settings());
-    SetPosition(game,
-                {"-- -- -- -- -- JK -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "JK -- -- -- -- 8C -- -- -- -- JK",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- JK -- -- -- -- --"},
-                "8D 2C 3C 4C 5C 7D 9S", "KS KH KD KC QS QH QD");
+    SetPosition(game, Rows({"8C@6,6"}), "8D 2C 3C 4C 5C 7D 9S", "KS KH KD KC QS QH QD");
     // A flag left from an earlier pass (several players' games leave them; here we set it by hand).
     game.GameGlobals.aPlayerPassed[1] = true;
 
@@ -131,19 +119,7 @@ TEST(TurnCycle, AMoveThatEmptiesTheRackWithAnEmptyDeckEndsTheGame)
     TRecordingView view;
     TGame game(&view, 1);
     game.NewGame(Settings());
-    SetPosition(game,
-                {"-- -- -- -- -- JK -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "JK -- -- -- -- 8C -- -- -- -- JK",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- -- -- -- -- -- --",
-                 "-- -- -- -- -- JK -- -- -- -- --"},
-                "-- -- 8D -- -- -- --", "");
+    SetPosition(game, Rows({"8C@6,6"}), "-- -- 8D -- -- -- --", "");
     ASSERT_EQ(game.DropRackCardOnBoard(3, 7, 6), TOutcome::Placed);
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
     EXPECT_EQ(game.GameState, gsGameOver);

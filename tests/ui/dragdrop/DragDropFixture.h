@@ -6,6 +6,7 @@
 
 #include "BoardWidget.h"
 #include "CardArt.h"
+#include "CardNotation.h"
 #include "CursorConfinement.h"
 #include "DragController.h"
 #include "DragOverlay.h"
@@ -27,23 +28,11 @@ namespace dragdrop {
 
 using namespace tarnwick;
 
-// "7C" is the Seven of Clubs, "TD" the Ten of Diamonds, "JK" a Joker, "--" an empty slot.
-inline int Code(const char* name)
-{
-    if (std::strcmp(name, "JK") == 0)
-        return JokerCode;
-    if (std::strcmp(name, "--") == 0)
-        return RackEmptyTag;
-    const char* ranks = "AKQJT98765432";
-    const char* suits = "CDHS";
-    const char* rank = std::strchr(ranks, name[0]);
-    const char* suit = std::strchr(suits, name[1]);
-    if (!rank || !suit || name[0] == '\0' || name[1] == '\0')
-        return -1;
-    return static_cast<int>(rank - ranks) * 4 + static_cast<int>(suit - suits);
-}
+// "7C" is the Seven of Clubs, "TD" the Ten of Diamonds, "JK" a Joker, "--" an
+// empty slot; a typo throws.
+inline int Code(const char* name) { return test::RackTag(name); }
 
-inline TPlayingCard Card(const char* name) { return CodeToCard(Code(name)); }
+inline TPlayingCard Card(const char* name) { return test::Card(name); }
 
 inline int Marked(const char* name) { return Code(name) - SwapMarkOffset; }
 

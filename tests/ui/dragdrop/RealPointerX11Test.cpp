@@ -52,9 +52,9 @@ private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server");
+            QFAIL("needs an X server: runs under tests/ui/x11-test.sh");
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("needs xdotool");
+            QFAIL("needs xdotool");
     }
 
     void init()

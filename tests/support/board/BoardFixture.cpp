@@ -3,34 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <charconv>
 #include <sstream>
 #include <stdexcept>
 
 namespace tarnwick::test {
-
-TPlayingCard Card(const std::string& text)
-{
-    if (text == "JK" || text == "jk")
-        return MakeCard(ValueJoker, SuiteHearts);
-    if (text.size() != 2)
-        throw std::invalid_argument("bad card " + text);
-    static const std::string ranks = "AKQJT98765432";
-    static const std::string suits = "CDHS";
-    const auto v = ranks.find(text[0]);
-    const auto s = suits.find(text[1]);
-    if (v == std::string::npos || s == std::string::npos)
-        throw std::invalid_argument("bad card " + text);
-    return MakeCard(static_cast<int>(v), static_cast<int>(s));
-}
-
-std::string CardText(TPlayingCard card)
-{
-    if (card.Suite == SuiteNone)
-        return "--";
-    if (card.Value == ValueJoker)
-        return "JK";
-    return std::string{"AKQJT98765432"[card.Value], "CDHS"[card.Suite]};
-}
 
 void LoadBoard(TBoard& board, const std::vector<std::string>& rows)
 {
@@ -51,7 +28,7 @@ void LoadBoard(TBoard& board, const std::vector<std::string>& rows)
                 continue;
             }
             const bool joker = token.size() == 3 && token[2] == '*';
-            board.Cards[col][row] = Card(token.substr(0, 2));
+            board.Cards[col][row] = Card(joker ? token.substr(0, 2) : token);
             board.JokerSlots[col][row] = joker;
             any = true;
         }
@@ -60,6 +37,76 @@ void LoadBoard(TBoard& board, const std::vector<std::string>& rows)
     board.UpdateStopEnds();
     board.UpdateAllowedSlots();
 }
+
+namespace {
+// 1 ... 11, or 0 for anything else.
+int SquareNumber(std::string_view text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && value >= 1 && value <= 11 ? value : 0;
+}
+} // namespace
+
+TSquare Square(std::string_view text)
+{
+    const auto bad = [&](const char* why) {
+        return std::invalid_argument(std::string(why) + " \"" + std::string(text) + "\"");
+    };
+    const auto at = text.find('@');
+    const auto comma = text.find(',', at);
+    if (at == std::string_view::npos || comma == std::string_view::npos)
+        throw bad("not a square (card@col,row):");
+    TSquare square{std::string(text.substr(0, at)), SquareNumber(text.substr(at + 1, comma - at - 1)),
+                   SquareNumber(text.substr(comma + 1))};
+    const bool joker = square.token.size() == 3 && square.token[2] == '*';
+    if (square.token != "..")
+        Card(joker ? square.token.substr(0, 2) : square.token);
+    if (square.col == 0 || square.row == 0)
+        throw bad("not a square on the board:");
+    return square;
+}
+
+std::vector<TSquare> Squares(std::string_view spaced)
+{
+    std::vector<TSquare> squares;
+    std::istringstream in{std::string(spaced)};
+    std::string text;
+    while (in >> text)
+        squares.push_back(Square(text));
+    return squares;
+}
+
+std::vector<std::string> RowsOfSquares(const std::vector<TSquare>& squares)
+{
+    std::vector<std::vector<std::string>> grid(12, std::vector<std::string>(12, "--"));
+    for (const TSquare& square : squares) {
+        std::string& place = grid[static_cast<std::size_t>(square.row)][static_cast<std::size_t>(square.col)];
+        if (place != "--")
+            throw std::invalid_argument("square " + std::to_string(square.col) + "," + std::to_string(square.row) +
+                                        " taken twice");
+        place = square.token;
+    }
+    std::vector<std::string> rows;
+    for (std::size_t row = 1; row <= 11; ++row) {
+        std::string text;
+        for (std::size_t col = 1; col <= 11; ++col)
+            text += (col > 1 ? " " : "") + grid[row][col];
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+std::vector<std::string> Rows(std::initializer_list<std::string_view> squares)
+{
+    std::vector<TSquare> parsed;
+    for (std::string_view text : squares)
+        parsed.push_back(Square(text));
+    return RowsOfSquares(parsed);
+}
+
+std::vector<std::string> Rows(std::string_view spaced) { return RowsOfSquares(Squares(spaced)); }
 
 void LoadCards(TBoard& board, std::initializer_list<TPlaced> cards)
 {

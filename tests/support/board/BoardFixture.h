@@ -6,7 +6,9 @@
 //   7H*  a Joker standing for the Seven of Hearts
 //   ..   empty, and the printed Joker on a Joker square is gone
 // A board built this way is past its first move when it holds any card.
+// Or, for a board with few cards, the cards alone by square: Rows below.
 
+#include "CardNotation.h"
 #include "board/Board.h"
 
 #include <gmock/gmock.h>
@@ -14,12 +16,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnwick::test {
-
-TPlayingCard Card(const std::string& text); // "TD", "2S"; "JK" is a Joker
-std::string CardText(TPlayingCard card);
 
 // Records what the board asked of its owner.
 class TFakeBoardHost : public TBoardHost {
@@ -45,6 +45,22 @@ public:
 };
 
 void LoadBoard(TBoard& board, const std::vector<std::string>& rows);
+// A square written as a board token, "@", column and row: "5H@6,6", "7H*@7,6",
+// "..@6,1". A typo or a square off the board throws std::invalid_argument.
+struct TSquare {
+    std::string token;
+    int col = 0;
+    int row = 0;
+};
+TSquare Square(std::string_view text);
+// "8C@6,6 8D@7,6" as its squares, in order.
+std::vector<TSquare> Squares(std::string_view spaced);
+// The 11 rows of a board holding only these squares, for LoadBoard or a game's
+// SetPosition: Rows({"5H@6,6", "7H*@7,6"}) or Rows("5H@6,6 7H*@7,6"). Two
+// tokens on one square throw std::invalid_argument.
+std::vector<std::string> Rows(std::initializer_list<std::string_view> squares);
+std::vector<std::string> Rows(std::string_view spaced);
+std::vector<std::string> RowsOfSquares(const std::vector<TSquare>& squares);
 // A board with a few cards given by square, e.g. {{"8C", 6, 6}, {"8D", 7, 6}}.
 struct TPlaced {
     const char* card;

@@ -63,8 +63,6 @@ TGameSettings Settings(int timeChoice, bool high, const std::string& name)
     return settings;
 }
 
-int Code(const std::string& card) { return CardToCode(Card(card)); }
-
 std::array<int, 8> RackTags(const std::string& text)
 {
     std::array<int, 8> tags{};
@@ -74,16 +72,7 @@ std::array<int, 8> RackTags(const std::string& text)
         std::string token;
         if (!(in >> token))
             throw std::invalid_argument("a rack has seven slots: " + text);
-        if (token == "--")
-            tags[static_cast<std::size_t>(slot)] = RackEmptyTag;
-        else if (token == "JK")
-            tags[static_cast<std::size_t>(slot)] = JokerCode;
-        else if (token == "jk")
-            tags[static_cast<std::size_t>(slot)] = ProvisionalJokerCode;
-        else if (token.size() == 3 && token[0] == 'x')
-            tags[static_cast<std::size_t>(slot)] = Code(token.substr(1)) - SwapMarkOffset;
-        else
-            tags[static_cast<std::size_t>(slot)] = Code(token);
+        tags[static_cast<std::size_t>(slot)] = RackTag(token);
     }
     return tags;
 }
@@ -138,17 +127,10 @@ std::string BoardRow(const TGame& game, int row)
 
 std::vector<std::string> Rows(std::initializer_list<TPlaced> cards)
 {
-    std::vector<std::vector<std::string>> grid(12, std::vector<std::string>(12, "--"));
+    std::vector<TSquare> squares;
     for (const TPlaced& p : cards)
-        grid[static_cast<std::size_t>(p.row)][static_cast<std::size_t>(p.col)] = p.card;
-    std::vector<std::string> rows;
-    for (int row = 1; row <= BoardSize; ++row) {
-        std::string text;
-        for (int col = 1; col <= BoardSize; ++col)
-            text += (col > 1 ? " " : "") + grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-        rows.push_back(text);
-    }
-    return rows;
+        squares.push_back(Square(std::string(p.card) + "@" + std::to_string(p.col) + "," + std::to_string(p.row)));
+    return RowsOfSquares(squares);
 }
 
 void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::string& rack, const std::string& deck,
@@ -164,10 +146,12 @@ void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::s
                 throw std::invalid_argument("row " + std::to_string(row) + " has fewer than 11 squares");
             if (token == "--" || token == "JK")
                 continue;
-            if (token == "..")
+            if (token == "..") {
                 game.SetupBoardCard(col, row, NoCard, false);
-            else
-                game.SetupBoardCard(col, row, Card(token.substr(0, 2)), token.size() == 3 && token[2] == '*');
+                continue;
+            }
+            const bool joker = token.size() == 3 && token[2] == '*';
+            game.SetupBoardCard(col, row, Card(joker ? token.substr(0, 2) : token), joker);
         }
     }
     game.SetupRack(RackTags(rack));

@@ -43,7 +43,6 @@ TGameSettings Settings(int timeChoice = 0, bool high = true, const std::string& 
 std::array<int, 8> RackTags(const std::string& text);
 std::string RackText(const TGame& game);
 std::vector<int> DeckCodes(const std::string& text);
-int Code(const std::string& card);
 
 // The board as the engine writes it: 11 tokens of row `row`.
 std::string BoardRow(const TGame& game, int row);

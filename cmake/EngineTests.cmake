@@ -1,0 +1,25 @@
+# The engine's tests: in-process and through the real executable.
+
+add_executable(engine_tests
+  tests/engine/AnalysisTest.cpp
+  tests/engine/BadInputTest.cpp
+  tests/engine/EngineDriver.cpp
+  tests/engine/ExecutableTest.cpp
+  tests/engine/JokerTest.cpp
+  tests/engine/LineReaderTest.cpp
+  tests/engine/NotationTest.cpp
+  tests/engine/PositionTest.cpp
+  tests/engine/SessionTest.cpp
+)
+target_include_directories(engine_tests PRIVATE tests/engine)
+target_link_libraries(engine_tests PRIVATE tarnwick_engine tarnwick_test_support GTest::gtest_main)
+add_dependencies(engine_tests tarnwick-engine)
+target_compile_definitions(engine_tests PRIVATE TARNWICK_ENGINE_EXE="$<TARGET_FILE:tarnwick-engine>")
+gtest_discover_tests(engine_tests DISCOVERY_TIMEOUT 60)
+
+# Random lines, half garbage and half near-commands, fed into the engine; every
+# reply must be one JSON object. Short run under ctest; `engine_garbage --lines
+# 1000000` for a long one, best in a sanitizer build.
+add_executable(engine_garbage tests/engine/EngineGarbage.cpp)
+target_link_libraries(engine_garbage PRIVATE tarnwick_engine)
+add_test(NAME engine_garbage COMMAND engine_garbage --lines 5000)

@@ -1,0 +1,16 @@
+# libFuzzer targets. libFuzzer needs clang: scripts/fuzz.sh configures a
+# separate build with clang, TARNWICK_FUZZ, the sanitizers and
+# -fsanitize=fuzzer-no-link on every library, then runs each target.
+
+if(TARNWICK_FUZZ)
+  function(tarnwick_add_fuzzer name source)
+    add_executable(${name} ${source})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARGN})
+  endfunction()
+
+  tarnwick_add_fuzzer(fuzz_engine tests/fuzz/FuzzEngine.cpp tarnwick_engine)
+  tarnwick_add_fuzzer(fuzz_game_actions tests/fuzz/FuzzGameActions.cpp tarnwick_test_support)
+  tarnwick_add_fuzzer(fuzz_move_export tests/fuzz/FuzzMoveExport.cpp tarnwick_core)
+endif()

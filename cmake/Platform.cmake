@@ -1,0 +1,37 @@
+# tarnwick_platform: the thin system services under the window: the settings
+# and profile files, sound, the JPEG writer, pointer confinement, the recorded
+# tutorial game and the web page.
+#
+# The sound system is opened with dlopen when the first sound is due, so it is
+# not linked: a start of the program never loads or waits for it.
+
+set(TARNWICK_SOUND_FILES yourmove.wav score.wav 5cards.wav whoops.wav)
+set(TARNWICK_BUILD_SOUND_DIR "${CMAKE_BINARY_DIR}/resources/sounds")
+foreach(sound IN LISTS TARNWICK_SOUND_FILES)
+  configure_file("resources/sounds/${sound}" "${TARNWICK_BUILD_SOUND_DIR}/${sound}" COPYONLY)
+  install(FILES "resources/sounds/${sound}" DESTINATION "${CMAKE_INSTALL_DATADIR}/tarnwick/sounds")
+endforeach()
+
+# The recorded game of the tutorial (written by scripts/make-tutorial-game.py),
+# built in; RecordedGame.cpp registers it.
+qt_add_resources(tarnwick_tutorial_resources resources/tutorial.qrc)
+
+add_library(tarnwick_platform STATIC
+  src/platform/CursorConfinement.cpp
+  src/platform/JpegWriter.cpp
+  src/platform/ProfileFile.cpp
+  src/platform/RecordedGame.cpp
+  src/platform/SettingsFile.cpp
+  src/platform/Sound.cpp
+  src/platform/SoundOutput.cpp
+  src/platform/WaveFile.cpp
+  src/platform/WebPage.cpp
+  ${tarnwick_tutorial_resources}
+)
+set_target_properties(tarnwick_platform PROPERTIES AUTOMOC ON)
+target_include_directories(tarnwick_platform PUBLIC src/platform)
+target_link_libraries(tarnwick_platform PUBLIC Qt6::Gui PRIVATE JPEG::JPEG Threads::Threads ${CMAKE_DL_LIBS})
+target_compile_definitions(tarnwick_platform PRIVATE
+  TARNWICK_SOUND_DIR="${CMAKE_INSTALL_FULL_DATADIR}/tarnwick/sounds"
+  TARNWICK_BUILD_SOUND_DIR="${TARNWICK_BUILD_SOUND_DIR}"
+)

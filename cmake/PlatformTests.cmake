@@ -1,0 +1,22 @@
+# The platform services' tests.
+
+add_executable(platform_profile_file_test tests/platform/ProfileFileTest.cpp)
+target_link_libraries(platform_profile_file_test PRIVATE tarnwick_platform GTest::gtest_main)
+add_test(NAME platform_profile_file_test COMMAND platform_profile_file_test)
+set_tests_properties(platform_profile_file_test PROPERTIES
+  ENVIRONMENT "XDG_CONFIG_HOME=${TARNWICK_TEST_RUNTIME_DIR}/config" TIMEOUT 120)
+
+tarnwick_add_qt_test(platform_sound_test
+  SOURCES tests/platform/SoundTest.cpp
+  LIBRARIES tarnwick_platform)
+tarnwick_add_qt_test(platform_sound_output_test
+  SOURCES tests/platform/SoundOutputTest.cpp
+  LIBRARIES tarnwick_platform)
+target_compile_definitions(platform_sound_test PRIVATE TARNWICK_TEST_SOUND_DIR="${CMAKE_SOURCE_DIR}/resources/sounds")
+target_compile_definitions(platform_sound_output_test PRIVATE TARNWICK_TEST_SOUND_DIR="${CMAKE_SOURCE_DIR}/resources/sounds")
+
+tarnwick_add_qt_test(platform_jpeg_writer_test
+  SOURCES tests/platform/JpegWriterTest.cpp
+  LIBRARIES tarnwick_platform JPEG::JPEG
+  INCLUDES tests/platform
+  ENVIRONMENT LANG=C.UTF-8)
