@@ -8,6 +8,7 @@ add_executable(core_tests
   tests/core/board/HandsTest.cpp
   tests/core/board/StopEndsScoringTest.cpp
   tests/core/board/ValidationTest.cpp
+  tests/support/TestSupportTest.cpp
 )
 target_link_libraries(core_tests PRIVATE tarnwick_test_support GTest::gtest_main)
 gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)

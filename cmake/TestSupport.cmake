@@ -39,17 +39,16 @@ function(tarnwick_add_qt_test name)
   endif()
   if(arg_X11)
     tarnwick_add_x11_test(${name} $<TARGET_FILE:${name}>)
-    set(platform "QT_QPA_PLATFORM=xcb")
+    set(environment "QT_QPA_PLATFORM=xcb")
     set(labels qt x11)
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set(platform "QT_QPA_PLATFORM=offscreen")
+    set(environment "QT_QPA_PLATFORM=offscreen")
     set(labels qt)
   endif()
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "${platform};${TARNWICK_QT_TEST_ENVIRONMENT};${arg_ENVIRONMENT}"
-    LABELS "${labels};${arg_LABELS}"
-    TIMEOUT 120)
+  list(APPEND environment ${TARNWICK_QT_TEST_ENVIRONMENT} ${arg_ENVIRONMENT})
+  list(APPEND labels ${arg_LABELS})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" LABELS "${labels}" TIMEOUT 120)
 endfunction()
 
 # tarnwick_add_x11_test(<name> <command>...): a ctest entry run on a private X

@@ -65,19 +65,7 @@ TEST(AllowedSlots, ALaterMoveOfTwoCardsKeepsToItsColumn)
 TEST(AllowedSlots, AStopEndBlocksWhatLiesBehindIt)
 {
     TBoard board;
-    LoadBoard(board, {
-                         "-- -- -- -- -- JK -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "JK -- 9C 9D 9H 9S -- -- -- -- JK",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- JK -- -- -- -- --",
-                     });
+    LoadBoard(board, Rows({"9C@3,6", "9D@4,6", "9H@5,6", "9S@6,6"}));
     EXPECT_TRUE(board.StopEnds[2][6]);
     EXPECT_TRUE(board.StopEnds[7][6]);
     // (8, 6) would reach the Nines within five, but the stop end at (7, 6) comes first.

@@ -88,19 +88,7 @@ TEST(HandRecognition, RowAndColumnRecordTheHandFromItsFirstSlot)
 TEST(HandRecognition, AJokerCountsAsTheCardItStandsFor)
 {
     TBoard board;
-    LoadBoard(board, {
-                         "-- -- -- -- -- JK -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "JK -- -- -- 5H* 5C -- -- -- -- JK",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- -- -- -- -- -- --",
-                         "-- -- -- -- -- JK -- -- -- -- --",
-                     });
+    LoadBoard(board, Rows({"5H*@5,6", "5C@6,6"}));
     EXPECT_TRUE(board.ClassifyRow(5, 6, 2));
     EXPECT_EQ(board.SlotKind(5, 6), 2);
 }
