@@ -37,7 +37,8 @@ TEST(PlacedSquares, MakeTheRowsOfTheFullBoard)
     EXPECT_EQ(rows[0], "-- -- -- -- -- .. -- -- -- -- --");
     EXPECT_EQ(rows[5], "-- -- -- -- -- 8C 7H* -- -- -- --");
     EXPECT_EQ(rows[10], "-- -- -- -- -- -- -- -- -- -- AS");
-    EXPECT_EQ(Rows("8C@6,6 7H*@7,6 ..@6,1 AS@11,11"), rows);
+    EXPECT_EQ(Rows(Squares("8C@6,6 7H*@7,6 ..@6,1 AS@11,11")), rows);
+    EXPECT_EQ(Rows({{"8C", 6, 6}, {"7H*", 7, 6}, {"..", 6, 1}, {"AS", 11, 11}}), rows);
 }
 
 TEST(PlacedSquares, ATypoThrows)

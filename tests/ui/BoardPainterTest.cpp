@@ -48,14 +48,14 @@ const TArt& Art(qreal dpr = 1.0)
 // Joker standing for a card (*), a Joker square whose printed Joker is gone (..).
 void Setup(TBoard& board, const QString& position)
 {
-    tarnwick::test::LoadBoard(board, tarnwick::test::Rows(position.toStdString()));
+    tarnwick::test::LoadBoard(board, tarnwick::test::Rows(tarnwick::test::Squares(position.toStdString())));
 }
 
 // Places the cards of the current move in order, "JD@5,7 ...". False if one is refused.
 bool Play(TBoard& board, const QString& moves)
 {
-    for (const tarnwick::test::TSquare& square : tarnwick::test::Squares(moves.toStdString()))
-        if (!board.PutCard(Card(square.token), square.col, square.row))
+    for (const tarnwick::test::TPlaced& square : tarnwick::test::Squares(moves.toStdString()))
+        if (!board.PutCard(Card(square.card), square.col, square.row))
             return false;
     return true;
 }

@@ -47,10 +47,18 @@ int SquareNumber(std::string_view text)
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end && value >= 1 && value <= 11 ? value : 0;
 }
+
+// A card, a Joker standing for one ("7H*"), or ".."; throws on anything else.
+void CheckToken(const std::string& token)
+{
+    if (token != "..")
+        Card(token.size() == 3 && token[2] == '*' ? token.substr(0, 2) : token);
+}
 } // namespace
 
-TSquare Square(std::string_view text)
+TPlaced::TPlaced(const char* square)
 {
+    const std::string_view text = square;
     const auto bad = [&](const char* why) {
         return std::invalid_argument(std::string(why) + " \"" + std::string(text) + "\"");
     };
@@ -58,35 +66,36 @@ TSquare Square(std::string_view text)
     const auto comma = text.find(',', at);
     if (at == std::string_view::npos || comma == std::string_view::npos)
         throw bad("not a square (card@col,row):");
-    TSquare square{std::string(text.substr(0, at)), SquareNumber(text.substr(at + 1, comma - at - 1)),
-                   SquareNumber(text.substr(comma + 1))};
-    const bool joker = square.token.size() == 3 && square.token[2] == '*';
-    if (square.token != "..")
-        Card(joker ? square.token.substr(0, 2) : square.token);
-    if (square.col == 0 || square.row == 0)
+    card = std::string(text.substr(0, at));
+    col = SquareNumber(text.substr(at + 1, comma - at - 1));
+    row = SquareNumber(text.substr(comma + 1));
+    CheckToken(card);
+    if (col == 0 || row == 0)
         throw bad("not a square on the board:");
-    return square;
 }
 
-std::vector<TSquare> Squares(std::string_view spaced)
+std::vector<TPlaced> Squares(std::string_view spaced)
 {
-    std::vector<TSquare> squares;
+    std::vector<TPlaced> squares;
     std::istringstream in{std::string(spaced)};
     std::string text;
     while (in >> text)
-        squares.push_back(Square(text));
+        squares.emplace_back(text.c_str());
     return squares;
 }
 
-std::vector<std::string> RowsOfSquares(const std::vector<TSquare>& squares)
+std::vector<std::string> Rows(const std::vector<TPlaced>& squares)
 {
     std::vector<std::vector<std::string>> grid(12, std::vector<std::string>(12, "--"));
-    for (const TSquare& square : squares) {
+    for (const TPlaced& square : squares) {
+        CheckToken(square.card);
+        if (SquareNumber(std::to_string(square.col)) == 0 || SquareNumber(std::to_string(square.row)) == 0)
+            throw std::invalid_argument(square.card + " off the board");
         std::string& place = grid[static_cast<std::size_t>(square.row)][static_cast<std::size_t>(square.col)];
         if (place != "--")
             throw std::invalid_argument("square " + std::to_string(square.col) + "," + std::to_string(square.row) +
                                         " taken twice");
-        place = square.token;
+        place = square.card;
     }
     std::vector<std::string> rows;
     for (std::size_t row = 1; row <= 11; ++row) {
@@ -97,16 +106,6 @@ std::vector<std::string> RowsOfSquares(const std::vector<TSquare>& squares)
     }
     return rows;
 }
-
-std::vector<std::string> Rows(std::initializer_list<std::string_view> squares)
-{
-    std::vector<TSquare> parsed;
-    for (std::string_view text : squares)
-        parsed.push_back(Square(text));
-    return RowsOfSquares(parsed);
-}
-
-std::vector<std::string> Rows(std::string_view spaced) { return RowsOfSquares(Squares(spaced)); }
 
 void LoadCards(TBoard& board, std::initializer_list<TPlaced> cards)
 {

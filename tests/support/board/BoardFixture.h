@@ -45,28 +45,26 @@ public:
 };
 
 void LoadBoard(TBoard& board, const std::vector<std::string>& rows);
-// A square written as a board token, "@", column and row: "5H@6,6", "7H*@7,6",
-// "..@6,1". A typo or a square off the board throws std::invalid_argument.
-struct TSquare {
-    std::string token;
+// A card on a square, written {"8C", 6, 6} or "8C@6,6" (a board token, "@",
+// column and row: "7H*@7,6" a Joker standing for the Seven of Hearts, "..@6,1"
+// a Joker square whose printed Joker is gone). A typo or a square off the board
+// throws std::invalid_argument.
+struct TPlaced {
+    std::string card;
     int col = 0;
     int row = 0;
+
+    TPlaced(const char* cardText, int column, int rowNumber) : card(cardText), col(column), row(rowNumber) {}
+    TPlaced(const char* square); // not explicit: tables list squares as plain strings
 };
-TSquare Square(std::string_view text);
 // "8C@6,6 8D@7,6" as its squares, in order.
-std::vector<TSquare> Squares(std::string_view spaced);
+std::vector<TPlaced> Squares(std::string_view spaced);
 // The 11 rows of a board holding only these squares, for LoadBoard or a game's
-// SetPosition: Rows({"5H@6,6", "7H*@7,6"}) or Rows("5H@6,6 7H*@7,6"). Two
-// tokens on one square throw std::invalid_argument.
-std::vector<std::string> Rows(std::initializer_list<std::string_view> squares);
-std::vector<std::string> Rows(std::string_view spaced);
-std::vector<std::string> RowsOfSquares(const std::vector<TSquare>& squares);
-// A board with a few cards given by square, e.g. {{"8C", 6, 6}, {"8D", 7, 6}}.
-struct TPlaced {
-    const char* card;
-    int col;
-    int row;
-};
+// SetPosition: Rows({"5H@6,6", "7H*@7,6"}); Rows({}) is the empty board. The
+// printed Jokers stay on their squares unless a card covers them. Two cards on
+// one square throw std::invalid_argument.
+std::vector<std::string> Rows(const std::vector<TPlaced>& squares);
+// A board with a few cards given by square, e.g. {"8C@6,6", "8D@7,6"}.
 void LoadCards(TBoard& board, std::initializer_list<TPlaced> cards);
 // Earlier cards and a move written straight into the grids, in placing order,
 // bypassing the allowed squares, so a test can judge any position.

@@ -125,14 +125,6 @@ std::string BoardRow(const TGame& game, int row)
     return text;
 }
 
-std::vector<std::string> Rows(std::initializer_list<TPlaced> cards)
-{
-    std::vector<TSquare> squares;
-    for (const TPlaced& p : cards)
-        squares.push_back(Square(std::string(p.card) + "@" + std::to_string(p.col) + "," + std::to_string(p.row)));
-    return RowsOfSquares(squares);
-}
-
 void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::string& rack, const std::string& deck,
                  int score)
 {

@@ -47,10 +47,6 @@ std::vector<int> DeckCodes(const std::string& text);
 // The board as the engine writes it: 11 tokens of row `row`.
 std::string BoardRow(const TGame& game, int row);
 
-// Board rows with these cards of earlier moves ("7H*" for a Joker) and the
-// printed Jokers on their squares unless a card covers them.
-std::vector<std::string> Rows(std::initializer_list<TPlaced> cards);
-
 // Puts the cards of `rows` on the board as earlier moves, then the rack, deck and score.
 void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::string& rack, const std::string& deck,
                  int score = StartScore);
