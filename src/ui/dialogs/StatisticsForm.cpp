@@ -22,7 +22,7 @@ constexpr int TextPixels = 13;
 constexpr int TableRows = static_cast<int>(TStatistics::BestCount);
 const char* const Columns[] = {"#", "Score", "Name", "Date", "Deal"};
 constexpr int ColumnCount = 5;
-constexpr int ColumnWidths[ColumnCount] = {30, 60, 150, 130, 170};
+constexpr int ColumnWidths[ColumnCount] = {30, 60, 160, 150, 170};
 
 QFont PlainFont(int pixels)
 {
@@ -144,7 +144,10 @@ QString TStatisticsForm::DateText(const std::string& utc)
     QDateTime when = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODate);
     if (!when.isValid())
         return QString::fromStdString(utc);
-    return QLocale().toString(when.toLocalTime(), QLocale::ShortFormat);
+    // Minutes are enough to tell games apart; the seconds only crowd the column.
+    const QDateTime local = when.toLocalTime();
+    return QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           local.time().toString(QStringLiteral("HH:mm"));
 }
 
 QString TStatisticsForm::AverageText(const TScoreSummary& kind)

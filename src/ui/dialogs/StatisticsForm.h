@@ -40,7 +40,7 @@ public:
     TChoice Show(const TStatistics& statistics, bool highFirst);
     void SetStatistics(const TStatistics& statistics);
 
-    // A record's UTC date as the local short date and time.
+    // A record's UTC date as the local short date and the time to the minute.
     static QString DateText(const std::string& utc);
     // "187.4"; "-" for a kind without games.
     static QString AverageText(const TScoreSummary& kind);

@@ -29,6 +29,27 @@
 
 using namespace tarnwick;
 
+// Answers every message box with OK and keeps its text; other modal dialogs
+// (the results) are left to the test.
+class TMessageBoxes : public QObject {
+public:
+    TMessageBoxes()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Texts << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer_.start();
+    }
+    QStringList Texts;
+
+private:
+    QTimer timer_;
+};
+
 class StatisticsWindowTest : public QObject {
     Q_OBJECT
 
@@ -62,7 +83,7 @@ private:
             "new " + std::to_string(deal) + (high ? " high " : " low ") + std::to_string(time);
         const nlohmann::json reply = nlohmann::json::parse(engine.Execute(command).value_or("{}"));
         std::vector<int> rack;
-        for (const auto& tag : reply.at("rack"))
+        for (const auto& tag : reply.at("state").at("rack"))
             rack.push_back(tag.get<int>());
         return rack;
     }
@@ -231,14 +252,15 @@ private slots:
         damaged.close();
         Start();
 
-        TModalCloser closer;
+        TMessageBoxes boxes;
         FinishGame();
-        QTRY_COMPARE(closer.Closed(), 1);
-        QVERIFY2(closer.Text().contains(QStringLiteral("kept as")), qPrintable(closer.Text()));
+        QTRY_COMPARE(boxes.Texts.size(), 1);
+        const QString text = boxes.Texts[0];
+        QVERIFY2(text.contains(QStringLiteral("kept as")), qPrintable(text));
         const QStringList aside =
             QDir(folder_->path()).entryList({QStringLiteral("statistics.json.damaged-*")}, QDir::Files);
         QCOMPARE(aside.size(), 1);
-        QVERIFY(closer.Text().contains(aside[0]));
+        QVERIFY(text.contains(aside[0]));
         QFile kept(folder_->filePath(aside[0]));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{\"games\": [oops"));
@@ -254,12 +276,12 @@ private slots:
         window_->SetStatisticsFolder(folder_->filePath(QStringLiteral("not-a-folder/tarnwick")));
         Start();
 
-        TModalCloser closer;
+        TMessageBoxes boxes;
         FinishGame();
-        QTRY_COMPARE(closer.Closed(), 1);
-        QVERIFY2(closer.Text().contains(QStringLiteral("could not be added to the statistics")),
-                 qPrintable(closer.Text()));
-        QVERIFY(closer.Text().contains(QStringLiteral("not-a-folder/tarnwick/statistics.json")));
+        QTRY_COMPARE(boxes.Texts.size(), 1);
+        const QString text = boxes.Texts[0];
+        QVERIFY2(text.contains(QStringLiteral("could not be added to the statistics")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("not-a-folder/tarnwick/statistics.json")));
         QTRY_COMPARE(window_->Game().GameState, gsPlaying);
     }
 
@@ -267,10 +289,10 @@ private slots:
     {
         window_->SetStatisticsFolder(QString());
         Start();
-        TModalCloser closer;
+        TMessageBoxes boxes;
         FinishGame();
         QTRY_COMPARE(window_->Game().GameState, gsPlaying);
-        QCOMPARE(closer.Closed(), 0);
+        QCOMPARE(boxes.Texts, QStringList());
         QVERIFY(QDir(folder_->path()).isEmpty());
     }
 
