@@ -7,6 +7,7 @@
 #include "StatisticsFile.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScreen>
 #include <QTimer>
 
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
 
     tarnwick::TMainWindow Form1;
     Form1.SetAskForSettings(true);
-    Form1.SetStatisticsFolder(QString::fromStdString(tarnwick::TStatisticsFile::DefaultFolder()));
+    Form1.SetStatisticsFolder(QFile::decodeName(tarnwick::TStatisticsFile::DefaultFolder().c_str()));
     if (line.Deal)
         Form1.SetNextDeal(*line.Deal);
     Form1.PlaceOnScreen(Form1.screen());

@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -723,7 +724,7 @@ void TMainWindow::PlayaNumberedDeal1Click()
 void TMainWindow::Statistics1Click()
 {
     std::vector<TGameRecord> games;
-    const std::string folder = statisticsFolder_.toStdString();
+    const std::string folder = QFile::encodeName(statisticsFolder_).toStdString();
     if (!folder.empty()) {
         const TStatisticsOutcome outcome = TStatisticsFile(folder).Read(games);
         ShowStatisticsOutcome(outcome, QStringLiteral("The statistics could not be read."));
@@ -749,7 +750,8 @@ void TMainWindow::RecordGame(const TGameRecord& record)
 {
     if (statisticsFolder_.isEmpty())
         return;
-    const TStatisticsOutcome outcome = TStatisticsFile(statisticsFolder_.toStdString()).Append(record);
+    const TStatisticsFile file(QFile::encodeName(statisticsFolder_).toStdString());
+    const TStatisticsOutcome outcome = file.Append(record);
     ShowStatisticsOutcome(outcome, QStringLiteral("This game could not be added to the statistics."));
 }
 

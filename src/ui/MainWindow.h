@@ -223,8 +223,8 @@ private:
     QString baseCaption_;
     TGameSettings startSettings_;
     bool bAskForSettings_ = false;
-    // A window made with a fixed seed keeps its deals reproducible; the setup
-    // dialog reseeds from the clock only one that was seeded from the clock.
+    // The setup dialog's suggested name is drawn from iSeed_, renewed from the
+    // clock at each setup only in a window that was seeded from the clock.
     bool bClockSeeded_ = false;
     std::uint64_t iSeed_ = 0;
     // Draws each game's deal number; seeded like the game, so a window made

@@ -48,7 +48,8 @@ std::vector<std::string> FolderNames(const std::string& folder)
     return names;
 }
 
-TGameRecord Game(int score, bool high = true, const std::string& name = "Ada", const std::string& date = "2026-12-15T20:00:00Z")
+TGameRecord Game(int score, bool high = true, const std::string& name = "Ada",
+                 const std::string& date = "2026-12-15T20:00:00Z")
 {
     TGameRecord game;
     game.Date = date;
