@@ -12,6 +12,7 @@ add_library(tarnwick_core STATIC
   src/core/board/Scoring.cpp
   src/core/board/Validation.cpp
   src/core/game/BoardHistory.cpp
+  src/core/game/DealNumber.cpp
   src/core/game/Game.cpp
   src/core/game/GameDrag.cpp
   src/core/game/MoveExport.cpp

@@ -24,13 +24,14 @@ add_library(tarnwick_platform STATIC
   src/platform/SettingsFile.cpp
   src/platform/Sound.cpp
   src/platform/SoundOutput.cpp
+  src/platform/StatisticsFile.cpp
   src/platform/WaveFile.cpp
   src/platform/WebPage.cpp
   ${tarnwick_tutorial_resources}
 )
 set_target_properties(tarnwick_platform PROPERTIES AUTOMOC ON)
 target_include_directories(tarnwick_platform PUBLIC src/platform)
-target_link_libraries(tarnwick_platform PUBLIC tarnwick_core Qt6::Gui PRIVATE JPEG::JPEG Threads::Threads ${CMAKE_DL_LIBS})
+target_link_libraries(tarnwick_platform PUBLIC tarnwick_core Qt6::Gui PRIVATE JPEG::JPEG nlohmann_json::nlohmann_json Threads::Threads ${CMAKE_DL_LIBS})
 target_compile_definitions(tarnwick_platform PRIVATE
   TARNWICK_SOUND_DIR="${CMAKE_INSTALL_FULL_DATADIR}/tarnwick/sounds"
   TARNWICK_BUILD_SOUND_DIR="${TARNWICK_BUILD_SOUND_DIR}"

@@ -20,3 +20,7 @@ tarnwick_add_qt_test(platform_jpeg_writer_test
   LIBRARIES tarnwick_platform JPEG::JPEG
   INCLUDES tests/platform
   ENVIRONMENT LANG=C.UTF-8)
+
+add_executable(platform_statistics_file_test tests/platform/StatisticsFileTest.cpp)
+target_link_libraries(platform_statistics_file_test PRIVATE tarnwick_platform GTest::gtest_main)
+gtest_discover_tests(platform_statistics_file_test DISCOVERY_TIMEOUT 60)

@@ -6,6 +6,7 @@ add_library(tarnwick_ui STATIC
   src/ui/BoardPainter.cpp
   src/ui/BoardWidget.cpp
   src/ui/CardArt.cpp
+  src/ui/CommandLine.cpp
   src/ui/DeckPatterns.cpp
   src/ui/DragController.cpp
   src/ui/DragOverlay.cpp
@@ -24,11 +25,13 @@ add_library(tarnwick_ui STATIC
   src/ui/SortBar.cpp
   src/ui/StatusBarPanels.cpp
   src/ui/dialogs/ChangePatternForm.cpp
+  src/ui/dialogs/DealNumberForm.cpp
   src/ui/dialogs/DirectPlayForm.cpp
   src/ui/dialogs/EndOfGameForm.cpp
   src/ui/dialogs/HowToPlayForm.cpp
   src/ui/dialogs/PickCardForm.cpp
   src/ui/dialogs/RuleForms.cpp
+  src/ui/dialogs/StatisticsForm.cpp
 )
 set_target_properties(tarnwick_ui PROPERTIES AUTOMOC ON)
 target_include_directories(tarnwick_ui PUBLIC src/ui src/ui/dialogs)

@@ -61,3 +61,19 @@ tarnwick_add_qt_test(dragdrop_x11_test X11
 tarnwick_add_x11_test(window_whole_cycle_x11_test
   --own-display "${CMAKE_SOURCE_DIR}/tests/ui/cycle/whole-cycle-x11.sh" $<TARGET_FILE:tarnwick>)
 set_tests_properties(window_whole_cycle_x11_test PROPERTIES TIMEOUT 240)
+
+# Statistics and deal numbers: the dialogs, the window against the engine (a
+# deal number deals the same rack in both), and the program's command line
+# without a display.
+tarnwick_add_qt_test(dialogs_statistics_form_test
+  SOURCES tests/ui/dialogs/StatisticsFormTest.cpp
+  LIBRARIES tarnwick_ui
+  ENVIRONMENT LANG=C.UTF-8)
+tarnwick_add_qt_test(window_statistics_test
+  SOURCES tests/ui/window/StatisticsWindowTest.cpp
+  LIBRARIES tarnwick_ui tarnwick_engine
+  INCLUDES tests/ui/window
+  ENVIRONMENT LANG=C.UTF-8)
+add_test(NAME program_command_line_test
+  COMMAND bash "${CMAKE_SOURCE_DIR}/tests/ui/cycle/command-line.sh" $<TARGET_FILE:tarnwick> "${PROJECT_VERSION}")
+set_tests_properties(program_command_line_test PROPERTIES TIMEOUT 60)

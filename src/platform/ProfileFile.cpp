@@ -383,6 +383,11 @@ int ParseProfileInt(std::string_view text, int defaultValue)
 
 // ---------------------------------------------------------------- files
 
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes)
+{
+    return ReplaceFile(path, bytes);
+}
+
 std::string ProfilePath(std::string_view fileName)
 {
     if (fileName.find('/') != std::string_view::npos)

@@ -51,6 +51,11 @@ int ParseProfileInt(std::string_view text, int defaultValue);
 // given. A name with a '/' is taken as a path as it is.
 std::string ProfilePath(std::string_view fileName);
 
+// Replaces the file at `path` whole, making its folders as needed: a temporary
+// file in the same folder, flushed to disk, then renamed over it, so the file is
+// always either the old or the new bytes. False when that is refused.
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
 // "Unable to write to <path>".
 class TProfileWriteError : public std::runtime_error {
 public:

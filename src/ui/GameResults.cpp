@@ -20,7 +20,9 @@ TGameResults::~TGameResults()
 TResultsLabels TGameResults::Labels() const
 {
     const TFormState state = game_.FormState();
-    return {QString::fromStdString(state.PlayerName), state.iScoreLabel, state.iCardsLeftLabel};
+    const std::optional<std::uint64_t> deal = game_.DealNumber();
+    return {QString::fromStdString(state.PlayerName), state.iScoreLabel, state.iCardsLeftLabel,
+            deal ? QString::number(*deal) : QString()};
 }
 
 void TGameResults::OpenResults()

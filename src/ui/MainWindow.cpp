@@ -18,18 +18,23 @@
 #include "SettingsFile.h"
 #include "SortBar.h"
 #include "Sound.h"
+#include "StatisticsFile.h"
 #include "StatusBarPanels.h"
 #include "WebPage.h"
 #include "dialogs/DirectPlayForm.h"
 #include "dialogs/ChangePatternForm.h"
+#include "dialogs/DealNumberForm.h"
 #include "dialogs/EndOfGameForm.h"
 #include "dialogs/HowToPlayForm.h"
 #include "dialogs/PickCardForm.h"
 #include "dialogs/RuleForms.h"
+#include "dialogs/StatisticsForm.h"
 #include "game/MoveExport.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -146,7 +151,8 @@ QString TMainWindow::DesignCaption()
 // ---------------------------------------------------------------- FormCreate
 
 TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
-    : QMainWindow(parent), game_(this, seed != 0 ? seed : ClockSeed()), sound_(std::make_unique<TSound>())
+    : QMainWindow(parent), game_(this, seed != 0 ? seed : ClockSeed()), sound_(std::make_unique<TSound>()),
+      dealNumbers_(seed != 0 ? seed : ClockSeed())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -348,12 +354,17 @@ void TMainWindow::BuildMenus()
     game->setObjectName(QStringLiteral("Game1"));
     QAction* start = game->addAction(QStringLiteral("&Start a New Game"), this, &TMainWindow::StartaNewGame1Click);
     start->setObjectName(QStringLiteral("StartaNewGame1"));
+    QAction* numbered =
+        game->addAction(QStringLiteral("Play a &Numbered Deal..."), this, &TMainWindow::PlayaNumberedDeal1Click);
+    numbered->setObjectName(QStringLiteral("PlayaNumberedDeal1"));
     QAction* deck =
         game->addAction(QStringLiteral("&Change Deck Pattern..."), this, &TMainWindow::ChangeDeckPattern1Click);
     deck->setObjectName(QStringLiteral("ChangeDeckPattern1"));
     QAction* hint = game->addAction(QStringLiteral("&Hint"), this, &TMainWindow::Hint1Click);
     hint->setObjectName(QStringLiteral("Hint1"));
     hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction* statistics = game->addAction(QStringLiteral("S&tatistics..."), this, &TMainWindow::Statistics1Click);
+    statistics->setObjectName(QStringLiteral("Statistics1"));
     game->addSeparator();
     QAction* exit = game->addAction(QStringLiteral("E&xit..."), this, &TMainWindow::Exit1Click);
     exit->setObjectName(QStringLiteral("Exit1"));
@@ -558,6 +569,7 @@ void TMainWindow::FormActivate()
     }
     {
         TGameCall call(*this);
+        game_.Seed(NextDealNumber());
         game_.NewGame(*settings);
     }
     AnimTimer_->start();
@@ -570,10 +582,8 @@ std::optional<TGameSettings> TMainWindow::RunSetupDialog()
     if (!bAskForSettings_)
         return startSettings_;
 
-    if (bClockSeeded_) {
+    if (bClockSeeded_)
         iSeed_ = ClockSeed();
-        game_.Seed(iSeed_);
-    }
     const TSetupKeys keys = TSettingsFile::ReadSetupKeys();
     TSetupFields fields;
     fields.Name = SettingText(keys.Name);
@@ -684,6 +694,78 @@ void TMainWindow::StoreDeckImage(int n)
     } catch (const TProfileWriteError& error) {
         ShowWriteError(error);
     }
+}
+
+std::uint64_t TMainWindow::NextDealNumber()
+{
+    if (nextDeal_) {
+        const std::uint64_t deal = *nextDeal_;
+        nextDeal_.reset();
+        return deal;
+    }
+    return dealNumbers_.Next();
+}
+
+void TMainWindow::PlayaNumberedDeal1Click()
+{
+    if (iGameCallDepth_ > 0 || bActivating_)
+        return;
+    if (!dealNumberForm_)
+        dealNumberForm_ = new TDealNumberForm(this);
+    // The deal on the table is offered, so playing it again takes one key.
+    const std::optional<std::uint64_t> deal = dealNumberForm_->Ask(game_.DealNumber());
+    activateWindow();
+    if (!deal)
+        return;
+    SetNextDeal(*deal);
+    StartaNewGame1Click();
+}
+
+void TMainWindow::Statistics1Click()
+{
+    std::vector<TGameRecord> games;
+    const std::string folder = QFile::encodeName(statisticsFolder_).toStdString();
+    if (!folder.empty()) {
+        const TStatisticsOutcome outcome = TStatisticsFile(folder).Read(games);
+        ShowStatisticsOutcome(outcome, QStringLiteral("The statistics could not be read."));
+        if (!outcome.bOk)
+            return;
+    }
+    if (!statisticsForm_)
+        statisticsForm_ = new TStatisticsForm(this);
+    // After a reset the dialog comes back, empty, so the player sees it done.
+    while (statisticsForm_->Show(Summarize(games), game_.HighScoringGame) == TStatisticsForm::TChoice::Reset) {
+        games.clear();
+        if (folder.empty())
+            continue;
+        const TStatisticsOutcome outcome = TStatisticsFile(folder).Clear();
+        ShowStatisticsOutcome(outcome, QStringLiteral("The statistics could not be cleared."));
+        if (!outcome.bOk)
+            break;
+    }
+    activateWindow();
+}
+
+void TMainWindow::RecordGame(const TGameRecord& record)
+{
+    if (statisticsFolder_.isEmpty())
+        return;
+    const TStatisticsFile file(QFile::encodeName(statisticsFolder_).toStdString());
+    const TStatisticsOutcome outcome = file.Append(record);
+    ShowStatisticsOutcome(outcome, QStringLiteral("This game could not be added to the statistics."));
+}
+
+void TMainWindow::ShowStatisticsOutcome(const TStatisticsOutcome& outcome, const QString& failure)
+{
+    const QString title = QStringLiteral("Tarnwick");
+    if (!outcome.SetAsidePath.empty())
+        QMessageBox::warning(this, title,
+                             QStringLiteral("The statistics file could not be used: %1.\n\nIt has been kept as\n%2\n"
+                                            "and a new statistics file has been started.")
+                                 .arg(QString::fromStdString(outcome.Problem),
+                                      QString::fromStdString(outcome.SetAsidePath)));
+    if (!outcome.bOk)
+        QMessageBox::warning(this, title, failure + QStringLiteral("\n\n") + QString::fromStdString(outcome.Error));
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event)
@@ -1009,11 +1091,24 @@ void TMainWindow::EndOfGame()
 {
     if (!endOfGameForm_)
         endOfGameForm_ = new TEndOfGameForm(this);
+    // The cards the results dialog counts down and the Jokers it charges, as they were before it did.
+    const int local = game_.GameGlobals.iLocalPlayer;
+    TGameRecord record;
+    record.iCardsLeft = game_.FormState().iCardsLeftLabel;
+    record.iJokersLeft = game_.GameGlobals.aPlayerJokers[local];
     {
         TGameResults results(game_, *Board1_);
         endOfGameForm_->Run(results, *this);
     }
+    record.Date = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    record.Name = game_.Settings().PlayerName;
+    record.bHighScoring = game_.Settings().bHighScoringGame;
+    record.iTimeChoice = game_.Settings().iGameTimeChoice;
+    record.iScore = game_.FormState().iScoreLabel;
+    record.iMovesMade = game_.MovesMade();
+    record.Deal = game_.DealNumber().value_or(0);
     game_.CloseResults();
+    RecordGame(record);
     // The next game starts from the message loop, once the tick that ended this one has returned.
     QTimer::singleShot(0, this, &TMainWindow::FormActivate);
 }

@@ -32,6 +32,10 @@ class TBoardWidget;
 class TCardArt;
 class TDirectPlayForm;
 class TChangePatternForm;
+class TDealNumberForm;
+class TStatisticsForm;
+struct TGameRecord;
+struct TStatisticsOutcome;
 class TDragController;
 class TEndOfGameForm;
 class TFocusReturn;
@@ -102,6 +106,16 @@ public:
     void Hint1Click();
     // "Change Deck Pattern...": the chooser; a picture chosen is applied and stored.
     void ChangeDeckPattern1Click();
+    // "Play a Numbered Deal...": asks for a deal number and starts that deal.
+    void PlayaNumberedDeal1Click();
+    // "Statistics...": the statistics dialog; its Reset clears the file.
+    void Statistics1Click();
+    // The next game is dealt from `deal` instead of a number drawn for it.
+    void SetNextDeal(std::uint64_t deal) { nextDeal_ = deal; }
+    // The folder of the statistics file; empty (the default) keeps no
+    // statistics, so tests that finish games leave no trace.
+    void SetStatisticsFolder(const QString& folder) { statisticsFolder_ = folder; }
+    const QString& StatisticsFolder() const { return statisticsFolder_; }
     // The tutorial window, modally (the Help menu, and the first start of a run).
     void ShowTutorial();
     // Deck picture n (1 ... 10, anything else the default) becomes the deck
@@ -134,6 +148,8 @@ public:
     TRuleForms* RuleForms() const { return ruleForms_.get(); }
     THowToPlayForm* HowToPlayForm() const { return howToPlayForm_; }
     TChangePatternForm* ChangePatternForm() const { return changePatternForm_; }
+    TDealNumberForm* DealNumberForm() const { return dealNumberForm_; }     // made at its first showing
+    TStatisticsForm* StatisticsForm() const { return statisticsForm_; }     // made at its first showing
     TSortBar* SortBar(bool highToLow) const { return highToLow ? Panel12 : Panel13; }
     QWidget* CardDeckImageControl() const;
 
@@ -182,6 +198,12 @@ private:
     void ShowWriteError(const std::exception& error);
     // "Deck Image" written to the settings file; a refused write is reported and the picture stays applied.
     void StoreDeckImage(int n);
+    // The number the next game is dealt from: one asked for, or the next of the window's own.
+    std::uint64_t NextDealNumber();
+    // The finished game, added to the statistics file; any trouble is reported and the game goes on.
+    void RecordGame(const TGameRecord& record);
+    // Tells the player about a file set aside or a failed read or write (`failure` opens the message).
+    void ShowStatisticsOutcome(const TStatisticsOutcome& outcome, const QString& failure);
 
     // Counts the window's calls into the game: the game may open a modal dialog
     // from inside one, and a tick must not reach it then.
@@ -201,10 +223,15 @@ private:
     QString baseCaption_;
     TGameSettings startSettings_;
     bool bAskForSettings_ = false;
-    // A window made with a fixed seed keeps its deals reproducible; the setup
-    // dialog reseeds from the clock only one that was seeded from the clock.
+    // The setup dialog's suggested name is drawn from iSeed_, renewed from the
+    // clock at each setup only in a window that was seeded from the clock.
     bool bClockSeeded_ = false;
     std::uint64_t iSeed_ = 0;
+    // Draws each game's deal number; seeded like the game, so a window made
+    // with a fixed seed deals the same games every time.
+    TRandom dealNumbers_;
+    std::optional<std::uint64_t> nextDeal_;
+    QString statisticsFolder_;
     bool bActivating_ = false;
     bool bClosing_ = false;
     bool bLogoDue_ = false;
@@ -252,6 +279,8 @@ private:
     std::unique_ptr<TRuleForms> ruleForms_;
     THowToPlayForm* howToPlayForm_ = nullptr;      // made at its first showing
     TChangePatternForm* changePatternForm_ = nullptr;
+    TDealNumberForm* dealNumberForm_ = nullptr;
+    TStatisticsForm* statisticsForm_ = nullptr;
     int iDeckImage_ = 0; // the deck picture applied, 0 while the standard back shows
     TDragController* drag_ = nullptr;
     QStringList soundsPlayed_;

@@ -212,6 +212,9 @@ void TGame::NewGame(const TGameSettings& settings)
         form_.TimePanelText = TimeLeftText(GameGlobals.iSecondsPerMove);
     }
 
+    dealNumber_ = pendingDeal_;
+    pendingDeal_.reset();
+    iMovesMade_ = 0;
     deck_.Reset();
     deck_.Shuffle();
     ClearRack();
@@ -301,6 +304,7 @@ TOutcome TGame::OkClick()
             return TOutcome::Rejected;
         }
         TakeSnapshot();
+        ++iMovesMade_;
         UpdateJokerCount();
         bMoveCommitting = true;
         iCountDownTag = CountDownStopped;

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,18 @@ public:
     TGame& operator=(const TGame&) = delete;
 
     void SetView(TGameView* view);
-    // Seeds the one generator that shuffles the deck and chooses the time-out swap.
-    void Seed(std::uint64_t seed) { random_.Seed(seed); }
+    // Seeds the one generator that shuffles the deck and chooses the time-out
+    // swap. The next NewGame deals from this seed alone: it is that game's deal number.
+    void Seed(std::uint64_t seed)
+    {
+        random_.Seed(seed);
+        pendingDeal_ = seed;
+    }
+    // The number this game was dealt from; none when it was dealt by a
+    // generator already in use (a game started without a Seed before it).
+    std::optional<std::uint64_t> DealNumber() const { return dealNumber_; }
+    // Moves of this game committed with OK (swaps and passes are no moves).
+    int MovesMade() const { return iMovesMade_; }
 
     // ---------------------------------------------------------------- a game
     // Starts a game with the setup dialog's settings: resets the board, deals
@@ -316,6 +327,9 @@ private:
     bool bLifted_ = false;
     TPlayingCard LiftedCard_ = NoCard;
     TLiftSave liftSave_;
+    std::optional<std::uint64_t> pendingDeal_;
+    std::optional<std::uint64_t> dealNumber_;
+    int iMovesMade_ = 0;
 };
 
 } // namespace tarnwick

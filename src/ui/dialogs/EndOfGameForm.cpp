@@ -153,6 +153,17 @@ TEndOfGameForm::TEndOfGameForm(QWidget* parent) : QDialog(parent)
     image1_->setGeometry(32, 96, 45, 46);
     image1_->setPixmap(TrophyPicture(45, 46));
 
+    // In the gap above the buttons, lined up with them, small enough to leave the layout as it was.
+    dealLbl_ = new QLabel(panel2_);
+    dealLbl_->setObjectName(QStringLiteral("DealLbl"));
+    dealLbl_->setGeometry(112, RowHeight + 2, 249, 15);
+    dealLbl_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont dealFont = ArialBold(11);
+    dealFont.setBold(false);
+    dealLbl_->setFont(dealFont);
+    dealLbl_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dealLbl_->hide();
+
     bitBtn1_ = MakeButton(panel2_, "BitBtn1", QStringLiteral("&Save Game Screenshot"), {112, 91, 249, 32}, CameraGlyph());
     // Enter must not open the save dialog by accident; Space, a click or Alt+S does.
     bitBtn1_->setAutoDefault(false);
@@ -305,6 +316,8 @@ void TEndOfGameForm::FormActivate()
     rowCardsLeft_[1]->setText(CardsLeftText(labels.iCardsLeft));
     rowScores_[1]->setText(QString::number(labels.iScore) + QStringLiteral(" Points"));
     rowPanels_[1]->show();
+    dealLbl_->setText(QStringLiteral("Deal ") + labels.Deal);
+    dealLbl_->setVisible(!labels.Deal.isEmpty());
     HighlightLeaders();
 
     host_->OpenResults();

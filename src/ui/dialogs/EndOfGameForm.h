@@ -94,6 +94,8 @@ public:
     QLabel* PlayerName(int row) const { return rowNames_[static_cast<std::size_t>(row)]; }
     QLabel* PlayerCardsLeft(int row) const { return rowCardsLeft_[static_cast<std::size_t>(row)]; }
     QLabel* PlayerScore(int row) const { return rowScores_[static_cast<std::size_t>(row)]; }
+    // "Deal <number>" between the player's row and the buttons; hidden for a game without one.
+    QLabel* DealLabel() const { return dealLbl_; }
 
 public slots:
     // Escape lands here: the first enabled of OK and screenshot is pressed.
@@ -131,6 +133,7 @@ private:
     std::array<QLabel*, Rows + 1> rowCardsLeft_{};
     std::array<QLabel*, Rows + 1> rowScores_{};
     QLabel* image1_;
+    QLabel* dealLbl_;
     QPushButton* bitBtn1_;
     QPushButton* okBtn_;
     QTimer* timer1_;

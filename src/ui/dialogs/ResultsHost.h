@@ -13,6 +13,7 @@ struct TResultsLabels {
     QString Name;
     int iScore = 0;
     int iCardsLeft = 0;
+    QString Deal; // the game's deal number in decimal; empty when it has none
 };
 
 class TResultsHost {

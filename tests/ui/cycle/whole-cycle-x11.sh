@@ -13,7 +13,7 @@ set -euo pipefail
 GAME=$1
 SHOTS=${2:-}
 WORK=$(mktemp -d)
-export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config XDG_DATA_HOME=$WORK/data XDG_RUNTIME_DIR=$WORK/runtime
 mkdir -p "$HOME/Pictures" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
@@ -146,4 +146,7 @@ GAME_PID=""
 ini=$(ls "$XDG_CONFIG_HOME"/Tarnwick.ini 2>/dev/null || true)
 [ -n "$ini" ] || fail "no settings file written"
 grep -q '^Name=Cycle Tester' "$ini" || fail "name not stored: $(cat "$ini")"
+# The finished game is in the statistics, under that name.
+stats=$XDG_DATA_HOME/tarnwick/statistics.json
+grep -q '"name": "Cycle Tester"' "$stats" 2>/dev/null || fail "game not recorded in $stats"
 echo "whole cycle passed"

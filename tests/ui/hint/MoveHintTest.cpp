@@ -219,7 +219,7 @@ private slots:
         QTest::addColumn<int>("turn");
         QTest::newRow("first move, dealt") << quint64(42) << true << QStringList() << 1;
         QTest::newRow("first move, dealt, low-scoring") << quint64(42) << false << QStringList() << 1;
-        QTest::newRow("first move, another deal") << quint64(1234) << true << QStringList() << 1;
+        QTest::newRow("first move, another deal") << quint64(1235) << true << QStringList() << 1;
         QTest::newRow("first move with a Joker")
             << quint64(7) << true << QStringList{"JK", "7C", "7D", "KS", "2H", "9C", "QD"} << 1;
         QTest::newRow("second turn after the hinted move") << quint64(42) << true << QStringList() << 2;

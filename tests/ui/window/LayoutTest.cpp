@@ -202,8 +202,9 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("Game") << QStringLiteral("&Game")
                               << QStringList{QStringLiteral("&Start a New Game"),
+                                             QStringLiteral("Play a &Numbered Deal..."),
                                              QStringLiteral("&Change Deck Pattern..."), QStringLiteral("&Hint"),
-                                             QString(),
+                                             QStringLiteral("S&tatistics..."), QString(),
                                              QStringLiteral("E&xit...")};
         QTest::newRow("Help") << QStringLiteral("&Help")
                               << QStringList{QStringLiteral("Show All &Valid Card Combinations..."),

@@ -1,0 +1,19 @@
+#pragma once
+// Deal numbers: every game is dealt from one unsigned 64-bit number, written in
+// decimal wherever a player reads or types it. The same number deals the same
+// cards on every machine (see cards/Random.h).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// Decimal digits with blanks around them allowed; nullopt for anything else,
+// and for a number beyond 64 bits.
+std::optional<std::uint64_t> ParseDealNumber(std::string_view text);
+// Why `text` is no deal number, in a sentence for the player; empty when it is one.
+std::string DealNumberProblem(std::string_view text);
+
+} // namespace tarnwick

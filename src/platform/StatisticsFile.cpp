@@ -1,0 +1,403 @@
+#include "StatisticsFile.h"
+
+#include "ProfileFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarnwick {
+
+namespace {
+
+using TJson = nlohmann::ordered_json;
+
+constexpr const char* FormatName = "tarnwick-statistics";
+constexpr int FormatVersion = 1;
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return entry->pw_dir;
+    return ".";
+}
+
+// ---------------------------------------------------------------- the document
+
+TJson NewDocument()
+{
+    TJson doc = TJson::object();
+    doc["format"] = FormatName;
+    doc["version"] = FormatVersion;
+    doc["games"] = TJson::array();
+    return doc;
+}
+
+TJson RecordJson(const TGameRecord& game)
+{
+    TJson record = TJson::object();
+    record["date"] = game.Date;
+    record["name"] = game.Name;
+    record["scoring"] = game.bHighScoring ? "high" : "low";
+    record["time"] = game.iTimeChoice;
+    record["score"] = game.iScore;
+    record["cardsLeft"] = game.iCardsLeft;
+    record["jokersLeft"] = game.iJokersLeft;
+    record["moves"] = game.iMovesMade;
+    // A string: many JSON readers keep numbers as doubles, which hold 53 bits, not 64.
+    record["deal"] = std::to_string(game.Deal);
+    return record;
+}
+
+bool IsDate(const std::string& text)
+{
+    static constexpr std::string_view Pattern = "dddd-dd-ddTdd:dd:ddZ";
+    if (text.size() != Pattern.size())
+        return false;
+    for (std::size_t i = 0; i < Pattern.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (Pattern[i] == 'd' ? !digit : text[i] != Pattern[i])
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::uint64_t> ParseDecimal(const std::string& text)
+{
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// Reads member `key` as a whole number in [low, high].
+bool ReadInt(const TJson& record, const char* key, long long low, long long high, int& out, std::string& problem)
+{
+    const auto it = record.find(key);
+    bool ok = it != record.end() && it->is_number_integer();
+    if (ok) {
+        if (it->is_number_unsigned())
+            ok = it->get<std::uint64_t>() <= static_cast<std::uint64_t>(high);
+        else
+            ok = it->get<std::int64_t>() >= low && it->get<std::int64_t>() <= high;
+    }
+    if (!ok) {
+        problem = std::string("\"") + key + "\" is missing or out of range";
+        return false;
+    }
+    out = static_cast<int>(it->get<std::int64_t>());
+    return true;
+}
+
+bool ReadRecord(const TJson& record, TGameRecord& game, std::string& problem)
+{
+    if (!record.is_object()) {
+        problem = "it is not an object";
+        return false;
+    }
+    const auto text = [&](const char* key, std::string& out) {
+        const auto it = record.find(key);
+        if (it == record.end() || !it->is_string()) {
+            problem = std::string("\"") + key + "\" is missing or not text";
+            return false;
+        }
+        out = it->get<std::string>();
+        return true;
+    };
+    std::string scoring;
+    std::string deal;
+    if (!text("date", game.Date) || !text("name", game.Name) || !text("scoring", scoring) || !text("deal", deal))
+        return false;
+    if (!IsDate(game.Date)) {
+        problem = "\"date\" is not a date like 2026-12-15T23:40:12Z";
+        return false;
+    }
+    if (scoring != "high" && scoring != "low") {
+        problem = "\"scoring\" is neither \"high\" nor \"low\"";
+        return false;
+    }
+    game.bHighScoring = scoring == "high";
+    const std::optional<std::uint64_t> number = ParseDecimal(deal);
+    if (!number) {
+        problem = "\"deal\" is not a decimal number of 64 bits";
+        return false;
+    }
+    game.Deal = *number;
+    return ReadInt(record, "time", 0, 3, game.iTimeChoice, problem) &&
+           ReadInt(record, "score", INT_MIN, INT_MAX, game.iScore, problem) &&
+           ReadInt(record, "cardsLeft", 0, 7, game.iCardsLeft, problem) &&
+           ReadInt(record, "jokersLeft", 0, 7, game.iJokersLeft, problem) &&
+           ReadInt(record, "moves", 0, INT_MAX, game.iMovesMade, problem);
+}
+
+// Checks the whole document; the games go to `games` when it is one of ours.
+bool ReadDocument(const TJson& doc, std::vector<TGameRecord>& games, std::string& problem)
+{
+    if (!doc.is_object() || doc.value("format", TJson()) != FormatName) {
+        problem = "it is not a Tarnwick statistics file";
+        return false;
+    }
+    const TJson version = doc.value("version", TJson());
+    if (!version.is_number_integer() || version.get<std::int64_t>() != FormatVersion) {
+        problem = "it is of a version this program does not know";
+        return false;
+    }
+    const auto list = doc.find("games");
+    if (list == doc.end() || !list->is_array()) {
+        problem = "its list of games is missing";
+        return false;
+    }
+    games.clear();
+    games.reserve(list->size());
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        TGameRecord game;
+        std::string why;
+        if (!ReadRecord((*list)[i], game, why)) {
+            problem = "game " + std::to_string(i + 1) + ": " + why;
+            return false;
+        }
+        games.push_back(std::move(game));
+    }
+    return true;
+}
+
+std::string DocumentText(const TJson& doc)
+{
+    // A name that is no valid UTF-8 is written with replacement characters rather than not at all.
+    return doc.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
+}
+
+// ---------------------------------------------------------------- the file
+
+enum class TRead { Read, Missing, Unreadable };
+
+TRead ReadBytes(const std::string& path, std::string& bytes, std::string& reason)
+{
+    // Non-blocking, so a pipe in the file's place cannot stall the game.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return TRead::Missing;
+        reason = std::strerror(errno);
+        return TRead::Unreadable;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        reason = "it is not a regular file";
+        return TRead::Unreadable;
+    }
+    if (static_cast<std::size_t>(info.st_size) > TStatisticsFile::MaxFileSize) {
+        close(fd);
+        reason = "it is larger than " + std::to_string(TStatisticsFile::MaxFileSize >> 20) + " MB";
+        return TRead::Unreadable;
+    }
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            reason = std::strerror(errno);
+            close(fd);
+            return TRead::Unreadable;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > TStatisticsFile::MaxFileSize) {
+            close(fd);
+            reason = "it is larger than " + std::to_string(TStatisticsFile::MaxFileSize >> 20) + " MB";
+            return TRead::Unreadable;
+        }
+    }
+    close(fd);
+    return TRead::Read;
+}
+
+std::string UtcStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm parts {};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+// Renames the file beside itself under a name no file has yet; the old data stays for the player to look at.
+bool SetAside(const std::string& path, std::string& newPath, std::string& reason)
+{
+    const std::string base = path + ".damaged-" + UtcStamp();
+    for (int n = 1; n < 1000; ++n) {
+        newPath = n == 1 ? base : base + "-" + std::to_string(n);
+        struct stat info {};
+        if (lstat(newPath.c_str(), &info) == 0)
+            continue;
+        if (rename(path.c_str(), newPath.c_str()) == 0)
+            return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+    reason = "too many files were set aside already";
+    return false;
+}
+
+// The document as it stands, or a new one: a file that is no statistics file
+// of ours is set aside first. No document when the file can be neither read nor set aside.
+std::optional<TJson> Load(const std::string& path, TStatisticsOutcome& outcome, std::vector<TGameRecord>* games)
+{
+    std::string bytes;
+    std::string reason;
+    switch (ReadBytes(path, bytes, reason)) {
+    case TRead::Missing:
+        return NewDocument();
+    case TRead::Unreadable:
+        outcome.bOk = false;
+        outcome.Error = "The statistics file " + path + " could not be read: " + reason + ".";
+        return std::nullopt;
+    case TRead::Read:
+        break;
+    }
+    TJson doc = TJson::parse(bytes, nullptr, false);
+    std::vector<TGameRecord> read;
+    std::string problem;
+    if (doc.is_discarded())
+        problem = "it is not valid JSON";
+    else if (ReadDocument(doc, read, problem)) {
+        if (games)
+            *games = std::move(read);
+        return doc;
+    }
+    std::string newPath;
+    if (!SetAside(path, newPath, reason)) {
+        outcome.bOk = false;
+        outcome.Error = "The statistics file " + path + " cannot be used (" + problem +
+                        "), and it could not be set aside: " + reason + ".";
+        return std::nullopt;
+    }
+    outcome.SetAsidePath = newPath;
+    outcome.Problem = problem;
+    return NewDocument();
+}
+
+TStatisticsOutcome Write(const std::string& path, const TJson& doc, TStatisticsOutcome outcome)
+{
+    if (!ReplaceFileAtomically(path, DocumentText(doc))) {
+        outcome.bOk = false;
+        outcome.Error = "Unable to write to " + path;
+    }
+    return outcome;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- summaries
+
+TStatistics Summarize(const std::vector<TGameRecord>& games)
+{
+    TStatistics stats;
+    for (const bool high : {true, false}) {
+        TScoreSummary& kind = high ? stats.High : stats.Low;
+        std::vector<TGameRecord> played;
+        for (const TGameRecord& game : games)
+            if (game.bHighScoring == high)
+                played.push_back(game);
+        kind.iGames = static_cast<int>(played.size());
+        if (played.empty())
+            continue;
+        long long total = 0;
+        for (const TGameRecord& game : played)
+            total += game.iScore;
+        kind.Average = static_cast<double>(total) / static_cast<double>(played.size());
+        kind.iLast = played.back().iScore;
+        // Stable, so of equal scores the earlier game keeps the higher place.
+        std::stable_sort(played.begin(), played.end(), [high](const TGameRecord& a, const TGameRecord& b) {
+            return high ? a.iScore > b.iScore : a.iScore < b.iScore;
+        });
+        kind.iBest = played.front().iScore;
+        played.resize(std::min(played.size(), TStatistics::BestCount));
+        kind.Best = std::move(played);
+    }
+    return stats;
+}
+
+std::string StatisticsText(const std::vector<TGameRecord>& games)
+{
+    TJson doc = NewDocument();
+    for (const TGameRecord& game : games)
+        doc["games"].push_back(RecordJson(game));
+    return DocumentText(doc);
+}
+
+std::optional<std::vector<TGameRecord>> ParseStatistics(std::string_view text, std::string* problem)
+{
+    const TJson doc = TJson::parse(text, nullptr, false);
+    std::vector<TGameRecord> games;
+    std::string why = "it is not valid JSON";
+    if (!doc.is_discarded() && ReadDocument(doc, games, why))
+        return games;
+    if (problem)
+        *problem = why;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- the file
+
+std::string TStatisticsFile::DefaultFolder()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/')
+        return std::string(xdg) + "/tarnwick";
+    return HomeFolder() + "/.local/share/tarnwick";
+}
+
+TStatisticsFile::TStatisticsFile(std::string folder) : path_(std::move(folder) + "/" + FileName) {}
+
+TStatisticsOutcome TStatisticsFile::Read(std::vector<TGameRecord>& games) const
+{
+    TStatisticsOutcome outcome;
+    games.clear();
+    Load(path_, outcome, &games);
+    return outcome;
+}
+
+TStatisticsOutcome TStatisticsFile::Append(const TGameRecord& game) const
+{
+    TStatisticsOutcome outcome;
+    std::optional<TJson> doc = Load(path_, outcome, nullptr);
+    if (!doc)
+        return outcome;
+    (*doc)["games"].push_back(RecordJson(game));
+    return Write(path_, *doc, outcome);
+}
+
+TStatisticsOutcome TStatisticsFile::Clear() const
+{
+    // Whatever stood there is given up on purpose, so nothing needs reading first.
+    return Write(path_, NewDocument(), TStatisticsOutcome{});
+}
+
+} // namespace tarnwick

@@ -1,0 +1,216 @@
+#include "StatisticsForm.h"
+
+#include "UiFonts.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int TextPixels = 13;
+constexpr int TableRows = static_cast<int>(TStatistics::BestCount);
+const char* const Columns[] = {"#", "Score", "Name", "Date", "Deal"};
+constexpr int ColumnCount = 5;
+constexpr int ColumnWidths[ColumnCount] = {30, 60, 160, 150, 170};
+
+QFont PlainFont(int pixels)
+{
+    QFont font = ArialBold(pixels);
+    font.setBold(false);
+    return font;
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment align)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+TStatisticsForm::TStatisticsForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("StatisticsForm"));
+    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFont(PlainFont(TextPixels));
+
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("KindTabs"));
+    tabs_->addTab(BuildTab(0), QStringLiteral("&High-Scoring Game"));
+    tabs_->addTab(BuildTab(1), QStringLiteral("&Low-Scoring Game"));
+    layout->addWidget(tabs_);
+
+    auto* buttons = new QHBoxLayout;
+    resetBtn_ = new QPushButton(QStringLiteral("&Reset..."), this);
+    resetBtn_->setObjectName(QStringLiteral("ResetBtn"));
+    resetBtn_->setAutoDefault(false);
+    closeBtn_ = new QPushButton(QStringLiteral("&Close"), this);
+    closeBtn_->setObjectName(QStringLiteral("CloseBtn"));
+    closeBtn_->setDefault(true);
+    for (QPushButton* button : {resetBtn_, closeBtn_}) {
+        button->setFont(ArialBold(TextPixels));
+        button->setMinimumWidth(100);
+    }
+    buttons->addWidget(resetBtn_);
+    buttons->addStretch(1);
+    buttons->addWidget(closeBtn_);
+    layout->addLayout(buttons);
+
+    connect(resetBtn_, &QPushButton::clicked, this, &TStatisticsForm::ResetBtnClick);
+    connect(closeBtn_, &QPushButton::clicked, this, &QDialog::accept);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* TStatisticsForm::BuildTab(int index)
+{
+    const auto i = static_cast<std::size_t>(index);
+    auto* tab = new QWidget;
+    tab->setObjectName(index == 0 ? QStringLiteral("HighTab") : QStringLiteral("LowTab"));
+    auto* layout = new QVBoxLayout(tab);
+
+    auto* summary = new QGridLayout;
+    const char* const captions[LineCount] = {"Games played:", "Best score:", "Average score:", "Last score:"};
+    for (int line = 0; line < LineCount; ++line) {
+        auto* caption = new QLabel(QString::fromLatin1(captions[line]), tab);
+        auto* value = new QLabel(tab);
+        value->setObjectName(QStringLiteral("Value%1").arg(line));
+        value->setFont(ArialBold(TextPixels));
+        value->setMinimumWidth(90);
+        // Two columns of two lines each: played and best, average and last.
+        summary->addWidget(caption, line % 2, (line / 2) * 2);
+        summary->addWidget(value, line % 2, (line / 2) * 2 + 1);
+        values_[i][static_cast<std::size_t>(line)] = value;
+    }
+    summary->setColumnStretch(4, 1);
+    layout->addLayout(summary);
+
+    auto* heading = new QLabel(QStringLiteral("Ten best games"), tab);
+    heading->setFont(ArialBold(TextPixels));
+    layout->addSpacing(6);
+    layout->addWidget(heading);
+
+    auto* table = new QTableWidget(TableRows, ColumnCount, tab);
+    table->setObjectName(QStringLiteral("BestTable"));
+    QStringList headers;
+    for (const char* column : Columns)
+        headers << QString::fromLatin1(column);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->horizontalHeader()->setFont(ArialBold(TextPixels));
+    int width = 2 * table->frameWidth();
+    for (int column = 0; column < ColumnCount; ++column) {
+        table->setColumnWidth(column, ColumnWidths[column]);
+        width += ColumnWidths[column];
+    }
+    const int rowHeight = table->fontMetrics().height() + 6;
+    for (int row = 0; row < TableRows; ++row)
+        table->setRowHeight(row, rowHeight);
+    table->setFixedSize(width, table->horizontalHeader()->sizeHint().height() + TableRows * rowHeight +
+                                   2 * table->frameWidth());
+    layout->addWidget(table);
+    tables_[i] = table;
+
+    auto* empty = new QLabel(QStringLiteral("No game of this kind has been finished yet."), tab);
+    empty->setObjectName(QStringLiteral("EmptyLbl"));
+    layout->addWidget(empty);
+    empty_[i] = empty;
+    return tab;
+}
+
+QString TStatisticsForm::DateText(const std::string& utc)
+{
+    QDateTime when = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODate);
+    if (!when.isValid())
+        return QString::fromStdString(utc);
+    // Minutes are enough to tell games apart; the seconds only crowd the column.
+    const QDateTime local = when.toLocalTime();
+    return QLocale().toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           local.time().toString(QStringLiteral("HH:mm"));
+}
+
+QString TStatisticsForm::AverageText(const TScoreSummary& kind)
+{
+    if (kind.iGames == 0)
+        return QStringLiteral("-");
+    return QLocale().toString(kind.Average, 'f', 1);
+}
+
+void TStatisticsForm::Fill(int index, const TScoreSummary& kind)
+{
+    const auto i = static_cast<std::size_t>(index);
+    const bool any = kind.iGames > 0;
+    const auto number = [any](int value) { return any ? QString::number(value) : QStringLiteral("-"); };
+    values_[i][Games]->setText(QString::number(kind.iGames));
+    values_[i][Best]->setText(number(kind.iBest));
+    values_[i][Average]->setText(AverageText(kind));
+    values_[i][Last]->setText(number(kind.iLast));
+
+    QTableWidget* table = tables_[i];
+    table->clearContents();
+    for (int row = 0; row < TableRows; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (r >= kind.Best.size())
+            continue;
+        const TGameRecord& game = kind.Best[r];
+        const QString name = QString::fromStdString(game.Name);
+        table->setItem(row, 0, Cell(QString::number(row + 1), Qt::AlignRight));
+        table->setItem(row, 1, Cell(QString::number(game.iScore), Qt::AlignRight));
+        QTableWidgetItem* nameCell = Cell(name, Qt::AlignLeft);
+        nameCell->setToolTip(name);
+        table->setItem(row, 2, nameCell);
+        table->setItem(row, 3, Cell(DateText(game.Date), Qt::AlignLeft));
+        table->setItem(row, 4, Cell(QString::number(game.Deal), Qt::AlignRight));
+    }
+    empty_[i]->setVisible(!any);
+}
+
+void TStatisticsForm::SetStatistics(const TStatistics& statistics)
+{
+    Fill(0, statistics.High);
+    Fill(1, statistics.Low);
+    resetBtn_->setEnabled(statistics.High.iGames + statistics.Low.iGames > 0);
+}
+
+TStatisticsForm::TChoice TStatisticsForm::Show(const TStatistics& statistics, bool highFirst)
+{
+    SetStatistics(statistics);
+    tabs_->setCurrentIndex(highFirst ? 0 : 1);
+    choice_ = TChoice::Close;
+    closeBtn_->setFocus();
+    exec();
+    return choice_;
+}
+
+void TStatisticsForm::ResetBtnClick()
+{
+    const auto answer = QMessageBox::question(this, QString::fromLatin1(Caption), QString::fromLatin1(ResetQuestion),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    choice_ = TChoice::Reset;
+    accept();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,217 @@
+// The statistics dialog shows the summary it is given and asks before a reset;
+// the numbered-deal dialog refuses what is no deal number and says why; the
+// command line reads its options.
+
+#include "CommandLine.h"
+#include "ModalCloser.h"
+#include "dialogs/DealNumberForm.h"
+#include "dialogs/StatisticsForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarnwick;
+
+namespace {
+
+TGameRecord Game(int score, bool high, const std::string& name)
+{
+    TGameRecord game;
+    game.Date = "2026-12-15T20:30:00Z";
+    game.Name = name;
+    game.bHighScoring = high;
+    game.iScore = score;
+    game.Deal = 18446744073709551615u;
+    return game;
+}
+
+// Runs `step` once the dialog is up, from the event loop.
+void WhenShown(QWidget* dialog, const std::function<void()>& step)
+{
+    auto* timer = new QTimer(dialog);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, dialog, [=] {
+        if (!dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        step();
+    });
+    timer->start();
+}
+
+} // namespace
+
+class StatisticsFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void summary_and_ten_best_per_kind()
+    {
+        std::vector<TGameRecord> games;
+        for (int i = 1; i <= 12; ++i)
+            games.push_back(Game(i * 10, true, "Player " + std::to_string(i)));
+        games.push_back(Game(-35, false, "Low Lou"));
+        TStatisticsForm form;
+        form.SetStatistics(Summarize(games));
+
+        QCOMPARE(form.Value(true, TStatisticsForm::Games)->text(), QStringLiteral("12"));
+        QCOMPARE(form.Value(true, TStatisticsForm::Best)->text(), QStringLiteral("120"));
+        QCOMPARE(form.Value(true, TStatisticsForm::Average)->text(), QStringLiteral("65.0"));
+        QCOMPARE(form.Value(true, TStatisticsForm::Last)->text(), QStringLiteral("120"));
+        QTableWidget* high = form.BestTable(true);
+        QCOMPARE(high->item(0, 1)->text(), QStringLiteral("120"));
+        QCOMPARE(high->item(0, 2)->text(), QStringLiteral("Player 12"));
+        QCOMPARE(high->item(0, 4)->text(), QStringLiteral("18446744073709551615"));
+        QVERIFY(!high->item(0, 3)->text().isEmpty());
+        QCOMPARE(high->item(9, 1)->text(), QStringLiteral("30"));
+
+        QCOMPARE(form.Value(false, TStatisticsForm::Games)->text(), QStringLiteral("1"));
+        QCOMPARE(form.Value(false, TStatisticsForm::Best)->text(), QStringLiteral("-35"));
+        QCOMPARE(form.BestTable(false)->item(0, 2)->text(), QStringLiteral("Low Lou"));
+        QVERIFY(!form.BestTable(false)->item(1, 1));
+        QVERIFY(form.ResetBtn()->isEnabled());
+
+        // Every row of the ten shows whole: the table needs no scroll bar.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(high->viewport()->height() >= high->rowViewportPosition(9) + high->rowHeight(9));
+    }
+
+    void nothing_recorded_shows_dashes_and_no_reset()
+    {
+        TStatisticsForm form;
+        form.SetStatistics(Summarize({}));
+        for (const bool kind : {true, false}) {
+            QCOMPARE(form.Value(kind, TStatisticsForm::Games)->text(), QStringLiteral("0"));
+            QCOMPARE(form.Value(kind, TStatisticsForm::Best)->text(), QStringLiteral("-"));
+            QCOMPARE(form.Value(kind, TStatisticsForm::Average)->text(), QStringLiteral("-"));
+        }
+        QVERIFY(!form.ResetBtn()->isEnabled());
+    }
+
+    void reset_answers_only_after_yes_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("No keeps the dialog, then Close") << int(QMessageBox::No) << false;
+        QTest::newRow("Yes answers Reset") << int(QMessageBox::Yes) << true;
+    }
+
+    void reset_answers_only_after_yes()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, reset);
+        TStatisticsForm form;
+        bool stillOpenAfterNo = false;
+        QString question;
+        WhenShown(&form, [&] {
+            TModalCloser closer(static_cast<QMessageBox::StandardButton>(answer));
+            form.ResetBtn()->click();
+            question = closer.Text();
+            stillOpenAfterNo = form.isVisible();
+            if (form.isVisible())
+                form.CloseBtn()->click();
+        });
+        const TStatisticsForm::TChoice choice = form.Show(Summarize({Game(5, false, "A")}), false);
+        QCOMPARE(question, QString::fromLatin1(TStatisticsForm::ResetQuestion));
+        QCOMPARE(choice == TStatisticsForm::TChoice::Reset, reset);
+        QCOMPARE(stillOpenAfterNo, !reset);
+        QCOMPARE(form.Tabs()->currentIndex(), 1);
+    }
+
+    void deal_number_refused_with_a_reason_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QString() << QStringLiteral("Type the number");
+        QTest::newRow("letters") << QStringLiteral("seven") << QStringLiteral("digits 0 to 9");
+        QTest::newRow("negative") << QStringLiteral("-1") << QStringLiteral("digits 0 to 9");
+        QTest::newRow("too large") << QStringLiteral("18446744073709551616") << QStringLiteral("at most");
+    }
+
+    void deal_number_refused_with_a_reason()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        TDealNumberForm form;
+        QString shown;
+        bool openAfterBadOk = false;
+        WhenShown(&form, [&] {
+            form.NumberEdit()->setText(text);
+            QTest::keyClick(form.NumberEdit(), Qt::Key_Return);
+            shown = form.ProblemLabel()->text();
+            openAfterBadOk = form.isVisible();
+            // A new attempt clears the complaint; a good number closes the dialog.
+            form.NumberEdit()->clear();
+            QTest::keyClicks(form.NumberEdit(), QStringLiteral(" 77 "));
+            QVERIFY(form.ProblemLabel()->text().isEmpty());
+            QTest::keyClick(form.NumberEdit(), Qt::Key_Return);
+        });
+        const std::optional<std::uint64_t> deal = form.Ask(std::nullopt);
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
+        QVERIFY(openAfterBadOk);
+        QCOMPARE(deal, std::optional<std::uint64_t>(77));
+    }
+
+    void deal_number_suggested_and_cancelled()
+    {
+        TDealNumberForm form;
+        QString suggested;
+        WhenShown(&form, [&] {
+            suggested = form.NumberEdit()->text();
+            QTest::keyClick(&form, Qt::Key_Escape);
+        });
+        QCOMPARE(form.Ask(12345678901234567890u), std::nullopt);
+        QCOMPARE(suggested, QStringLiteral("12345678901234567890"));
+    }
+
+    void command_line_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("deal");
+        QTest::addColumn<QString>("text");
+        const auto P = TCommandLine::Play;
+        const auto R = TCommandLine::Refuse;
+        QTest::newRow("nothing") << QStringList{} << int(P) << QString() << QString();
+        QTest::newRow("deal") << QStringList{"--deal", "42"} << int(P) << "42" << QString();
+        QTest::newRow("deal=") << QStringList{"--deal=18446744073709551615"} << int(P) << "18446744073709551615"
+                               << QString();
+        QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen", "--deal", "7"} << int(P) << "7"
+                                         << QString();
+        QTest::newRow("help") << QStringList{"--help"} << int(TCommandLine::ShowHelp) << QString()
+                              << "Usage: tarnwick [options]";
+        QTest::newRow("-h") << QStringList{"-h"} << int(TCommandLine::ShowHelp) << QString() << "--deal <N>";
+        QTest::newRow("version") << QStringList{"--version"} << int(TCommandLine::ShowVersion) << QString()
+                                 << "Tarnwick Solitaire";
+        QTest::newRow("bad deal") << QStringList{"--deal", "12x"} << int(R) << QString() << "digits 0 to 9";
+        QTest::newRow("deal too large") << QStringList{"--deal", "99999999999999999999"} << int(R) << QString()
+                                        << "at most";
+        QTest::newRow("deal without number") << QStringList{"--deal"} << int(R) << QString() << "deal";
+        QTest::newRow("unknown option") << QStringList{"--colour"} << int(R) << QString() << "colour";
+        QTest::newRow("stray argument") << QStringList{"42"} << int(R) << QString() << "unexpected argument";
+    }
+
+    void command_line()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, deal);
+        QFETCH(QString, text);
+        arguments.prepend(QStringLiteral("/usr/games/tarnwick"));
+        const TCommandLine line = ParseCommandLine(arguments);
+        QCOMPARE(int(line.Action), action);
+        QCOMPARE(line.Deal ? QString::number(*line.Deal) : QString(), deal);
+        QVERIFY2(line.Text.contains(text), qPrintable(line.Text));
+    }
+};
+
+QTEST_MAIN(StatisticsFormTest)
+#include "StatisticsFormTest.moc"
