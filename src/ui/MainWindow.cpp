@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "CursorConfinement.h"
@@ -156,10 +157,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
 
     bClockSeeded_ = seed == 0;
     iSeed_ = seed != 0 ? seed : ClockSeed();
-    game_.GameGlobals.iLocalPlayer = 1;
-    game_.GameGlobals.iCurrentPlayer = 1;
     baseCaption_ = windowTitle();
-    game_.GameState = gsIdle;
 
     BuildControls();
     BuildMenus();
@@ -171,7 +169,6 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     cardCountLbl->setText(QString::number(game_.Deck().Count()));
     MessageMemo_->Clear();
     StatusPanel->move(8, StatusPanel->y());
-    game_.bStartPending = true;
 
     hints_ = new THintRouter(this);
     connect(hints_, &THintRouter::HintChanged, this, &TMainWindow::DisplayHint);
@@ -231,7 +228,7 @@ void TMainWindow::BuildControls()
     Panel1 = MakePanel(central, "Panel1", {0, 0, 498, 531}, QFrame::Raised);
     Board1_ = new TBoardWidget(Panel1);
     Board1_->setObjectName(QStringLiteral("Board1"));
-    Board1_->setGeometry(1, 1, TBoard::DefaultWidth, TBoard::DefaultHeight);
+    Board1_->setGeometry(QRect(QPoint(1, 1), TBoardGeometry::Size()));
 
     BuildPlayerBox(central);
 
@@ -489,7 +486,7 @@ bool TMainWindow::event(QEvent* event)
     // A window that lost the mouse gets no release for a card held on it.
     if (event->type() == QEvent::WindowDeactivate && drag_)
         drag_->Cancel();
-    if (event->type() == QEvent::WindowActivate && game_.bStartPending && !bActivating_)
+    if (event->type() == QEvent::WindowActivate && game_.bStartPending() && !bActivating_)
         // Let the activation finish before a game start opens its dialogs.
         QTimer::singleShot(0, this, &TMainWindow::FormActivate);
     return QMainWindow::event(event);
@@ -519,7 +516,7 @@ void TMainWindow::BuildImageLists()
 
 void TMainWindow::FormActivate()
 {
-    if (!game_.bStartPending || bActivating_ || bClosing_)
+    if (!game_.bStartPending() || bActivating_ || bClosing_)
         return;
     // The setup dialog runs a loop of its own; an activation inside it must not start a second game.
     bActivating_ = true;
@@ -538,9 +535,8 @@ void TMainWindow::FormActivate()
     cardCountLbl->setText(QStringLiteral("52"));
     drag_->Cancel();
     drag_->Confinement()->Release();
-    game_.Board().ResetBoard();
+    game_.PrepareStart();
     Board1_->update();
-    game_.GameState = gsStarting;
 
     if (bFirstStart) {
         bFirstStart = false;
@@ -551,7 +547,7 @@ void TMainWindow::FormActivate()
     const std::optional<TGameSettings> settings = RunSetupDialog();
     if (!settings) {
         // QUIT: the program ends, so no game is dealt.
-        game_.bStartPending = false;
+        game_.CancelStart();
         bActivating_ = false;
         close();
         return;
@@ -776,14 +772,13 @@ void TMainWindow::SyncTimers()
             timer->stop();
         }
     };
-    follow(AnimateTimer_, game_.bAnimateEnabled);
-    follow(CountDownTimer_, game_.bCountDownEnabled);
+    follow(AnimateTimer_, game_.bEndOfGameTimerEnabled());
+    follow(CountDownTimer_, game_.bCountDownEnabled());
 }
 
 void TMainWindow::AnimTimerTimer()
 {
-    const THandList& hands = game_.Board().HandList;
-    const bool legalMove = hands.Count > 0 && !hands.bInvalidHand;
+    const bool legalMove = game_.PaintValidation().bLegal;
     const int frame = okAnimation_.Tick(OKBtn_->isEnabled(), legalMove, game_.CountSwapMarks());
     const qreal dpr = devicePixelRatioF();
     if (frame == animFrameShown_ && animIconRatio_ == dpr)
@@ -803,7 +798,7 @@ void TMainWindow::AnimTimerTimer()
 void TMainWindow::UpdateFormState()
 {
     const TFormState state = game_.FormState();
-    const TDPGlobals& globals = game_.GameGlobals;
+    const TDPGlobals& globals = game_.GameGlobals();
     const bool localTurn = globals.iCurrentPlayer == globals.iLocalPlayer;
 
     OKBtn_->setEnabled(state.bOkEnabled);
@@ -823,7 +818,7 @@ void TMainWindow::UpdateFormState()
     // Between games the rack stays hidden until the next deal. While the
     // results count the cards left down, each card counted leaves the rack from
     // the right, so the rack never shows more cards than the label counts.
-    if (game_.GameState != gsIdle) {
+    if (game_.GameState() != gsIdle) {
         int shown = game_.IsOver() ? state.iCardsLeftLabel : RackSize;
         for (int slot = 1; slot <= RackSize; ++slot) {
             int tag = game_.RackTag(slot);
@@ -844,7 +839,7 @@ void TMainWindow::UpdateFormState()
 
 void TMainWindow::SetPlayerLED()
 {
-    const TDPGlobals& globals = game_.GameGlobals;
+    const TDPGlobals& globals = game_.GameGlobals();
     const QPalette base = palette();
     for (int player = 1; player <= MaxPlayers; ++player) {
         QLabel* name = PlayerInfoControls[0][player];

@@ -2,6 +2,7 @@
 // tick by tick in both scoring kinds, the replay of the run's snapshots, Escape,
 // and the screenshot read back from the JPEG file against the painted board.
 
+#include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
@@ -28,8 +29,8 @@ namespace {
 struct TArt {
     TArt() : art(1.0)
     {
-        art.BuildCardFaceImages(cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
-        art.BuildBoardSquareImages(squares, cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
+        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
+        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
         art.BuildStarImages(stars);
     }
     TBoardImageLists Lists() const { return {&squares, &cards, &stars}; }
@@ -337,7 +338,7 @@ void EndOfGameFormTest::the_screenshot_is_the_final_board_with_its_caption()
     const auto back = ReadJpeg(path);
     QVERIFY2(!back.Image.isNull(), back.Error.c_str());
     QCOMPARE(back.Warnings, 0L);
-    QCOMPARE(back.Image.size(), QSize(TBoard::DefaultWidth, TBoard::DefaultHeight));
+    QCOMPARE(back.Image.size(), QSize(TBoardGeometry::Width, TBoardGeometry::Height));
     QCOMPARE(back.LumaQuantizer, 10); // quality 70
 
     // The final snapshot painted on its own, with and without the caption.
@@ -421,7 +422,7 @@ void EndOfGameFormTest::overwriting_asks_first_and_no_keeps_the_file()
         t.form.BitBtn1Click();
         QCOMPARE(yes.Closed(), 1);
     }
-    QCOMPARE(ReadJpeg(path).Image.size(), QSize(TBoard::DefaultWidth, TBoard::DefaultHeight));
+    QCOMPARE(ReadJpeg(path).Image.size(), QSize(TBoardGeometry::Width, TBoardGeometry::Height));
     QVERIFY(!t.form.IsReplayHeld());
     QVERIFY(t.form.Timer2()->isActive());
 }

@@ -89,8 +89,8 @@ private slots:
         QCOMPARE(window_->AnimTimer()->interval(), 150);
         QCOMPARE(window_->CountDownTimer()->interval(), 1000);
         QCOMPARE(window_->AnimateTimer()->interval(), 1000);
-        QCOMPARE(window_->Game().GameState, gsPlaying);
-        QVERIFY(!window_->Game().bStartPending);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
+        QVERIFY(!window_->Game().bStartPending());
         QVERIFY(!window_->bFirstStart);
     }
 
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(closer.Closed(), 1);
         QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Knocking rules"));
         QCOMPARE(window_->MessageMemo()->LineCount(), 0);
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void ok_tick_animates_while_a_card_is_marked_and_stops_after_undo()
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
         QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));
         QCOMPARE(window_->Game().CountSwapMarks(), 0);
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void cards_left_header_ends_the_game_and_the_next_one_starts()
@@ -251,14 +251,14 @@ private slots:
         const int snapshots = window_->Game().History().Last();
         QWidget* header = window_->findChild<QWidget*>(QStringLiteral("Panel11"));
         QTest::mouseDClick(header, Qt::LeftButton);
-        QCOMPARE(window_->Game().GameState, gsGameOver);
+        QCOMPARE(window_->Game().GameState(), gsGameOver);
 
         // The results dialog refuses to close until its count-down is over.
         TModalCloser closer;
         window_->AnimateTimerTimer();
         QVERIFY(closer.Closed() >= 1);
         QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Game Results"));
-        QTRY_COMPARE(window_->Game().GameState, gsPlaying);
+        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(window_->Game().History().Last() > snapshots);
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
     }
