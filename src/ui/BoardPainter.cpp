@@ -42,22 +42,20 @@ void PaintSlots(QPainter& p, const TBoard& board, const TBoardImageLists& lists)
         for (int col = 1; col <= BoardSize; ++col) {
             const QPoint at = G::PictureOrigin(col, row);
             switch (board.SlotKind(col, row)) {
-            case 0:
+            case TSquareKind::Empty:
                 DrawPicture(p, lists.BoardImageList, at, BoardPictures[row][col]);
                 break;
-            case 1:
+            case TSquareKind::Card:
                 DrawPicture(p, lists.CardImageList, at, CardToCode(board.Cards[col][row]));
                 break;
-            case 2:
+            case TSquareKind::JokerCard:
                 DrawPicture(p, lists.CardImageList, at, CardToCode(board.Cards[col][row]) + HighlightOffset);
                 break;
-            case 3:
+            case TSquareKind::StopEnd:
                 DrawPicture(p, lists.BoardImageList, at, 2);
                 break;
-            case 4:
+            case TSquareKind::PrintedJoker:
                 DrawPicture(p, lists.CardImageList, at, CardToCode(board.JokerFaces[col][row]));
-                break;
-            default:
                 break;
             }
         }

@@ -162,7 +162,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     BuildControls();
     BuildMenus();
     BuildMouse();
-    moveHint_ = new TMoveHint(game_, Board1_, playerCardImages, this);
+    moveHint_ = new TMoveHint(game_, Board1_, rackSlots_, this);
     ruleForms_ = std::make_unique<TRuleForms>(this);
     SetHints();
 
@@ -182,14 +182,14 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     CountDownTimer_->setObjectName(QStringLiteral("CountDownTimer"));
     CountDownTimer_->setInterval(SecondInterval);
     connect(CountDownTimer_, &QTimer::timeout, this, &TMainWindow::CountDownTimerTimer);
-    AnimateTimer_ = new QTimer(this);
-    AnimateTimer_->setObjectName(QStringLiteral("AnimateTimer"));
-    AnimateTimer_->setInterval(SecondInterval);
-    connect(AnimateTimer_, &QTimer::timeout, this, &TMainWindow::AnimateTimerTimer);
-    AnimTimer_ = new QTimer(this);
-    AnimTimer_->setObjectName(QStringLiteral("AnimTimer"));
-    AnimTimer_->setInterval(AnimInterval);
-    connect(AnimTimer_, &QTimer::timeout, this, &TMainWindow::AnimTimerTimer);
+    endOfGameTimer_ = new QTimer(this);
+    endOfGameTimer_->setObjectName(QStringLiteral("AnimateTimer"));
+    endOfGameTimer_->setInterval(SecondInterval);
+    connect(endOfGameTimer_, &QTimer::timeout, this, &TMainWindow::EndOfGameTimerTimer);
+    okAnimationTimer_ = new QTimer(this);
+    okAnimationTimer_->setObjectName(QStringLiteral("AnimTimer"));
+    okAnimationTimer_->setInterval(AnimInterval);
+    connect(okAnimationTimer_, &QTimer::timeout, this, &TMainWindow::OkAnimationTimerTimer);
 
     Board1_->SetBoard(&game_.Board());
     Board1_->SetSound(sound_.get());
@@ -302,7 +302,7 @@ void TMainWindow::BuildChangeCardPanel(QWidget* central)
     ChangeCardPanel = MakePanel(central, "ChangeCardPanel", {499, 270, 293, 153}, QFrame::Raised);
     CardPanel = MakePanel(ChangeCardPanel, "CardPanel", {9, 5, 273, 62}, QFrame::Sunken);
     for (int slot = 1; slot <= RackSize; ++slot)
-        playerCardImages[static_cast<std::size_t>(slot)] = new TRackSlot(slot, CardPanel);
+        rackSlots_[static_cast<std::size_t>(slot)] = new TRackSlot(slot, CardPanel);
 
     Panel12 = new TSortBar(TSortBar::TDirection::HighToLow, CardPanel);
     Panel12->move(3, 5);
@@ -379,7 +379,7 @@ void TMainWindow::BuildMouse()
     controls.Window = this;
     controls.Board = Board1_;
     for (int slot = 1; slot <= RackSize; ++slot)
-        controls.Rack[static_cast<std::size_t>(slot)] = playerCardImages[static_cast<std::size_t>(slot)];
+        controls.Rack[static_cast<std::size_t>(slot)] = rackSlots_[static_cast<std::size_t>(slot)];
     controls.CardPanel = CardPanel;
     controls.ChangeCardPanel = ChangeCardPanel;
     controls.CardDeckImage = CardDeckImage;
@@ -393,7 +393,7 @@ void TMainWindow::BuildMouse()
     drag_->SetStateChanged([this] { UpdateFormState(); });
 
     for (int slot = 1; slot <= RackSize; ++slot) {
-        TRackSlot* rack = playerCardImages[static_cast<std::size_t>(slot)];
+        TRackSlot* rack = rackSlots_[static_cast<std::size_t>(slot)];
         connect(rack, &TRackSlot::MouseDown, drag_, &TDragController::CardImage1MouseDown);
         connect(rack, &TRackSlot::MouseMove, drag_, &TDragController::CardImage1MouseMove);
         connect(rack, &TRackSlot::MouseUp, drag_, &TDragController::CardImage1MouseUp);
@@ -424,7 +424,7 @@ void TMainWindow::SetHints()
     set(UndoBtn, "|Undo the current move");
     set(OKBtn_, "When you have completed a hand or swapped cards, click here to proceed");
     for (int slot = 1; slot <= RackSize; ++slot) {
-        TRackSlot* rackSlot = playerCardImages[static_cast<std::size_t>(slot)];
+        TRackSlot* rackSlot = rackSlots_[static_cast<std::size_t>(slot)];
         set(rackSlot, "|Drag the card from here onto either the board or the deck below");
         set(rackSlot->CardImage(), "|Drag the card from here onto either the board or the deck below");
     }
@@ -457,7 +457,7 @@ void TMainWindow::ShowDeckPicture()
 
 TRackSlot* TMainWindow::RackSlot(int slot) const
 {
-    return slot >= 1 && slot <= RackSize ? playerCardImages[static_cast<std::size_t>(slot)] : nullptr;
+    return slot >= 1 && slot <= RackSize ? rackSlots_[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 void TMainWindow::PlaceOnScreen(const QScreen* screen)
@@ -529,7 +529,7 @@ void TMainWindow::FormActivate()
         for (auto& row : PlayerInfoControls)
             row[player]->setVisible(player == 1);
     for (int slot = 1; slot <= RackSize; ++slot)
-        playerCardImages[static_cast<std::size_t>(slot)]->hide();
+        rackSlots_[static_cast<std::size_t>(slot)]->hide();
 
     StatusLbl2->clear();
     cardCountLbl->setText(QStringLiteral("52"));
@@ -556,7 +556,7 @@ void TMainWindow::FormActivate()
         TGameCall call(*this);
         game_.NewGame(*settings);
     }
-    AnimTimer_->start();
+    okAnimationTimer_->start();
     UpdateFormState();
     bActivating_ = false;
 }
@@ -667,7 +667,7 @@ void TMainWindow::ApplyDeckImage(int n)
     CardImageList_.Replace(DeckBackIndex, picture);
     ShowDeckPicture();
     for (int slot = 1; slot <= RackSize; ++slot) {
-        TRackSlot* rack = playerCardImages[static_cast<std::size_t>(slot)];
+        TRackSlot* rack = rackSlots_[static_cast<std::size_t>(slot)];
         if (IsMarkedTag(rack->ShownTag()) && rack->isVisibleTo(this))
             rack->ShowTag(rack->ShownTag(), CardImageList_);
     }
@@ -685,9 +685,9 @@ void TMainWindow::StoreDeckImage(int n)
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
     bClosing_ = true;
-    AnimateTimer_->stop();
+    endOfGameTimer_->stop();
     CountDownTimer_->stop();
-    AnimTimer_->stop();
+    okAnimationTimer_->stop();
     QMainWindow::closeEvent(event);
 }
 
@@ -739,14 +739,14 @@ void TMainWindow::UndoBtnOldClick()
 
 // The game counts both one-second timers in one Tick(): the end-of-game trigger
 // first, then the move count-down. Both QTimers follow the game's switches, and
-// a second reaches the game once, through AnimateTimer whenever it runs.
+// a second reaches the game once, through the end-of-game timer whenever it runs.
 void TMainWindow::CountDownTimerTimer()
 {
-    if (!AnimateTimer_->isActive())
+    if (!endOfGameTimer_->isActive())
         FeedTick();
 }
 
-void TMainWindow::AnimateTimerTimer()
+void TMainWindow::EndOfGameTimerTimer()
 {
     FeedTick();
 }
@@ -772,11 +772,11 @@ void TMainWindow::SyncTimers()
             timer->stop();
         }
     };
-    follow(AnimateTimer_, game_.bEndOfGameTimerEnabled());
+    follow(endOfGameTimer_, game_.bEndOfGameTimerEnabled());
     follow(CountDownTimer_, game_.bCountDownEnabled());
 }
 
-void TMainWindow::AnimTimerTimer()
+void TMainWindow::OkAnimationTimerTimer()
 {
     const bool legalMove = game_.PaintValidation().bLegal;
     const int frame = okAnimation_.Tick(OKBtn_->isEnabled(), legalMove, game_.CountSwapMarks());
@@ -824,7 +824,7 @@ void TMainWindow::UpdateFormState()
             int tag = game_.RackTag(slot);
             if (tag != RackEmptyTag && shown-- <= 0)
                 tag = RackEmptyTag;
-            playerCardImages[static_cast<std::size_t>(slot)]->ShowTag(tag, CardImageList_);
+            rackSlots_[static_cast<std::size_t>(slot)]->ShowTag(tag, CardImageList_);
         }
     }
 

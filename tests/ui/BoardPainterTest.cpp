@@ -80,7 +80,7 @@ bool Play(TBoard& board, const QString& moves)
 QImage SlotPicture(const QImage& bitmap, int col, int row)
 {
     const qreal dpr = bitmap.devicePixelRatio();
-    const QRect logical((col - 1) * SlotW + 2, (row - 1) * SlotH + 2, 43, 46);
+    const QRect logical(TBoardGeometry::PictureOrigin(col, row), QSize(43, 46));
     QImage part = bitmap.copy(QRect(logical.topLeft() * dpr, logical.size() * dpr));
     part.setDevicePixelRatio(dpr);
     return part;
@@ -282,7 +282,7 @@ void TBoardPainterTest::allowedSquaresAreHatched()
     QVERIFY(Play(board, move));
     QCOMPARE(board.AllowedSlots[col][row], hatched || move.isEmpty() || !local);
     const QImage bitmap = Paint(board, Art().Lists(false), local);
-    const QRect slot((col - 1) * SlotW + 2, (row - 1) * SlotH + 2, 43, 46);
+    const QRect slot(TBoardGeometry::PictureOrigin(col, row), QSize(43, 46));
     const int green = CountIn(bitmap, slot, [](QColor c) { return c == HatchGreen; });
     const int felt = CountIn(bitmap, slot, [](QColor c) { return c != HatchGreen && c.green() > c.red() + 20; });
     if (!hatched) {

@@ -166,14 +166,14 @@ TPlayingCard TBoard::LiftCard(int col, int row)
     return result;
 }
 
-int TBoard::SlotKind(int col, int row) const
+TSquareKind TBoard::SlotKind(int col, int row) const
 {
     if (!Occupied(col, row)) {
         if (StopEnds[col][row])
-            return 3;
-        return JokerSlots[col][row] ? 4 : 0;
+            return TSquareKind::StopEnd;
+        return JokerSlots[col][row] ? TSquareKind::PrintedJoker : TSquareKind::Empty;
     }
-    return JokerSlots[col][row] ? 2 : 1;
+    return JokerSlots[col][row] ? TSquareKind::JokerCard : TSquareKind::Card;
 }
 
 int TBoard::CardCount() const

@@ -47,7 +47,7 @@ public:
     bool PutCard(TPlayingCard card, int col, int row);
     // Takes a card of the current move off the board; NoCard if (col, row) is not one.
     TPlayingCard LiftCard(int col, int row);
-    int SlotKind(int col, int row) const;
+    TSquareKind SlotKind(int col, int row) const;
     int CardCount() const;
 
     // Hand recognition: append to HandList and return true when the run is a hand.

@@ -28,6 +28,10 @@ void FillGrid(TGrid<T>& grid, const T& value)
         column.fill(value);
 }
 
+// What a square shows: its own picture, a card, a Joker standing for a card,
+// a stop end, or the printed Joker of a Joker square.
+enum class TSquareKind : std::uint8_t { Empty, Card, JokerCard, StopEnd, PrintedJoker };
+
 struct TSlotPos {
     int Row = 0;
     int Col = 0;

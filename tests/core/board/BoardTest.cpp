@@ -22,7 +22,7 @@ TEST_F(BoardTest, ANewBoardHasPrintedJokersAndAllowsOnlyTheMiddle)
         int col, row, suite;
     } jokers[] = {{1, 6, 0}, {6, 1, 1}, {6, 11, 2}, {11, 6, 3}};
     for (const auto& j : jokers) {
-        EXPECT_EQ(board.SlotKind(j.col, j.row), 4);
+        EXPECT_EQ(board.SlotKind(j.col, j.row), TSquareKind::PrintedJoker);
         EXPECT_EQ(board.JokerFaces[j.col][j.row], MakeCard(ValueJoker, j.suite));
     }
     EXPECT_FALSE(board.DropCard(Card("8C"), 5, 6));
@@ -105,10 +105,10 @@ TEST_F(BoardTest, ACardOnAnAllowedJokerSquareTakesThePrintedJoker)
     ASSERT_TRUE(board.AllowedSlots[1][6]);
     EXPECT_TRUE(board.DropCard(Card("9D"), 1, 6));
     EXPECT_THAT(host.covered, ElementsAre(TSlotPos{6, 1}));
-    EXPECT_EQ(board.SlotKind(1, 6), 1);
+    EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::Card);
     // Lifting it leaves an empty square; restoring the printed Joker is the game's part.
     EXPECT_EQ(board.LiftCard(1, 6), Card("9D"));
-    EXPECT_EQ(board.SlotKind(1, 6), 0);
+    EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::Empty);
 }
 
 TEST_F(BoardTest, AJokerFromTheRackBecomesThePickedCard)
@@ -119,7 +119,7 @@ TEST_F(BoardTest, AJokerFromTheRackBecomesThePickedCard)
     EXPECT_EQ(host.picks, 1);
     EXPECT_EQ(board.Cards[6][5], Card("9H"));
     EXPECT_TRUE(board.JokerSlots[6][5]);
-    EXPECT_EQ(board.SlotKind(6, 5), 2);
+    EXPECT_EQ(board.SlotKind(6, 5), TSquareKind::JokerCard);
     EXPECT_THAT(host.changed, ElementsAre(Card("9H")));
     EXPECT_EQ(board.iPlayerMovesMade, 1);
 }
@@ -159,11 +159,11 @@ TEST_F(BoardTest, SlotKinds)
                          "-- -- -- -- -- -- -- -- -- -- --",
                          "-- -- -- -- -- JK -- -- -- -- --",
                      });
-    EXPECT_EQ(board.SlotKind(1, 6), 3); // stop end beats the printed Joker
-    EXPECT_EQ(board.SlotKind(11, 6), 4);
-    EXPECT_EQ(board.SlotKind(2, 6), 1);
-    EXPECT_EQ(board.SlotKind(2, 7), 2);
-    EXPECT_EQ(board.SlotKind(3, 3), 0);
+    EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::StopEnd); // stop end beats the printed Joker
+    EXPECT_EQ(board.SlotKind(11, 6), TSquareKind::PrintedJoker);
+    EXPECT_EQ(board.SlotKind(2, 6), TSquareKind::Card);
+    EXPECT_EQ(board.SlotKind(2, 7), TSquareKind::JokerCard);
+    EXPECT_EQ(board.SlotKind(3, 3), TSquareKind::Empty);
     EXPECT_EQ(board.CardCount(), 5);
 }
 

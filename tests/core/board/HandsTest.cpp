@@ -102,7 +102,7 @@ TEST(HandRecognition, AJokerCountsAsTheCardItStandsFor)
                          "-- -- -- -- -- JK -- -- -- -- --",
                      });
     EXPECT_TRUE(board.ClassifyRow(5, 6, 2));
-    EXPECT_EQ(board.SlotKind(5, 6), 2);
+    EXPECT_EQ(board.SlotKind(5, 6), TSquareKind::JokerCard);
 }
 
 TEST(HandTables, NamesAndPoints)

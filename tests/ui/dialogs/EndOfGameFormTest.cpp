@@ -365,7 +365,7 @@ void EndOfGameFormTest::the_screenshot_is_the_final_board_with_its_caption()
     double worstSquare = 0;
     for (int row = 2; row <= 11; ++row)
         for (int col = 1; col <= 11; ++col) {
-            const QRect square((col - 1) * 45 + 2, (row - 1) * 48 + 2, 43, 46);
+            const QRect square(TBoardGeometry::PictureOrigin(col, row), QSize(43, 46));
             worstSquare = std::max(worstSquare, MeanChannelDifference(back.Image, plain, square));
         }
     QVERIFY2(worstSquare < 20.0, qPrintable(QString::number(worstSquare)));
@@ -373,7 +373,7 @@ void EndOfGameFormTest::the_screenshot_is_the_final_board_with_its_caption()
     TBoard dealBoard;
     QVERIFY(t.game.History().CopyToBoard(t.game.History().First(), dealBoard));
     PaintBoard(dealBoard, Art().Lists(), false, deal);
-    const QRect kingOfHearts(5 * 45 + 2, 7 * 48 + 2, 43, 46);
+    const QRect kingOfHearts(TBoardGeometry::PictureOrigin(6, 8), QSize(43, 46));
     const double wrong = MeanChannelDifference(back.Image, deal, kingOfHearts);
     QVERIFY2(wrong > 3 * 20.0, qPrintable(QString::number(wrong)));
     // The caption band matches the captioned board, not the plain one, and is blue on top.

@@ -89,7 +89,7 @@ private slots:
             QTest::keyClick(form, Qt::Key_Escape);
         });
         poll.start();
-        window_->AnimateTimerTimer();
+        window_->EndOfGameTimerTimer();
         poll.stop();
 
         QVERIFY(done);

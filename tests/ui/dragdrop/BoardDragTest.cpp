@@ -176,7 +176,7 @@ private slots:
         QVERIFY(f.Game().bCardDragging());
 
         for (int second = 0; second < 45; ++second)
-            f.W->AnimateTimerTimer();
+            f.W->EndOfGameTimerTimer();
         QVERIFY(!f.Messaged("within the time limit"));
         QVERIFY(f.Game().iCountDownTag() <= 0);
 
@@ -185,7 +185,7 @@ private slots:
         else
             f.ReleaseRack(3, f.RackOrigin(3) + DefaultGrab());
         QVERIFY(!f.Game().bCardDragging());
-        f.W->AnimateTimerTimer();
+        f.W->EndOfGameTimerTimer();
         QVERIFY(f.Messaged("within the time limit"));
     }
 };

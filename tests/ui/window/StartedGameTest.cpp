@@ -84,11 +84,11 @@ private slots:
         QCOMPARE(Text("PlayerInformationBox"), QStringLiteral("One Player"));
         QCOMPARE(window_->StatusBar()->PanelText(1), timePanel);
         QCOMPARE(window_->CountDownTimer()->isActive(), timeChoice != 0);
-        QVERIFY(window_->AnimateTimer()->isActive());
-        QVERIFY(window_->AnimTimer()->isActive());
-        QCOMPARE(window_->AnimTimer()->interval(), 150);
+        QVERIFY(window_->EndOfGameTimer()->isActive());
+        QVERIFY(window_->OkAnimationTimer()->isActive());
+        QCOMPARE(window_->OkAnimationTimer()->interval(), 150);
         QCOMPARE(window_->CountDownTimer()->interval(), 1000);
-        QCOMPARE(window_->AnimateTimer()->interval(), 1000);
+        QCOMPARE(window_->EndOfGameTimer()->interval(), 1000);
         QCOMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(!window_->Game().bStartPending());
         QVERIFY(!window_->bFirstStart);
@@ -144,7 +144,7 @@ private slots:
     {
         Start(2);
         window_->CountDownTimerTimer();
-        window_->AnimateTimerTimer();
+        window_->EndOfGameTimerTimer();
         QCOMPARE(window_->StatusBar()->PanelText(1), QStringLiteral("Time Left: 59 seconds"));
     }
 
@@ -211,7 +211,7 @@ private slots:
         Start(0);
         QList<int> idle;
         for (int i = 0; i < 4; ++i) {
-            window_->AnimTimerTimer();
+            window_->OkAnimationTimerTimer();
             idle << window_->AnimFrameShown();
         }
         QCOMPARE(idle, (QList<int>{0, 0, 0, 0}));
@@ -219,16 +219,16 @@ private slots:
         window_->Game().DoubleClickRackCard(5);
         QList<int> marked;
         for (int i = 0; i < 4; ++i) {
-            window_->AnimTimerTimer();
+            window_->OkAnimationTimerTimer();
             marked << window_->AnimFrameShown();
         }
         std::sort(marked.begin(), marked.end());
         QCOMPARE(marked, (QList<int>{0, 1, 2, 3}));
 
         window_->UndoBtnOldClick();
-        window_->AnimTimerTimer();
+        window_->OkAnimationTimerTimer();
         QCOMPARE(window_->AnimFrameShown(), 0);
-        window_->AnimTimerTimer();
+        window_->OkAnimationTimerTimer();
         QCOMPARE(window_->AnimFrameShown(), 0);
     }
 
@@ -255,7 +255,7 @@ private slots:
 
         // The results dialog refuses to close until its count-down is over.
         TModalCloser closer;
-        window_->AnimateTimerTimer();
+        window_->EndOfGameTimerTimer();
         QVERIFY(closer.Closed() >= 1);
         QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Game Results"));
         QTRY_COMPARE(window_->Game().GameState(), gsPlaying);

@@ -43,10 +43,10 @@ private:
         QCoreApplication::processEvents();
         QCOMPARE(window_->Game().GameState(), gsPlaying);
         window_->CountDownTimer()->setInterval(FastSecond);
-        window_->AnimateTimer()->setInterval(FastSecond);
+        window_->EndOfGameTimer()->setInterval(FastSecond);
         lastScore_ = Score();
         // Connected after the window's own slots, so each look sees the second just counted.
-        for (QTimer* timer : {window_->CountDownTimer(), window_->AnimateTimer()})
+        for (QTimer* timer : {window_->CountDownTimer(), window_->EndOfGameTimer()})
             connect(timer, &QTimer::timeout, this, [this] { Look(); });
     }
 
