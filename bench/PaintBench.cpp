@@ -1,5 +1,6 @@
 // One full paint of a busy mid-game board, with a move and its hands, into the
 // off-screen image that the board widget and the results screenshot draw from.
+#include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "CardArt.h"
 #include "CardNotation.h"
@@ -48,8 +49,8 @@ void BM_PaintBoard(benchmark::State& state)
     TImageList cards;
     TImageList squares;
     TImageList stars;
-    art.BuildCardFaceImages(cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
-    art.BuildBoardSquareImages(squares, cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
+    art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
+    art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
     art.BuildStarImages(stars);
     const TBoardImageLists lists{&squares, &cards, &stars};
     TBoard board;

@@ -67,7 +67,7 @@ bool countAll = false; // --count: the count of every move as `moves` gives it, 
 
 struct TPosition {
     TBoard Board;
-    std::array<int, 8> Rack{}; // real cards only; Jokers are put in per benchmark
+    TRack Rack; // real cards only; Jokers are put in per benchmark
     bool High = true;
     bool FixedRack = false; // the rack is searched as it is, Jokers included
 };
@@ -81,13 +81,13 @@ struct TPickView : TGameView {
 // Plays the hint's move (or swaps, or passes); false when the game is over.
 bool PlayHintTurn(TGame& game, TPickView& view, bool withJokers)
 {
-    if (game.GameState != gsPlaying)
+    if (game.GameState() != gsPlaying)
         return false;
-    std::array<int, 8> rack = game.playerCardImages;
+    TRack rack = game.playerCardImages();
     if (!withJokers)
         for (int& tag : rack)
             tag = IsCardTag(tag) ? tag : RackEmptyTag;
-    const TMoveAnalysis analysis = SearchMoves(game.Board(), rack, game.HighScoringGame, 1, false);
+    const TMoveAnalysis analysis = SearchMoves(game.Board(), rack, game.HighScoringGame(), 1, false);
     if (!analysis.Moves.empty()) {
         for (const TMoveCard& c : analysis.Moves.front().Cards) {
             view.pick = c.Pick;
@@ -114,7 +114,7 @@ TPosition Snapshot(const TGame& game)
     TPosition p;
     p.Board = game.Board();
     p.Board.SetHost(nullptr);
-    p.High = game.HighScoringGame;
+    p.High = game.HighScoringGame();
     for (int slot = 1; slot <= RackSize; ++slot) {
         const int tag = game.RackTag(slot);
         p.Rack[static_cast<std::size_t>(slot)] = IsCardTag(tag) ? tag : RackEmptyTag;
@@ -156,7 +156,7 @@ const std::vector<TPosition>& Positions()
 }
 
 // The rack with `jokers` Jokers: into the empty slots first, then over the last cards.
-std::array<int, 8> WithJokers(std::array<int, 8> rack, int jokers)
+TRack WithJokers(TRack rack, int jokers)
 {
     for (int slot = 1; slot <= RackSize && jokers > 0; ++slot)
         if (rack[static_cast<std::size_t>(slot)] == RackEmptyTag) {
@@ -199,9 +199,10 @@ void BM_Hint(benchmark::State& state)
         settings.bHighScoringGame = false;
         game.NewGame(settings);
         TPosition p = Snapshot(game);
-        p.Rack = {0, JokerCode, JokerCode, JokerCode, JokerCode,
-                  CardToCode(MakeCard(ValueTwo, SuiteHearts)), CardToCode(MakeCard(ValueKing, SuiteHearts)),
-                  CardToCode(MakeCard(ValueQueen, SuiteSpades))};
+        p.Rack = std::array<int, RackSize + 1>{0, JokerCode, JokerCode, JokerCode, JokerCode,
+                                               CardToCode(MakeCard(ValueTwo, SuiteHearts)),
+                                               CardToCode(MakeCard(ValueKing, SuiteHearts)),
+                                               CardToCode(MakeCard(ValueQueen, SuiteSpades))};
         p.FixedRack = true;
         positions.push_back(p);
     }
@@ -211,7 +212,7 @@ void BM_Hint(benchmark::State& state)
     for (auto _ : state) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const TPosition& p = positions[i];
-            const std::array<int, 8> rack = p.FixedRack ? p.Rack : WithJokers(p.Rack, jokers);
+            const TRack rack = p.FixedRack ? p.Rack : WithJokers(p.Rack, jokers);
             const std::size_t before = liveBytes.load();
             peakBytes = before;
             const double start = ThreadMs();

@@ -23,3 +23,11 @@ gtest_discover_tests(engine_tests DISCOVERY_TIMEOUT 60)
 add_executable(engine_garbage tests/engine/EngineGarbage.cpp)
 target_link_libraries(engine_garbage PRIVATE tarnwick_engine)
 add_test(NAME engine_garbage COMMAND engine_garbage --lines 5000)
+
+# Recorded sessions: every reply must stay exactly as it was recorded.
+foreach(session 1 2 3 4 5 6)
+  add_test(NAME engine_golden_session_${session}
+    COMMAND ${CMAKE_COMMAND} -DENGINE=$<TARGET_FILE:tarnwick-engine>
+            -DSESSION=${CMAKE_SOURCE_DIR}/tests/engine/golden/session-${session}.txt
+            -P ${CMAKE_SOURCE_DIR}/tests/engine/golden/ReplaySession.cmake)
+endforeach()

@@ -231,7 +231,7 @@ TEngine::TJson TEngine::ActionReply(TOutcome outcome, const std::string& notTake
 
 std::string TEngine::NotTaken(const std::string& whenPlaying) const
 {
-    if (game_.GameState != gsPlaying)
+    if (game_.GameState() != gsPlaying)
         return "No game is in play.";
     return whenPlaying;
 }
@@ -262,7 +262,7 @@ TEngine::TJson TEngine::New(const TArgs& args)
 
     // A game in progress is abandoned as by "Start a New Game" before the
     // setup dialog's answers start the next one.
-    if (game_.GameState != gsIdle)
+    if (game_.GameState() != gsIdle)
         game_.AbandonGame();
     game_.Seed(*seed);
     game_.NewGame(settings);
@@ -335,7 +335,7 @@ bool TEngine::PickExcludedAfterLift(int col, int row, int col2, int row2, int co
     board.SetHost(nullptr);
     board.JokerSlots[col][row] = false;
     board.LiftCard(col, row);
-    if (game_.bPrintedJokerCovered && game_.CoveredJokerSquare == TSlotPos{row, col})
+    if (game_.bPrintedJokerCovered() && game_.CoveredJokerSquare() == TSlotPos{row, col})
         board.JokerSlots[col][row] = true;
     return board.CardInLines(CodeToCard(code), col2, row2);
 }
@@ -471,8 +471,7 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
     }
     if (what == "rack") {
         ExpectArgs(rest, RackSize, RackSize, "setup rack C1 C2 C3 C4 C5 C6 C7");
-        std::array<int, RackSize + 1> tags{};
-        tags[0] = RackEmptyTag;
+        TRack tags;
         for (std::size_t i = 0; i < rest.size(); ++i) {
             const std::optional<int> tag = ParseRackTag(rest[i]);
             if (!tag)

@@ -38,16 +38,16 @@ ordered_json MarkedSquares(const TGrid<bool>& grid)
 
 } // namespace
 
-ordered_json StateJson(TGame& game)
+ordered_json StateJson(const TGame& game)
 {
-    const TDPGlobals& globals = game.GameGlobals;
+    const TDPGlobals& globals = game.GameGlobals();
     const int local = globals.iLocalPlayer;
     const TFormState form = game.FormState();
     const TBoard& board = game.Board();
 
     ordered_json state;
-    state["game"] = PhaseWord(game.GameState);
-    state["mode"] = game.HighScoringGame ? "high" : "low";
+    state["game"] = PhaseWord(game.GameState());
+    state["mode"] = game.HighScoringGame() ? "high" : "low";
     state["time"] = form.TimePanelText;
     state["score"] = globals.aPlayerScore[local];
     state["deck"] = form.iDeckLabel;

@@ -8,9 +8,7 @@
 
 namespace tarnwick {
 
-// Not const: the hands come from the validation that painting runs, which
-// rewrites the board's HandList as every repaint does.
-nlohmann::ordered_json StateJson(TGame& game);
+nlohmann::ordered_json StateJson(const TGame& game);
 
 // {"cards": [{"slot", "col", "row", "pick"}, ...], "points"}
 nlohmann::ordered_json MoveJson(const TFoundMove& move);

@@ -1,5 +1,6 @@
 #include "BoardPainter.h"
 
+#include "BoardGeometry.h"
 #include "CardArt.h"
 #include "board/Board.h"
 
@@ -17,13 +18,9 @@ namespace tarnwick {
 
 namespace {
 
-constexpr int PictureMargin = 2;
-constexpr int StarOverhang = 9;
+using G = TBoardGeometry;
 
-QPoint PicturePosition(const TBoard& board, int col, int row)
-{
-    return {(col - 1) * board.SlotWidth + PictureMargin, (row - 1) * board.SlotHeight + PictureMargin};
-}
+constexpr int StarOverhang = 9;
 
 void DrawPicture(QPainter& p, const TImageList* list, QPoint at, int index)
 {
@@ -31,35 +28,34 @@ void DrawPicture(QPainter& p, const TImageList* list, QPoint at, int index)
         list->Draw(p, at.x(), at.y(), index);
 }
 
-void DrawStar(QPainter& p, const TBoard& board, const TImageList* stars, TSlotPos slot, int index)
+void DrawStar(QPainter& p, const TImageList* stars, TSlotPos slot, int index)
 {
     if (!stars || !OnBoard(slot.Col, slot.Row))
         return;
-    stars->Draw(p, (slot.Col - 1) * board.SlotWidth - StarOverhang, (slot.Row - 1) * board.SlotHeight - StarOverhang, index);
+    const QPoint at = G::SquareOrigin(slot.Col, slot.Row) - QPoint(StarOverhang, StarOverhang);
+    stars->Draw(p, at.x(), at.y(), index);
 }
 
 void PaintSlots(QPainter& p, const TBoard& board, const TBoardImageLists& lists)
 {
     for (int row = 1; row <= BoardSize; ++row) {
         for (int col = 1; col <= BoardSize; ++col) {
-            const QPoint at = PicturePosition(board, col, row);
+            const QPoint at = G::PictureOrigin(col, row);
             switch (board.SlotKind(col, row)) {
-            case 0:
+            case TSquareKind::Empty:
                 DrawPicture(p, lists.BoardImageList, at, BoardPictures[row][col]);
                 break;
-            case 1:
+            case TSquareKind::Card:
                 DrawPicture(p, lists.CardImageList, at, CardToCode(board.Cards[col][row]));
                 break;
-            case 2:
+            case TSquareKind::JokerCard:
                 DrawPicture(p, lists.CardImageList, at, CardToCode(board.Cards[col][row]) + HighlightOffset);
                 break;
-            case 3:
+            case TSquareKind::StopEnd:
                 DrawPicture(p, lists.BoardImageList, at, 2);
                 break;
-            case 4:
+            case TSquareKind::PrintedJoker:
                 DrawPicture(p, lists.CardImageList, at, CardToCode(board.JokerFaces[col][row]));
-                break;
-            default:
                 break;
             }
         }
@@ -79,10 +75,10 @@ void PaintAllowedSlots(QPainter& p, const TBoard& board)
         for (int col = 1; col <= BoardSize; ++col) {
             if (!board.AllowedSlots[col][row])
                 continue;
-            const QPoint at = PicturePosition(board, col, row);
+            const QPoint at = G::PictureOrigin(col, row);
             // The frame runs from one pixel inside the slot to three short of its
             // far edges; the square shows through between the hatch lines.
-            p.drawRect(QRect(at.x() + 1, at.y() + 1, board.SlotWidth - 4, board.SlotHeight - 4));
+            p.drawRect(QRect(at.x() + 1, at.y() + 1, G::SlotWidth - 4, G::SlotHeight - 4));
         }
     }
 }
@@ -91,7 +87,7 @@ void PaintLastMoveStars(QPainter& p, const TBoard& board, const TImageList* star
 {
     const int count = std::clamp(board.iLastMoveCardCount, 0, MaxMoveCards);
     for (int i = 1; i <= count; ++i)
-        DrawStar(p, board, stars, board.LastMoveSlots[static_cast<std::size_t>(i)], StarLastMove);
+        DrawStar(p, stars, board.LastMoveSlots[static_cast<std::size_t>(i)], StarLastMove);
 }
 
 void PaintMoveStars(QPainter& p, const TBoard& board, const TImageList* stars, bool bLocalTurn, TBoardSounds& sounds)
@@ -101,19 +97,18 @@ void PaintMoveStars(QPainter& p, const TBoard& board, const TImageList* stars, b
     if (bLocalTurn && fiveCards)
         sounds.bFiveCards = true;
     for (int i = 1; i <= count; ++i)
-        DrawStar(p, board, stars, board.MoveSlots[static_cast<std::size_t>(i)], StarMove);
+        DrawStar(p, stars, board.MoveSlots[static_cast<std::size_t>(i)], StarMove);
     for (int i = 1; i <= count; ++i) {
         const TSlotPos slot = board.MoveSlots[static_cast<std::size_t>(i)];
         if (OnBoard(slot.Col, slot.Row) && board.SquareFactor(slot.Col, slot.Row) >= 2)
-            DrawStar(p, board, stars, slot, StarPremium);
+            DrawStar(p, stars, slot, StarPremium);
     }
     if (fiveCards)
         for (int i = 1; i <= count; ++i)
-            DrawStar(p, board, stars, board.MoveSlots[static_cast<std::size_t>(i)], StarFiveCards);
+            DrawStar(p, stars, board.MoveSlots[static_cast<std::size_t>(i)], StarFiveCards);
 }
 
-void DrawScoreText(QPainter& p, const TBoard& board, const QString& text, int col, int row, int length, bool horizontal,
-                   bool highlight)
+void DrawScoreText(QPainter& p, const QString& text, int col, int row, int length, bool horizontal, bool highlight)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
@@ -123,12 +118,9 @@ void DrawScoreText(QPainter& p, const TBoard& board, const QString& text, int co
     p.setFont(font);
     const QFontMetrics metrics(font);
 
-    const int x0 = (col - 1) * board.SlotWidth;
-    const int y0 = (row - 1) * board.SlotHeight;
-    const int w = horizontal ? length * board.SlotWidth : board.SlotWidth;
-    const int h = horizontal ? board.SlotHeight : length * board.SlotHeight;
-    const int tx = x0 + (w - metrics.horizontalAdvance(text)) / 2;
-    const int ty = y0 + (h - ScoreFontPixels) / 2;
+    const QRect line = G::LineRect(col, row, length, horizontal);
+    const int tx = line.x() + (line.width() - metrics.horizontalAdvance(text)) / 2;
+    const int ty = line.y() + (line.height() - ScoreFontPixels) / 2;
     // (tx, ty) is the top of the text line; QPainter writes on the baseline.
     const int baseline = ty + metrics.ascent();
 
@@ -154,17 +146,17 @@ void DrawJokerStar(QPainter& p, QPointF centre, qreal radius)
 
 // Faces at half strength with a dashed frame read as "could go here", never as
 // cards that lie there; the label sits outside the cards so none is hidden.
-void PaintGhostMove(QPainter& p, const TBoard& board, const TImageList* cards, const TGhostMove& ghost)
+void PaintGhostMove(QPainter& p, const TImageList* cards, const TGhostMove& ghost)
 {
     const QColor frame(255, 215, 0);
-    const int w = cards && cards->Width() > 0 ? cards->Width() : board.SlotWidth - 2 * PictureMargin;
-    const int h = cards && cards->Height() > 0 ? cards->Height() : board.SlotHeight - 2 * PictureMargin;
+    const int w = cards && cards->Width() > 0 ? cards->Width() : G::SlotWidth - 2 * G::PictureMargin;
+    const int h = cards && cards->Height() > 0 ? cards->Height() : G::SlotHeight - 2 * G::PictureMargin;
     QRect bounds;
     p.setRenderHint(QPainter::Antialiasing, true);
     for (const TGhostCard& card : ghost.Cards) {
         if (!OnBoard(card.Col, card.Row))
             continue;
-        const QPoint at = PicturePosition(board, card.Col, card.Row);
+        const QPoint at = G::PictureOrigin(card.Col, card.Row);
         const QRect face(at, QSize(w, h));
         bounds = bounds.united(face);
         p.fillRect(face, QColor(0, 0, 0, 120));
@@ -188,8 +180,8 @@ void PaintGhostMove(QPainter& p, const TBoard& board, const TImageList* cards, c
     p.setFont(font);
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(ghost.Label) + 12, metrics.height() + 6);
-    const int boardWidth = BoardSize * board.SlotWidth;
-    const int boardHeight = BoardSize * board.SlotHeight;
+    const int boardWidth = G::SquaresSize().width();
+    const int boardHeight = G::SquaresSize().height();
     // Above the cards, or below them when they touch the top edge.
     int y = bounds.top() - size.height() - 3;
     if (y < 0)
@@ -204,39 +196,16 @@ void PaintGhostMove(QPainter& p, const TBoard& board, const TImageList* cards, c
     p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, ghost.Label);
 }
 
-// The validation reads MoveSlots[1 ... iPlayerMovesMade] unchecked.
-bool MoveIsWellFormed(const TBoard& board)
+void PaintHandScores(QPainter& p, const TMoveView& move, bool bLocalTurn, TBoardSounds& sounds)
 {
-    if (board.iPlayerMovesMade < 0 || board.iPlayerMovesMade > MaxMoveCards)
-        return false;
-    for (int i = 1; i <= board.iPlayerMovesMade; ++i) {
-        const TSlotPos slot = board.MoveSlots[static_cast<std::size_t>(i)];
-        if (!OnBoard(slot.Col, slot.Row))
-            return false;
-    }
-    return true;
-}
-
-void PaintHandScores(QPainter& p, TBoard& board, bool bLocalTurn, TBoardSounds& sounds)
-{
-    if (!MoveIsWellFormed(board))
-        return;
-    board.ValidateMove(false);
-    const THandList& hands = board.HandList;
-    if (hands.Count <= 0 || hands.bInvalidHand)
+    if (!move.bLegal || move.Hands.empty())
         return;
     if (bLocalTurn)
         sounds.bScore = true;
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const int count = std::min(hands.Count, MaxHands);
-    for (int i = 1; i <= count; ++i) {
-        const THandInfo& hand = hands.Hands[static_cast<std::size_t>(i)];
-        if (hand.Category >= HandPoints.size())
-            continue;
-        const int factor = board.HandFactor(i);
-        const bool highlight = factor > 1 || factor < -1;
-        const QString text = QString::number(factor * HandPoints[hand.Category]);
-        DrawScoreText(p, board, text, hand.Col, hand.Row, hand.Length, hand.Horizontal, highlight);
+    for (const THandView& hand : move.Hands) {
+        const bool highlight = hand.Factor > 1 || hand.Factor < -1;
+        DrawScoreText(p, QString::number(hand.Points), hand.Col, hand.Row, hand.Length, hand.Horizontal, highlight);
     }
 }
 
@@ -253,8 +222,8 @@ QImage MakeBoardBitmap(qreal devicePixelRatio, int width, int height)
     return bitmap;
 }
 
-TBoardSounds PaintBoard(TBoard& board, const TBoardImageLists& lists, bool bLocalTurn, QImage& BoardBitmap,
-                        const TGhostMove* ghost)
+TBoardSounds PaintBoard(const TBoard& board, const TMoveView* move, const TBoardImageLists& lists, bool bLocalTurn,
+                        QImage& BoardBitmap, const TGhostMove* ghost)
 {
     if (BoardBitmap.isNull()) {
         const TImageList* cards = lists.CardImageList;
@@ -269,10 +238,18 @@ TBoardSounds PaintBoard(TBoard& board, const TBoardImageLists& lists, bool bLoca
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     PaintLastMoveStars(p, board, lists.StarImageList);
     PaintMoveStars(p, board, lists.StarImageList, bLocalTurn, sounds);
-    PaintHandScores(p, board, bLocalTurn, sounds);
+    if (move)
+        PaintHandScores(p, *move, bLocalTurn, sounds);
     if (ghost && !ghost->Cards.empty())
-        PaintGhostMove(p, board, lists.CardImageList, *ghost);
+        PaintGhostMove(p, lists.CardImageList, *ghost);
     return sounds;
+}
+
+TBoardSounds PaintBoard(const TBoard& board, const TBoardImageLists& lists, bool bLocalTurn, QImage& BoardBitmap,
+                        const TGhostMove* ghost)
+{
+    const TMoveView move = board.MoveValidation();
+    return PaintBoard(board, &move, lists, bLocalTurn, BoardBitmap, ghost);
 }
 
 } // namespace tarnwick

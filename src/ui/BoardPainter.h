@@ -5,6 +5,7 @@
 // are due and the caller plays them.
 
 #include "ImageList.h"
+#include "board/BoardTypes.h"
 
 #include <QImage>
 #include <QString>
@@ -50,10 +51,14 @@ constexpr int ScoreFontPixels = 24;
 QImage MakeBoardBitmap(qreal devicePixelRatio, int width = 496, int height = 529);
 
 // Paints the whole board into BoardBitmap (made with MakeBoardBitmap when it is
-// null). Validates the move without messages, which updates the board's
-// HandList. bLocalTurn: the player at this computer is to move. A ghost move,
+// null). `move` is the validation of the board's current move (TBoard::MoveValidation,
+// TGame::PaintValidation); a legal one shows its hands' points, none shows no
+// points. bLocalTurn: the player at this computer is to move. A ghost move,
 // when given, is drawn over the squares.
-TBoardSounds PaintBoard(TBoard& board, const TBoardImageLists& lists, bool bLocalTurn, QImage& BoardBitmap,
+TBoardSounds PaintBoard(const TBoard& board, const TMoveView* move, const TBoardImageLists& lists, bool bLocalTurn,
+                        QImage& BoardBitmap, const TGhostMove* ghost = nullptr);
+// The same with the board's own validation of its move.
+TBoardSounds PaintBoard(const TBoard& board, const TBoardImageLists& lists, bool bLocalTurn, QImage& BoardBitmap,
                         const TGhostMove* ghost = nullptr);
 
 } // namespace tarnwick

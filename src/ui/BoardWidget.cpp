@@ -1,5 +1,6 @@
 #include "BoardWidget.h"
 
+#include "BoardGeometry.h"
 #include "Sound.h"
 #include "board/Board.h"
 
@@ -26,10 +27,10 @@ TBoardWidget::TBoardWidget(QWidget* parent) : QWidget(parent)
     // Every paint covers the whole widget, so there is no background to erase.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFixedSize(TBoard::DefaultWidth, TBoard::DefaultHeight);
+    setFixedSize(TBoardGeometry::Size());
 }
 
-void TBoardWidget::SetBoard(TBoard* board)
+void TBoardWidget::SetBoard(const TBoard* board)
 {
     board_ = board;
     update();
@@ -63,7 +64,7 @@ void TBoardWidget::ClearGhostMove()
 
 QSize TBoardWidget::sizeHint() const
 {
-    return {TBoard::DefaultWidth, TBoard::DefaultHeight};
+    return TBoardGeometry::Size();
 }
 
 TBoardSounds TBoardWidget::PaintBitmap()

@@ -1,7 +1,9 @@
 #pragma once
 // The board on screen: paints a TBoard through PaintBoard and shows the image.
-// It handles no mouse input itself; presses, moves, releases and double-clicks
-// come out as signals in board pixels for the window to act on.
+// It only reads the board, and shows the points of the board's own validation
+// of its move (TBoard::MoveValidation). It handles no mouse input itself;
+// presses, moves, releases and double-clicks come out as signals in board
+// pixels (TBoardGeometry turns them into squares) for the window to act on.
 
 #include "BoardPainter.h"
 
@@ -20,8 +22,8 @@ public:
 
     // Neither is owned; both must outlive the widget or be replaced first. A
     // null board paints black.
-    void SetBoard(TBoard* board);
-    TBoard* Board() const { return board_; }
+    void SetBoard(const TBoard* board);
+    const TBoard* Board() const { return board_; }
     void SetImageLists(const TBoardImageLists& lists);
     const TBoardImageLists& ImageLists() const { return lists_; }
     // The sounds a paint finds due are played here; null plays nothing.
@@ -56,7 +58,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    TBoard* board_ = nullptr;
+    const TBoard* board_ = nullptr;
     TBoardImageLists lists_;
     TSound* sound_ = nullptr;
     bool bLocalTurn_ = true;

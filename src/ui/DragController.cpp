@@ -1,5 +1,6 @@
 #include "DragController.h"
 
+#include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "CursorConfinement.h"
@@ -84,7 +85,7 @@ QPoint TDragController::EndImage(QPoint globalPos)
 QRect TDragController::RackDragArea(int slot) const
 {
     const QSize picture = controls_.CardImages ? controls_.CardImages->ImageSize() : QSize();
-    const TDPGlobals& globals = game_.GameGlobals;
+    const TDPGlobals& globals = game_.GameGlobals();
     const bool bMyTurn = globals.iCurrentPlayer == globals.iLocalPlayer;
     const bool bProvisionalJoker = game_.RackTag(slot) == ProvisionalJokerCode;
     // The pointer goes only where some drop can take the card: anywhere while
@@ -103,8 +104,7 @@ bool TDragController::BoardSquareAt(QPoint pictureTopLeft, int& col, int& row) c
 {
     if (!controls_.Board)
         return false;
-    const QPoint p = controls_.Board->mapFromGlobal(pictureTopLeft);
-    return game_.Board().DropPointToSlot(p.x(), p.y(), col, row);
+    return TBoardGeometry::DropSquareAt(controls_.Board->mapFromGlobal(pictureTopLeft), col, row);
 }
 
 bool TDragController::OverDeck(QPoint pictureTopLeft) const
@@ -231,17 +231,16 @@ void TDragController::CardImage1DblClick(int slot, Qt::MouseButton button)
 
 void TDragController::Board1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y)
 {
-    const TDPGlobals& globals = game_.GameGlobals;
+    const TDPGlobals& globals = game_.GameGlobals();
     if (drag_ != TDrag::None || button == Qt::RightButton || globals.iCurrentPlayer != globals.iLocalPlayer)
         return;
     game_.SetCardDragging(true);
     drag_ = TDrag::BoardPress;
     DragStartPoint = {x, y};
 
-    const TBoard& board = game_.Board();
     int col = 0;
     int row = 0;
-    if (!board.PointToSlot(x, y, col, row))
+    if (!TBoardGeometry::SquareAt(QPoint(x, y), col, row))
         return;
     bool bLifted = false;
     Call([&] { bLifted = game_.BeginBoardDrag(col, row); });
@@ -249,9 +248,7 @@ void TDragController::Board1MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
         return;
 
     drag_ = TDrag::BoardCard;
-    const int width = controls_.CardImages ? controls_.CardImages->Width() : board.SlotWidth - 2;
-    const int height = controls_.CardImages ? controls_.CardImages->Height() : board.SlotHeight - 2;
-    DragHotSpot = {x - ((col - 1) * (width + 2) + 2), y - ((row - 1) * (height + 2) + 2)};
+    DragHotSpot = QPoint(x, y) - TBoardGeometry::PictureOrigin(col, row);
     // A board card may go anywhere in the window: back to a square or into the rack.
     BeginImage(CardToCode(game_.LiftedCard()), DragHotSpot, ScreenRect(controls_.Window),
                controls_.Board->mapToGlobal(QPoint(x, y)));

@@ -70,7 +70,7 @@ QImage TGameResults::PaintBoardPicture()
 {
     // The file holds the board at its own size whatever the screen's density.
     QImage picture = MakeBoardBitmap(1.0, widget_.width(), widget_.height());
-    TBoard* shown = widget_.Board();
+    const TBoard* shown = widget_.Board();
     if (shown)
         PaintBoard(*shown, widget_.ImageLists(), false, picture);
     return picture;

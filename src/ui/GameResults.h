@@ -35,7 +35,7 @@ public:
 private:
     TGame& game_;
     TBoardWidget& widget_;
-    TBoard* boardBefore_;
+    const TBoard* boardBefore_;
     TBoard replay_;
     int iShown_ = 0;
 };

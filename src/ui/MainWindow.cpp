@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "CursorConfinement.h"
@@ -162,22 +163,18 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
 
     bClockSeeded_ = seed == 0;
     iSeed_ = seed != 0 ? seed : ClockSeed();
-    game_.GameGlobals.iLocalPlayer = 1;
-    game_.GameGlobals.iCurrentPlayer = 1;
     baseCaption_ = windowTitle();
-    game_.GameState = gsIdle;
 
     BuildControls();
     BuildMenus();
     BuildMouse();
-    moveHint_ = new TMoveHint(game_, Board1_, playerCardImages, this);
+    moveHint_ = new TMoveHint(game_, Board1_, rackSlots_, this);
     ruleForms_ = std::make_unique<TRuleForms>(this);
     SetHints();
 
     cardCountLbl->setText(QString::number(game_.Deck().Count()));
     MessageMemo_->Clear();
     StatusPanel->move(8, StatusPanel->y());
-    game_.bStartPending = true;
 
     hints_ = new THintRouter(this);
     connect(hints_, &THintRouter::HintChanged, this, &TMainWindow::DisplayHint);
@@ -191,14 +188,14 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     CountDownTimer_->setObjectName(QStringLiteral("CountDownTimer"));
     CountDownTimer_->setInterval(SecondInterval);
     connect(CountDownTimer_, &QTimer::timeout, this, &TMainWindow::CountDownTimerTimer);
-    AnimateTimer_ = new QTimer(this);
-    AnimateTimer_->setObjectName(QStringLiteral("AnimateTimer"));
-    AnimateTimer_->setInterval(SecondInterval);
-    connect(AnimateTimer_, &QTimer::timeout, this, &TMainWindow::AnimateTimerTimer);
-    AnimTimer_ = new QTimer(this);
-    AnimTimer_->setObjectName(QStringLiteral("AnimTimer"));
-    AnimTimer_->setInterval(AnimInterval);
-    connect(AnimTimer_, &QTimer::timeout, this, &TMainWindow::AnimTimerTimer);
+    endOfGameTimer_ = new QTimer(this);
+    endOfGameTimer_->setObjectName(QStringLiteral("AnimateTimer"));
+    endOfGameTimer_->setInterval(SecondInterval);
+    connect(endOfGameTimer_, &QTimer::timeout, this, &TMainWindow::EndOfGameTimerTimer);
+    okAnimationTimer_ = new QTimer(this);
+    okAnimationTimer_->setObjectName(QStringLiteral("AnimTimer"));
+    okAnimationTimer_->setInterval(AnimInterval);
+    connect(okAnimationTimer_, &QTimer::timeout, this, &TMainWindow::OkAnimationTimerTimer);
 
     Board1_->SetBoard(&game_.Board());
     Board1_->SetSound(sound_.get());
@@ -237,7 +234,7 @@ void TMainWindow::BuildControls()
     Panel1 = MakePanel(central, "Panel1", {0, 0, 498, 531}, QFrame::Raised);
     Board1_ = new TBoardWidget(Panel1);
     Board1_->setObjectName(QStringLiteral("Board1"));
-    Board1_->setGeometry(1, 1, TBoard::DefaultWidth, TBoard::DefaultHeight);
+    Board1_->setGeometry(QRect(QPoint(1, 1), TBoardGeometry::Size()));
 
     BuildPlayerBox(central);
 
@@ -311,7 +308,7 @@ void TMainWindow::BuildChangeCardPanel(QWidget* central)
     ChangeCardPanel = MakePanel(central, "ChangeCardPanel", {499, 270, 293, 153}, QFrame::Raised);
     CardPanel = MakePanel(ChangeCardPanel, "CardPanel", {9, 5, 273, 62}, QFrame::Sunken);
     for (int slot = 1; slot <= RackSize; ++slot)
-        playerCardImages[static_cast<std::size_t>(slot)] = new TRackSlot(slot, CardPanel);
+        rackSlots_[static_cast<std::size_t>(slot)] = new TRackSlot(slot, CardPanel);
 
     Panel12 = new TSortBar(TSortBar::TDirection::HighToLow, CardPanel);
     Panel12->move(3, 5);
@@ -393,7 +390,7 @@ void TMainWindow::BuildMouse()
     controls.Window = this;
     controls.Board = Board1_;
     for (int slot = 1; slot <= RackSize; ++slot)
-        controls.Rack[static_cast<std::size_t>(slot)] = playerCardImages[static_cast<std::size_t>(slot)];
+        controls.Rack[static_cast<std::size_t>(slot)] = rackSlots_[static_cast<std::size_t>(slot)];
     controls.CardPanel = CardPanel;
     controls.ChangeCardPanel = ChangeCardPanel;
     controls.CardDeckImage = CardDeckImage;
@@ -407,7 +404,7 @@ void TMainWindow::BuildMouse()
     drag_->SetStateChanged([this] { UpdateFormState(); });
 
     for (int slot = 1; slot <= RackSize; ++slot) {
-        TRackSlot* rack = playerCardImages[static_cast<std::size_t>(slot)];
+        TRackSlot* rack = rackSlots_[static_cast<std::size_t>(slot)];
         connect(rack, &TRackSlot::MouseDown, drag_, &TDragController::CardImage1MouseDown);
         connect(rack, &TRackSlot::MouseMove, drag_, &TDragController::CardImage1MouseMove);
         connect(rack, &TRackSlot::MouseUp, drag_, &TDragController::CardImage1MouseUp);
@@ -438,7 +435,7 @@ void TMainWindow::SetHints()
     set(UndoBtn, "|Undo the current move");
     set(OKBtn_, "When you have completed a hand or swapped cards, click here to proceed");
     for (int slot = 1; slot <= RackSize; ++slot) {
-        TRackSlot* rackSlot = playerCardImages[static_cast<std::size_t>(slot)];
+        TRackSlot* rackSlot = rackSlots_[static_cast<std::size_t>(slot)];
         set(rackSlot, "|Drag the card from here onto either the board or the deck below");
         set(rackSlot->CardImage(), "|Drag the card from here onto either the board or the deck below");
     }
@@ -471,7 +468,7 @@ void TMainWindow::ShowDeckPicture()
 
 TRackSlot* TMainWindow::RackSlot(int slot) const
 {
-    return slot >= 1 && slot <= RackSize ? playerCardImages[static_cast<std::size_t>(slot)] : nullptr;
+    return slot >= 1 && slot <= RackSize ? rackSlots_[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 void TMainWindow::PlaceOnScreen(const QScreen* screen)
@@ -500,7 +497,7 @@ bool TMainWindow::event(QEvent* event)
     // A window that lost the mouse gets no release for a card held on it.
     if (event->type() == QEvent::WindowDeactivate && drag_)
         drag_->Cancel();
-    if (event->type() == QEvent::WindowActivate && game_.bStartPending && !bActivating_)
+    if (event->type() == QEvent::WindowActivate && game_.bStartPending() && !bActivating_)
         // Let the activation finish before a game start opens its dialogs.
         QTimer::singleShot(0, this, &TMainWindow::FormActivate);
     return QMainWindow::event(event);
@@ -530,7 +527,7 @@ void TMainWindow::BuildImageLists()
 
 void TMainWindow::FormActivate()
 {
-    if (!game_.bStartPending || bActivating_ || bClosing_)
+    if (!game_.bStartPending() || bActivating_ || bClosing_)
         return;
     // The setup dialog runs a loop of its own; an activation inside it must not start a second game.
     bActivating_ = true;
@@ -543,15 +540,14 @@ void TMainWindow::FormActivate()
         for (auto& row : PlayerInfoControls)
             row[player]->setVisible(player == 1);
     for (int slot = 1; slot <= RackSize; ++slot)
-        playerCardImages[static_cast<std::size_t>(slot)]->hide();
+        rackSlots_[static_cast<std::size_t>(slot)]->hide();
 
     StatusLbl2->clear();
     cardCountLbl->setText(QStringLiteral("52"));
     drag_->Cancel();
     drag_->Confinement()->Release();
-    game_.Board().ResetBoard();
+    game_.PrepareStart();
     Board1_->update();
-    game_.GameState = gsStarting;
 
     if (bFirstStart) {
         bFirstStart = false;
@@ -562,7 +558,7 @@ void TMainWindow::FormActivate()
     const std::optional<TGameSettings> settings = RunSetupDialog();
     if (!settings) {
         // QUIT: the program ends, so no game is dealt.
-        game_.bStartPending = false;
+        game_.CancelStart();
         bActivating_ = false;
         close();
         return;
@@ -572,7 +568,7 @@ void TMainWindow::FormActivate()
         game_.Seed(NextDealNumber());
         game_.NewGame(*settings);
     }
-    AnimTimer_->start();
+    okAnimationTimer_->start();
     UpdateFormState();
     bActivating_ = false;
 }
@@ -681,7 +677,7 @@ void TMainWindow::ApplyDeckImage(int n)
     CardImageList_.Replace(DeckBackIndex, picture);
     ShowDeckPicture();
     for (int slot = 1; slot <= RackSize; ++slot) {
-        TRackSlot* rack = playerCardImages[static_cast<std::size_t>(slot)];
+        TRackSlot* rack = rackSlots_[static_cast<std::size_t>(slot)];
         if (IsMarkedTag(rack->ShownTag()) && rack->isVisibleTo(this))
             rack->ShowTag(rack->ShownTag(), CardImageList_);
     }
@@ -771,9 +767,9 @@ void TMainWindow::ShowStatisticsOutcome(const TStatisticsOutcome& outcome, const
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
     bClosing_ = true;
-    AnimateTimer_->stop();
+    endOfGameTimer_->stop();
     CountDownTimer_->stop();
-    AnimTimer_->stop();
+    okAnimationTimer_->stop();
     QMainWindow::closeEvent(event);
 }
 
@@ -825,14 +821,14 @@ void TMainWindow::UndoBtnOldClick()
 
 // The game counts both one-second timers in one Tick(): the end-of-game trigger
 // first, then the move count-down. Both QTimers follow the game's switches, and
-// a second reaches the game once, through AnimateTimer whenever it runs.
+// a second reaches the game once, through the end-of-game timer whenever it runs.
 void TMainWindow::CountDownTimerTimer()
 {
-    if (!AnimateTimer_->isActive())
+    if (!endOfGameTimer_->isActive())
         FeedTick();
 }
 
-void TMainWindow::AnimateTimerTimer()
+void TMainWindow::EndOfGameTimerTimer()
 {
     FeedTick();
 }
@@ -858,14 +854,13 @@ void TMainWindow::SyncTimers()
             timer->stop();
         }
     };
-    follow(AnimateTimer_, game_.bAnimateEnabled);
-    follow(CountDownTimer_, game_.bCountDownEnabled);
+    follow(endOfGameTimer_, game_.bEndOfGameTimerEnabled());
+    follow(CountDownTimer_, game_.bCountDownEnabled());
 }
 
-void TMainWindow::AnimTimerTimer()
+void TMainWindow::OkAnimationTimerTimer()
 {
-    const THandList& hands = game_.Board().HandList;
-    const bool legalMove = hands.Count > 0 && !hands.bInvalidHand;
+    const bool legalMove = game_.PaintValidation().bLegal;
     const int frame = okAnimation_.Tick(OKBtn_->isEnabled(), legalMove, game_.CountSwapMarks());
     const qreal dpr = devicePixelRatioF();
     if (frame == animFrameShown_ && animIconRatio_ == dpr)
@@ -885,7 +880,7 @@ void TMainWindow::AnimTimerTimer()
 void TMainWindow::UpdateFormState()
 {
     const TFormState state = game_.FormState();
-    const TDPGlobals& globals = game_.GameGlobals;
+    const TDPGlobals& globals = game_.GameGlobals();
     const bool localTurn = globals.iCurrentPlayer == globals.iLocalPlayer;
 
     OKBtn_->setEnabled(state.bOkEnabled);
@@ -905,13 +900,13 @@ void TMainWindow::UpdateFormState()
     // Between games the rack stays hidden until the next deal. While the
     // results count the cards left down, each card counted leaves the rack from
     // the right, so the rack never shows more cards than the label counts.
-    if (game_.GameState != gsIdle) {
+    if (game_.GameState() != gsIdle) {
         int shown = game_.IsOver() ? state.iCardsLeftLabel : RackSize;
         for (int slot = 1; slot <= RackSize; ++slot) {
             int tag = game_.RackTag(slot);
             if (tag != RackEmptyTag && shown-- <= 0)
                 tag = RackEmptyTag;
-            playerCardImages[static_cast<std::size_t>(slot)]->ShowTag(tag, CardImageList_);
+            rackSlots_[static_cast<std::size_t>(slot)]->ShowTag(tag, CardImageList_);
         }
     }
 
@@ -926,7 +921,7 @@ void TMainWindow::UpdateFormState()
 
 void TMainWindow::SetPlayerLED()
 {
-    const TDPGlobals& globals = game_.GameGlobals;
+    const TDPGlobals& globals = game_.GameGlobals();
     const QPalette base = palette();
     for (int player = 1; player <= MaxPlayers; ++player) {
         QLabel* name = PlayerInfoControls[0][player];

@@ -92,10 +92,12 @@ public:
     void OKBtnOldClick();
     void PassBtnOldClick();
     void UndoBtnOldClick();
-    // One second of game time (CountDownTimer and AnimateTimer, see the .cpp).
+    // One second of game time: the move count-down and the end-of-game trigger
+    // (object names CountDownTimer and AnimateTimer, see the .cpp).
     void CountDownTimerTimer();
-    void AnimateTimerTimer();
-    void AnimTimerTimer();
+    void EndOfGameTimerTimer();
+    // The OK button's drawing animation (object name AnimTimer).
+    void OkAnimationTimerTimer();
     void DisplayHint(const QString& hint);
     // The sort bars: high to low (left) and low to high (right).
     void Panel12Click();
@@ -134,8 +136,8 @@ public:
     TRackSlot* RackSlot(int slot) const;
     QPushButton* OKBtn() const { return OKBtn_; }
     QTimer* CountDownTimer() const { return CountDownTimer_; }
-    QTimer* AnimateTimer() const { return AnimateTimer_; }
-    QTimer* AnimTimer() const { return AnimTimer_; }
+    QTimer* EndOfGameTimer() const { return endOfGameTimer_; }
+    QTimer* OkAnimationTimer() const { return okAnimationTimer_; }
     int AnimFrameShown() const { return animFrameShown_; }
     const TImageList& CardImageList() const { return CardImageList_; }
     const TImageList& BoardCardImageList() const { return BoardCardImageList_; }
@@ -250,7 +252,7 @@ private:
     std::array<std::array<QLabel*, 5>, 3> PlayerInfoControls{};
     QFrame* ChangeCardPanel = nullptr;
     QFrame* CardPanel = nullptr;
-    std::array<TRackSlot*, 8> playerCardImages{}; // [1 ... 7]
+    std::array<TRackSlot*, 8> rackSlots_{}; // the rack's pictures [1 ... 7] (the game's playerCardImages are its Tags)
     TSortBar* Panel12 = nullptr;
     TSortBar* Panel13 = nullptr;
     QPushButton* OKBtn_ = nullptr;
@@ -269,8 +271,8 @@ private:
     QLabel* Info2Lbl = nullptr;
     QLabel* LogoImage = nullptr;
     QTimer* CountDownTimer_ = nullptr;
-    QTimer* AnimateTimer_ = nullptr;
-    QTimer* AnimTimer_ = nullptr;
+    QTimer* endOfGameTimer_ = nullptr;   // "AnimateTimer": one second, starts the end of a game
+    QTimer* okAnimationTimer_ = nullptr; // "AnimTimer": the OK button's frames
 
     TPickCardForm* pickForm_ = nullptr;
     TEndOfGameForm* endOfGameForm_ = nullptr; // made at the first end of a game

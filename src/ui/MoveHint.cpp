@@ -59,12 +59,12 @@ TMoveHint::TPosition TMoveHint::Position() const
     TPosition position;
     position.Cards = board.Cards;
     position.JokerSlots = board.JokerSlots;
-    position.Rack = game_.playerCardImages;
+    position.Rack = game_.playerCardImages();
     position.iMovesMade = board.iPlayerMovesMade;
-    position.iState = game_.GameState;
-    position.iPlayer = game_.GameGlobals.iCurrentPlayer;
+    position.iState = game_.GameState();
+    position.iPlayer = game_.GameGlobals().iCurrentPlayer;
     position.iDeckCount = game_.FormState().iDeckLabel;
-    position.bHighScoringGame = game_.HighScoringGame;
+    position.bHighScoringGame = game_.HighScoringGame();
     position.bLifted = game_.HasLiftedCard();
     return position;
 }
@@ -86,8 +86,8 @@ void TMoveHint::Request()
 {
     Clear();
     asked_ = Position();
-    const TDPGlobals& globals = game_.GameGlobals;
-    if (game_.GameState != gsPlaying || globals.iCurrentPlayer != globals.iLocalPlayer) {
+    const TDPGlobals& globals = game_.GameGlobals();
+    if (game_.GameState() != gsPlaying || globals.iCurrentPlayer != globals.iLocalPlayer) {
         SetMessage(QStringLiteral("Hint: there is no move to make now."));
         return;
     }
@@ -97,8 +97,8 @@ void TMoveHint::Request()
     }
     TSearchJob job;
     job.Board = game_.Board();
-    job.Rack = game_.playerCardImages;
-    job.bHighScoringGame = game_.HighScoringGame;
+    job.Rack = game_.playerCardImages();
+    job.bHighScoringGame = game_.HighScoringGame();
     job.Limit = 1;
     job.Ticket = iTicket_;
     askedRack_ = job.Rack;

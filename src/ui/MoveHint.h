@@ -50,7 +50,7 @@ private:
     struct TPosition {
         TGrid<TPlayingCard> Cards{};
         TGrid<bool> JokerSlots{};
-        std::array<int, 8> Rack{};
+        TRack Rack;
         int iMovesMade = 0;
         int iState = 0;
         int iPlayer = 0;
@@ -72,7 +72,7 @@ private:
     std::array<QWidget*, 8> frames_{};
     TMoveSearchRunner* runner_;
     TPosition asked_;
-    std::array<int, 8> askedRack_{};
+    TRack askedRack_;
     int iTicket_ = 0;
     bool bSearching_ = false;
     TFoundMove shown_;

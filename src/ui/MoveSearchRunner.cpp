@@ -13,7 +13,7 @@ namespace tarnwick {
 // What a search thread shares with its runner. The runner may be gone before
 // the thread ends; the thread then finds no owner and keeps its answer.
 // The hint needs the best move only, so the search may skip counting the rest.
-static TMoveAnalysis BestMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit)
+static TMoveAnalysis BestMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit)
 {
     return SearchMoves(board, rack, highScoringGame, limit, false);
 }

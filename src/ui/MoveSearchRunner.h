@@ -21,7 +21,7 @@ namespace tarnwick {
 // search never reads the game itself.
 struct TSearchJob {
     TBoard Board;
-    std::array<int, 8> Rack{};
+    TRack Rack;
     bool bHighScoringGame = true;
     int Limit = 1;
     int Ticket = 0;
@@ -31,7 +31,7 @@ class TMoveSearchRunner : public QObject {
     Q_OBJECT
 
 public:
-    using TSearch = std::function<TMoveAnalysis(const TBoard&, const std::array<int, 8>&, bool, int)>;
+    using TSearch = std::function<TMoveAnalysis(const TBoard&, const TRack&, bool, int)>;
 
     explicit TMoveSearchRunner(QObject* parent = nullptr);
     // Never waits for a running search: its thread finishes on its own and its answer is dropped.

@@ -76,31 +76,31 @@ public:
         Check("new game", 0);
         TurnStart("new game");
         // Bounded, so a long input is not a hang; the soak test plays whole games.
-        for (int step = 0; step < 500 && game_.GameState == gsPlaying && !bytes_.Empty(); ++step)
+        for (int step = 0; step < 500 && game_.GameState() == gsPlaying && !bytes_.Empty(); ++step)
             Act();
-        if (game_.GameState == gsPlaying) {
+        if (game_.GameState() == gsPlaying) {
             game_.EndGameNow();
             Check("end now", 0);
         }
-        if (!game_.bEndOfGameStarted) {
+        if (!game_.bEndOfGameStarted()) {
             if (game_.Tick() != TOutcome::GameOver)
                 Fail("the tick after the end did not start the end of the game");
             Check("end tick", 0);
         }
-        const bool high = game_.HighScoringGame;
-        const int jokers = game_.GameGlobals.aPlayerJokers[1];
+        const bool high = game_.HighScoringGame();
+        const int jokers = game_.GameGlobals().aPlayerJokers[1];
         game_.OpenResults();
         Check("results", high ? -50 * jokers : 50 * jokers);
         while (game_.CountDownCard())
             Check("count down", high ? -10 : 10);
         game_.CloseResults();
-        if (game_.GameState != gsIdle)
+        if (game_.GameState() != gsIdle)
             Fail("the results did not close the game");
         Check("closed", 0);
     }
 
 private:
-    int Score() const { return game_.GameGlobals.aPlayerScore[1]; }
+    int Score() const { return game_.GameGlobals().aPlayerScore[1]; }
 
     [[noreturn]] void Fail(const std::string& what) const
     {
@@ -175,7 +175,7 @@ private:
 
     void Act()
     {
-        const bool high = game_.HighScoringGame;
+        const bool high = game_.HighScoringGame();
         int col = 0;
         int row = 0;
         int col2 = 0;
@@ -247,7 +247,7 @@ private:
         }
         case 13: {
             const int ticks = 1 + bytes_.Next(40);
-            for (int i = 0; i < ticks && game_.GameState == gsPlaying; ++i) {
+            for (int i = 0; i < ticks && game_.GameState() == gsPlaying; ++i) {
                 const bool swapPossible = game_.FormState().iDeckLabel != 0 && OrdinaryCardsInPlay() > 0;
                 const TOutcome outcome = game_.Tick();
                 Check("tick", outcome == TOutcome::TimeOut && swapPossible ? (high ? -10 : 10) : 0);
@@ -261,7 +261,7 @@ private:
                 return Check("hold nothing", 0);
             for (int i = bytes_.Next(4); i > 0; --i)
                 game_.Tick();
-            if (game_.GameState != gsPlaying)
+            if (game_.GameState() != gsPlaying)
                 Fail("the game moved on under a held card");
             Square(col2, row2);
             switch (bytes_.Next(3)) {

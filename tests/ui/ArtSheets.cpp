@@ -3,6 +3,7 @@
 //   tarnwick_art_sheets <output directory> [dpr ...]
 // Not a test: what looks good is for eyes to judge.
 
+#include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "CardArt.h"
 #include "board/Board.h"
@@ -103,8 +104,8 @@ int main(int argc, char** argv)
         TImageList cards;
         TImageList squares;
         TImageList stars;
-        art.BuildCardFaceImages(cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
-        art.BuildBoardSquareImages(squares, cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
+        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
+        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
         art.BuildStarImages(stars);
         const QString suffix = QStringLiteral("-x%1.png").arg(dpr);
         Sheet(cards, 14, QColor(40, 40, 40)).save(outDir + QStringLiteral("/tarnwick-cards") + suffix);
@@ -123,8 +124,9 @@ int main(int argc, char** argv)
             QImage bitmap = MakeBoardBitmap(dpr);
             const TBoardSounds sounds = PaintBoard(board, {&squares, &cards, &stars}, true, bitmap);
             bitmap.save(outDir + QStringLiteral("/tarnwick-%1").arg(QLatin1String(sample.name)) + suffix);
+            const TMoveView move = board.MoveValidation();
             std::printf("dpr %.2f %s: hands %d%s, sounds due: score %d, five cards %d\n", dpr, sample.name,
-                        board.HandList.Count, board.HandList.bInvalidHand ? " (invalid)" : "", sounds.bScore,
+                        static_cast<int>(move.Hands.size()), move.bLegal ? "" : " (invalid)", sounds.bScore,
                         sounds.bFiveCards);
         }
     }

@@ -2,6 +2,7 @@
 // squares and cards at their slots, the hatching of allowed squares, the move
 // stars, the hand points and the sounds a paint finds due.
 
+#include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "CardArt.h"
 #include "board/BoardFixture.h"
@@ -25,8 +26,8 @@ constexpr int SlotH = 48;
 struct TArt {
     explicit TArt(qreal dpr) : art(dpr)
     {
-        art.BuildCardFaceImages(cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
-        art.BuildBoardSquareImages(squares, cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
+        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
+        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
         art.BuildStarImages(stars);
     }
     TBoardImageLists Lists(bool withStars = true) const { return {&squares, &cards, withStars ? &stars : nullptr}; }
@@ -64,7 +65,7 @@ bool Play(TBoard& board, const QString& moves)
 QImage SlotPicture(const QImage& bitmap, int col, int row)
 {
     const qreal dpr = bitmap.devicePixelRatio();
-    const QRect logical((col - 1) * SlotW + 2, (row - 1) * SlotH + 2, 43, 46);
+    const QRect logical(TBoardGeometry::PictureOrigin(col, row), QSize(43, 46));
     QImage part = bitmap.copy(QRect(logical.topLeft() * dpr, logical.size() * dpr));
     part.setDevicePixelRatio(dpr);
     return part;
@@ -266,7 +267,7 @@ void TBoardPainterTest::allowedSquaresAreHatched()
     QVERIFY(Play(board, move));
     QCOMPARE(board.AllowedSlots[col][row], hatched || move.isEmpty() || !local);
     const QImage bitmap = Paint(board, Art().Lists(false), local);
-    const QRect slot((col - 1) * SlotW + 2, (row - 1) * SlotH + 2, 43, 46);
+    const QRect slot(TBoardGeometry::PictureOrigin(col, row), QSize(43, 46));
     const int green = CountIn(bitmap, slot, [](QColor c) { return c == HatchGreen; });
     const int felt = CountIn(bitmap, slot, [](QColor c) { return c != HatchGreen && c.green() > c.red() + 20; });
     if (!hatched) {
@@ -423,7 +424,9 @@ void TBoardPainterTest::lowScoringPointsCarryAMinusSign()
         Setup(board, "JC@5,6");
         QVERIFY(Play(board, "JD@5,7"));
         const QImage bitmap = Paint(board, Art().Lists(false), true);
-        QCOMPARE(board.HandScore(1), high ? 20 : -20);
+        const TMoveView move = board.MoveValidation();
+        QCOMPARE(move.Hands.size(), std::size_t{1});
+        QCOMPARE(move.Hands.front().Points, high ? 20 : -20);
         widths[high ? 0 : 1] = InkBox(bitmap, QRect(4 * SlotW - 20, 5 * SlotH, SlotW + 40, 2 * SlotH), IsScoreRed);
     }
     qDebug("\"20\" is %d px wide, \"-20\" %d px", widths[0].width(), widths[1].width());

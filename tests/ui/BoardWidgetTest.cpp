@@ -1,6 +1,8 @@
 // The board widget: shows what PaintBoard paints, reports the mouse in board
-// pixels and leaves every decision to its owner.
+// pixels and leaves every decision to its owner; and the geometry that turns
+// those pixels into squares.
 
+#include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "Sound.h"
@@ -18,8 +20,8 @@ namespace {
 struct TArt {
     TArt()
     {
-        art.BuildCardFaceImages(cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
-        art.BuildBoardSquareImages(squares, cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
+        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
+        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
         art.BuildStarImages(stars);
     }
     TCardArt art;
@@ -41,6 +43,11 @@ private slots:
     void mouseComesOutInBoardPixels_data();
     void mouseComesOutInBoardPixels();
     void mouseDoesNotTouchTheBoard();
+    void aPointLiesOnTheSquareUnderIt_data();
+    void aPointLiesOnTheSquareUnderIt();
+    void aDroppedPictureLandsOnTheSquareWhoseCornerIsNearest_data();
+    void aDroppedPictureLandsOnTheSquareWhoseCornerIsNearest();
+    void aPictureOriginDropsBackOnItsSquare();
 };
 
 void TBoardWidgetTest::showsThePaintedBoard()
@@ -181,6 +188,82 @@ void TBoardWidgetTest::mouseDoesNotTouchTheBoard()
     QTest::mouseDClick(&widget, Qt::LeftButton, {}, QPoint(5 * 45 + 20, 5 * 48 + 20));
     QCOMPARE(board.CardCount(), 0);
     QCOMPARE(board.iPlayerMovesMade, 0);
+}
+
+void TBoardWidgetTest::aPointLiesOnTheSquareUnderIt_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("col"); // 0: off the board
+    QTest::addColumn<int>("row");
+    QTest::newRow("first pixel") << QPoint(0, 0) << 1 << 1;
+    QTest::newRow("last pixel of the first square") << QPoint(44, 47) << 1 << 1;
+    QTest::newRow("first pixel of the second") << QPoint(45, 48) << 2 << 2;
+    QTest::newRow("middle square") << QPoint(5 * 45 + 20, 5 * 48 + 20) << 6 << 6;
+    QTest::newRow("last square") << QPoint(494, 527) << 11 << 11;
+    // The widget is a pixel wider and taller than its eleven squares.
+    QTest::newRow("the spare column") << QPoint(495, 10) << 0 << 0;
+    QTest::newRow("left of the board") << QPoint(-1, 10) << 0 << 0;
+    QTest::newRow("above the board") << QPoint(10, -1) << 0 << 0;
+}
+
+void TBoardWidgetTest::aPointLiesOnTheSquareUnderIt()
+{
+    QFETCH(QPoint, point);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    int c = 0;
+    int r = 0;
+    QCOMPARE(TBoardGeometry::SquareAt(point, c, r), col != 0);
+    if (col != 0) {
+        QCOMPARE(c, col);
+        QCOMPARE(r, row);
+    }
+}
+
+void TBoardWidgetTest::aDroppedPictureLandsOnTheSquareWhoseCornerIsNearest_data()
+{
+    QTest::addColumn<QPoint>("offset"); // from the top-left corner of square (3, 4)
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::newRow("22 right") << QPoint(22, 0) << 3 << 4;
+    QTest::newRow("23 right") << QPoint(23, 0) << 4 << 4;
+    QTest::newRow("23 down") << QPoint(0, 23) << 3 << 4;
+    QTest::newRow("24 down") << QPoint(0, 24) << 3 << 5;
+    QTest::newRow("up and left, still") << QPoint(-22, -24) << 3 << 4;
+    QTest::newRow("23 left") << QPoint(-23, 0) << 2 << 4;
+}
+
+void TBoardWidgetTest::aDroppedPictureLandsOnTheSquareWhoseCornerIsNearest()
+{
+    QFETCH(QPoint, offset);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    int c = 0;
+    int r = 0;
+    QVERIFY(TBoardGeometry::DropSquareAt(TBoardGeometry::SquareOrigin(3, 4) + offset, c, r));
+    QCOMPARE(c, col);
+    QCOMPARE(r, row);
+
+    // Past the last column, and far off the left edge: no square.
+    QVERIFY(!TBoardGeometry::DropSquareAt(TBoardGeometry::SquareOrigin(11, 1) + QPoint(23, 0), c, r));
+    QVERIFY(!TBoardGeometry::DropSquareAt(QPoint(-68, 0), c, r));
+    // A little past the left or top edge is still the first column or row.
+    QVERIFY(TBoardGeometry::DropSquareAt(QPoint(-20, -20), c, r));
+    QCOMPARE(QPoint(c, r), QPoint(1, 1));
+}
+
+void TBoardWidgetTest::aPictureOriginDropsBackOnItsSquare()
+{
+    for (int col = 1; col <= BoardSize; ++col) {
+        for (int row = 1; row <= BoardSize; ++row) {
+            int c = 0;
+            int r = 0;
+            QVERIFY(TBoardGeometry::DropSquareAt(TBoardGeometry::PictureOrigin(col, row), c, r));
+            QCOMPARE(QPoint(c, r), QPoint(col, row));
+            QVERIFY(TBoardGeometry::SquareAt(TBoardGeometry::PictureOrigin(col, row), c, r));
+            QCOMPARE(QPoint(c, r), QPoint(col, row));
+        }
+    }
 }
 
 QTEST_MAIN(TBoardWidgetTest)

@@ -4,23 +4,15 @@
 
 namespace tarnwick {
 
-TBoard::TBoard(TBoardHost* host, int width, int height)
-    : host_(host ? host : &defaultHost_), width_(width), height_(height)
+TBoard::TBoard(TBoardHost* host) : host_(host ? host : &defaultHost_)
 {
     ResetBoard();
 }
 
 void TBoard::SetHost(TBoardHost* host) { host_ = host ? host : &defaultHost_; }
 
-void TBoard::RecomputeSlotSize()
-{
-    SlotWidth = width_ / BoardSize;
-    SlotHeight = height_ / BoardSize;
-}
-
 void TBoard::ResetBoard()
 {
-    RecomputeSlotSize();
     FillGrid(Cards, NoCard);
     FillGrid(JokerFaces, NoCard);
     FillGrid(JokerSlots, false);
@@ -47,7 +39,6 @@ void TBoard::FinishMove()
         for (int i = 1; i <= iPlayerMovesMade; ++i)
             LastMoveSlots[i] = MoveSlots[i];
     }
-    RecomputeSlotSize();
     iPlayerMovesMade = 0;
 }
 
@@ -60,35 +51,12 @@ void TBoard::UpdateAllSlots()
 
 void TBoard::ClearAllowedSlots()
 {
-    RecomputeSlotSize();
     FillGrid(AllowedSlots, false);
 }
 
-bool TBoard::PointToSlot(int x, int y, int& col, int& row) const
+bool TBoard::DropCard(TPlayingCard card, int col, int row)
 {
-    if (x < 0 || y < 0 || SlotWidth <= 0 || SlotHeight <= 0)
-        return false;
-    col = x / SlotWidth + 1;
-    row = y / SlotHeight + 1;
-    return OnBoard(col, row);
-}
-
-bool TBoard::DropPointToSlot(int x, int y, int& col, int& row) const
-{
-    if (SlotWidth <= 0 || SlotHeight <= 0)
-        return false;
-    // C++ division truncates toward zero, so a picture held a little past the
-    // left or top edge still lands on the first column or row.
-    col = (x + SlotWidth / 2) / SlotWidth + 1;
-    row = (y + SlotHeight / 2) / SlotHeight + 1;
-    return OnBoard(col, row);
-}
-
-bool TBoard::DropCard(TPlayingCard card, int x, int y)
-{
-    int col = 0;
-    int row = 0;
-    if (!DropPointToSlot(x, y, col, row))
+    if (!OnBoard(col, row))
         return false;
 
     if (CardTwiceInLine(card, col, row) && !(JokerSlots[col][row] && Cards[col][row] == card)) {
@@ -198,14 +166,14 @@ TPlayingCard TBoard::LiftCard(int col, int row)
     return result;
 }
 
-int TBoard::SlotKind(int col, int row) const
+TSquareKind TBoard::SlotKind(int col, int row) const
 {
     if (!Occupied(col, row)) {
         if (StopEnds[col][row])
-            return 3;
-        return JokerSlots[col][row] ? 4 : 0;
+            return TSquareKind::StopEnd;
+        return JokerSlots[col][row] ? TSquareKind::PrintedJoker : TSquareKind::Empty;
     }
-    return JokerSlots[col][row] ? 2 : 1;
+    return JokerSlots[col][row] ? TSquareKind::JokerCard : TSquareKind::Card;
 }
 
 int TBoard::CardCount() const

@@ -11,10 +11,7 @@ namespace tarnwick {
 
 class TBoard {
 public:
-    static constexpr int DefaultWidth = 496;
-    static constexpr int DefaultHeight = 529;
-
-    explicit TBoard(TBoardHost* host = nullptr, int width = DefaultWidth, int height = DefaultHeight);
+    explicit TBoard(TBoardHost* host = nullptr);
 
     void SetHost(TBoardHost* host);
     TBoardHost& Host() const { return *host_; }
@@ -25,8 +22,6 @@ public:
     TGrid<bool> JokerSlots;        // empty slot: printed Joker lies there; occupied: the card is a Joker
     TGrid<TPlayingCard> JokerFaces;
     TGrid<bool> AllowedSlots;
-    int SlotHeight = 0;
-    int SlotWidth = 0;
 
     // The move being built.
     bool bFirstMove = true;
@@ -46,17 +41,14 @@ public:
     void FinishMove();
     void UpdateAllSlots();
     void ClearAllowedSlots();
-    // (x, y) is the dropped picture's top-left corner in board pixels.
-    bool DropCard(TPlayingCard card, int x, int y);
+    // A card dropped on square (col, row): a Joker opens the picker, a real
+    // card may recover the Joker standing for it; false when refused.
+    bool DropCard(TPlayingCard card, int col, int row);
     bool PutCard(TPlayingCard card, int col, int row);
     // Takes a card of the current move off the board; NoCard if (col, row) is not one.
     TPlayingCard LiftCard(int col, int row);
-    int SlotKind(int col, int row) const;
+    TSquareKind SlotKind(int col, int row) const;
     int CardCount() const;
-    // The slot under a mouse point, or false outside the board.
-    bool PointToSlot(int x, int y, int& col, int& row) const;
-    // The slot nearest to a dropped picture's top-left corner, or false outside.
-    bool DropPointToSlot(int x, int y, int& col, int& row) const;
 
     // Hand recognition: append to HandList and return true when the run is a hand.
     bool ClassifyRow(int startCol, int row, int length);
@@ -64,6 +56,9 @@ public:
 
     // Validation. strict adds the middle-square message of the first move.
     bool ValidateMove(bool strict);
+    // The non-strict validation, run on a copy so that the board itself keeps
+    // its HandList; painting and the engine's replies show it.
+    TMoveView MoveValidation() const;
     bool CheckRow(int col, int row);
     bool CheckColumn(int col, int row);
     bool MoveIsDetached() const;
@@ -95,7 +90,6 @@ public:
     bool CardTwiceInLine(TPlayingCard card, int col, int row) const;
 
 private:
-    void RecomputeSlotSize();
     void Repaint() { host_->BoardChanged(); }
     bool ClassifyRun(const TPlayingCard* cards, int length) const;
     bool AddHand(int length, int col, int row, bool horizontal, const TPlayingCard* run);
@@ -108,8 +102,6 @@ private:
 
     TBoardHost defaultHost_;
     TBoardHost* host_;
-    int width_;
-    int height_;
 };
 
 } // namespace tarnwick

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -25,6 +27,10 @@ void FillGrid(TGrid<T>& grid, const T& value)
     for (auto& column : grid)
         column.fill(value);
 }
+
+// What a square shows: its own picture, a card, a Joker standing for a card,
+// a stop end, or the printed Joker of a Joker square.
+enum class TSquareKind : std::uint8_t { Empty, Card, JokerCard, StopEnd, PrintedJoker };
 
 struct TSlotPos {
     int Row = 0;
@@ -63,6 +69,24 @@ struct THandList {
     bool bNotConnected = false;
     int Count = 0;
     std::array<THandInfo, MaxHands + 1> Hands{};
+};
+
+// A hand of the current move as painting shows it.
+struct THandView {
+    std::string Name;
+    int Col = 0;
+    int Row = 0;
+    int Length = 0;
+    bool Horizontal = false;
+    int Factor = 1; // the premium squares' factor
+    int Points = 0; // hand points times the hand's factor
+};
+
+// What a validation of the current move found, without its messages. Its
+// hands are shown only when the move is legal.
+struct TMoveView {
+    bool bLegal = false;
+    std::vector<THandView> Hands;
 };
 
 struct TPremiumSquare {

@@ -50,6 +50,29 @@ bool TBoard::ValidateMove(bool strict)
     return HandList.Count > 0 && !HandList.bInvalidHand;
 }
 
+TMoveView TBoard::MoveValidation() const
+{
+    TMoveView view;
+    // The validation reads MoveSlots[1 ... iPlayerMovesMade] unchecked.
+    if (iPlayerMovesMade < 0 || iPlayerMovesMade > MaxMoveCards)
+        return view;
+    for (int i = 1; i <= iPlayerMovesMade; ++i)
+        if (!OnBoard(MoveSlots[i].Col, MoveSlots[i].Row))
+            return view;
+    // The copy keeps the host: a hand's factor asks it for the kind of game,
+    // and the non-strict validation raises no message.
+    TBoard scratch = *this;
+    view.bLegal = scratch.ValidateMove(false);
+    for (int i = 1; i <= scratch.HandList.Count; ++i) {
+        const THandInfo& hand = scratch.HandList.Hands[static_cast<std::size_t>(i)];
+        if (hand.Category >= HandPoints.size())
+            continue;
+        view.Hands.push_back(THandView{HandNames[hand.Category], hand.Col, hand.Row, hand.Length, hand.Horizontal,
+                                       scratch.HandFactor(i), scratch.HandScore(i)});
+    }
+    return view;
+}
+
 bool TBoard::CheckRow(int col, int row) { return CheckLine(col, row, true); }
 
 bool TBoard::CheckColumn(int col, int row) { return CheckLine(col, row, false); }

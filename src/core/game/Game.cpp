@@ -13,22 +13,20 @@ std::string TimeLeftText(int seconds) { return "Time Left: " + std::to_string(se
 // The cards of the current move go back to the first empty rack slots; the
 // provisional Jokers go, and the squares the move took its printed Jokers from
 // get them back. iPlayerMovesMade is left to the caller.
-void ReturnMoveCards(TBoard& board, std::array<int, RackSize + 1>& rack, const std::vector<TSlotPos>& covered)
+void ReturnMoveCards(TBoard& board, TRack& rack, const std::vector<TSlotPos>& covered)
 {
     // Only the squares this move took their printed Jokers from get them back;
     // a card on a Joker square whose Joker went earlier leaves nothing to restore.
     if (!covered.empty())
-        for (int slot = 1; slot <= RackSize; ++slot)
-            if (rack[slot] == ProvisionalJokerCode)
-                rack[slot] = RackEmptyTag;
+        rack.ReplaceAll(ProvisionalJokerCode, RackEmptyTag);
 
     for (int i = 1; i <= board.iPlayerMovesMade; ++i) {
         const TSlotPos pos = board.MoveSlots[i];
-        const auto empty = std::find(rack.begin() + 1, rack.end(), RackEmptyTag);
-        if (empty == rack.end())
+        const int empty = rack.FirstEmpty();
+        if (empty == 0)
             break; // cannot happen: every card of the move left a slot behind
         const TPlayingCard card = board.Cards[pos.Col][pos.Row];
-        *empty = board.JokerSlots[pos.Col][pos.Row] ? JokerCode : CardToCode(card);
+        rack[empty] = board.JokerSlots[pos.Col][pos.Row] ? JokerCode : CardToCode(card);
         board.Cards[pos.Col][pos.Row].Suite = SuiteNone;
         board.JokerSlots[pos.Col][pos.Row] = false;
     }
@@ -42,9 +40,6 @@ void ReturnMoveCards(TBoard& board, std::array<int, RackSize + 1>& rack, const s
 TGame::TGame(TGameView* view, std::uint64_t seed)
     : view_(view ? view : &defaultView_), random_(seed), deck_(random_), board_(this)
 {
-    ClearRack();
-    playerCardImages[0] = RackEmptyTag;
-    form_.iDeckLabel = deck_.Count();
 }
 
 void TGame::SetView(TGameView* view) { view_ = view ? view : &defaultView_; }
@@ -55,40 +50,13 @@ void TGame::Whoops() { View().PlaySound("whoops.wav"); }
 
 void TGame::Changed() { View().StateChanged(); }
 
-int TGame::FirstEmptySlot() const
-{
-    for (int slot = 1; slot <= RackSize; ++slot)
-        if (playerCardImages[slot] == RackEmptyTag)
-            return slot;
-    return 0;
-}
+int TGame::FirstEmptySlot() const { return playerCardImages_.FirstEmpty(); }
 
-int TGame::CountRackCards() const
-{
-    int count = 0;
-    for (int slot = 1; slot <= RackSize; ++slot)
-        if (playerCardImages[slot] != RackEmptyTag)
-            ++count;
-    return count;
-}
+int TGame::CountRackCards() const { return playerCardImages_.CountCards(); }
 
-int TGame::CountSwapMarks() const
-{
-    int count = 0;
-    for (int slot = 1; slot <= RackSize; ++slot)
-        if (IsMarkedTag(playerCardImages[slot]))
-            ++count;
-    return count;
-}
+int TGame::CountSwapMarks() const { return playerCardImages_.CountMarks(); }
 
-int TGame::CountRackJokers() const
-{
-    int count = 0;
-    for (int slot = 1; slot <= RackSize; ++slot)
-        if (playerCardImages[slot] == JokerCode)
-            ++count;
-    return count;
-}
+int TGame::CountRackJokers() const { return playerCardImages_.CountOf(JokerCode); }
 
 bool TGame::IsJokerSquare(int col, int row)
 {
@@ -105,7 +73,7 @@ bool TGame::MoveCoversJokerSquare() const
 
 void TGame::AddPlayerMessage(int player, const std::string& text)
 {
-    if (GameState != gsPlaying && GameState != gsGameOver)
+    if (GameState_ != gsPlaying && GameState_ != gsGameOver)
         return;
     const std::string line = " " + text;
     messages_.push_back(line);
@@ -118,11 +86,7 @@ void TGame::ClearMessages()
     View().MessagesCleared();
 }
 
-void TGame::ClearRack()
-{
-    for (int slot = 1; slot <= RackSize; ++slot)
-        playerCardImages[slot] = RackEmptyTag;
-}
+void TGame::ClearRack() { playerCardImages_.Clear(); }
 
 void TGame::DealToRack(const TDealtCards& dealt)
 {
@@ -130,35 +94,29 @@ void TGame::DealToRack(const TDealtCards& dealt)
     // until the swap gives it back, and dealing over it would lose it.
     int next = 1;
     for (int slot = 1; slot <= RackSize && next <= dealt.Count; ++slot)
-        if (playerCardImages[slot] == RackEmptyTag)
-            playerCardImages[slot] = dealt.Codes[static_cast<std::size_t>(next++)];
+        if (playerCardImages_[slot] == RackEmptyTag)
+            playerCardImages_[slot] = dealt.Codes[static_cast<std::size_t>(next++)];
 }
 
-void TGame::UpdateJokerCount() { GameGlobals.aPlayerJokers[GameGlobals.iLocalPlayer] = CountRackJokers(); }
+void TGame::UpdateJokerCount() { GameGlobals_.aPlayerJokers[GameGlobals_.iLocalPlayer] = CountRackJokers(); }
 
 void TGame::UpdateFormState() { Changed(); }
 
 TFormState TGame::FormState() const
 {
     TFormState state = form_;
+    state.iScoreLabel = GameGlobals_.aPlayerScore[1];
+    state.iDeckLabel = deck_.Count();
     const bool committable = board_.iPlayerMovesMade > 0 || CountSwapMarks() > 0;
     state.bOkEnabled = committable;
     state.bUndoEnabled = committable;
-    state.bPassEnabled = !committable && GameGlobals.iCurrentPlayer == GameGlobals.iLocalPlayer;
+    state.bPassEnabled = !committable && IsLocalTurn();
     return state;
 }
 
-void TGame::ShowScores() { form_.iScoreLabel = GameGlobals.aPlayerScore[1]; }
+void TGame::ShowCardsLeft() { form_.iCardsLeftLabel = GameGlobals_.aPlayerCardsLeft[1]; }
 
-void TGame::ShowCardsLeft() { form_.iCardsLeftLabel = GameGlobals.aPlayerCardsLeft[1]; }
-
-void TGame::ShowDeckCount() { form_.iDeckLabel = deck_.Count(); }
-
-void TGame::ChangeScore(int points)
-{
-    GameGlobals.aPlayerScore[GameGlobals.iLocalPlayer] += points;
-    ShowScores();
-}
+void TGame::ChangeScore(int points) { GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer] += points; }
 
 // ---------------------------------------------------------------- a game
 
@@ -169,47 +127,45 @@ void TGame::NewGame(const TGameSettings& settings)
     settings_ = settings;
     if (settings_.iGameTimeChoice < 0 || settings_.iGameTimeChoice > 3)
         settings_.iGameTimeChoice = 0;
-    HighScoringGame = settings_.bHighScoringGame;
+    HighScoringGame_ = settings_.bHighScoringGame;
 
-    // The window's activation: an empty board and a full deck label.
-    form_.iDeckLabel = 52;
+    // The window's activation: an empty board.
     board_.ResetBoard();
     BoardChanged();
-    GameState = gsStarting;
-    GameState = gsPlaying;
+    GameState_ = gsPlaying;
 
     // Every start comes through a restart that clears these; a caller that
     // starts over straight from a finished game must not inherit them.
-    bEndOfGameStarted = false;
+    bEndOfGameStarted_ = false;
     bResultsOpened_ = false;
-    for (auto& passed : GameGlobals.aPlayerPassed)
+    for (auto& passed : GameGlobals_.aPlayerPassed)
         passed = false;
-    bJokerChanged = bJokerRecovered = false;
+    bJokerRecovered_ = false;
     ClearCovered();
 
-    bAnimateEnabled = true;
+    bEndOfGameTimerEnabled_ = true;
     form_.PlayerName = settings_.PlayerName;
-    GameGlobals.iCurrentPlayer = 1;
-    GameGlobals.iLocalPlayer = 1;
-    GameGlobals.iNumberOfPlayers = 1;
+    GameGlobals_.iCurrentPlayer = 1;
+    GameGlobals_.iLocalPlayer = 1;
+    GameGlobals_.iNumberOfPlayers = 1;
     for (int player = 1; player <= MaxPlayers; ++player) {
-        GameGlobals.aPlayerScore[player] = StartScore;
-        GameGlobals.aPlayerCardsLeft[player] = RackSize;
-        GameGlobals.aPlayerJokers[player] = 0;
+        GameGlobals_.aPlayerScore[player] = StartScore;
+        GameGlobals_.aPlayerCardsLeft[player] = RackSize;
+        GameGlobals_.aPlayerJokers[player] = 0;
     }
     form_.PlayerBoxCaption = "One Player";
     ClearMessages();
 
-    GameGlobals.iGameTimeChoice = settings_.iGameTimeChoice;
-    if (GameGlobals.iGameTimeChoice != 0)
-        GameGlobals.iSecondsPerMove = SecondsForTimeChoice(GameGlobals.iGameTimeChoice);
-    iCountDownTag = GameGlobals.iSecondsPerMove;
-    if (GameGlobals.iGameTimeChoice == 0) {
-        bCountDownEnabled = false;
+    GameGlobals_.iGameTimeChoice = settings_.iGameTimeChoice;
+    if (GameGlobals_.iGameTimeChoice != 0)
+        GameGlobals_.iSecondsPerMove = SecondsForTimeChoice(GameGlobals_.iGameTimeChoice);
+    iCountDownTag_ = GameGlobals_.iSecondsPerMove;
+    if (GameGlobals_.iGameTimeChoice == 0) {
+        bCountDownEnabled_ = false;
         form_.TimePanelText = "UNLIMITED TIME";
     } else {
-        bCountDownEnabled = true;
-        form_.TimePanelText = TimeLeftText(GameGlobals.iSecondsPerMove);
+        bCountDownEnabled_ = true;
+        form_.TimePanelText = TimeLeftText(GameGlobals_.iSecondsPerMove);
     }
 
     dealNumber_ = pendingDeal_;
@@ -222,31 +178,37 @@ void TGame::NewGame(const TGameSettings& settings)
     deck_.Deal(RackSize, dealt);
     DealToRack(dealt);
 
-    ShowScores();
     ShowCardsLeft();
-    ShowDeckCount();
     BoardChanged();
     TakeSnapshot();
-    if (GameGlobals.iCurrentPlayer == GameGlobals.iLocalPlayer)
+    if (IsLocalTurn())
         View().PlaySound("yourmove.wav");
     board_.iPlayerMovesMade = 0;
-    bMoveCommitting = false;
+    bMoveCommitting_ = false;
 
     UpdateFormState();
-    bStartPending = false;
+    bStartPending_ = false;
 }
+
+void TGame::PrepareStart()
+{
+    board_.ResetBoard();
+    GameState_ = gsStarting;
+}
+
+void TGame::CancelStart() { bStartPending_ = false; }
 
 void TGame::AbandonGame()
 {
     if (bLifted_)
         CancelBoardDrag();
-    bAnimateEnabled = false;
-    bCountDownEnabled = false;
-    GameState = gsIdle;
+    bEndOfGameTimerEnabled_ = false;
+    bCountDownEnabled_ = false;
+    GameState_ = gsIdle;
     ClearMessages();
-    bStartPending = true;
-    bEndOfGameStarted = false;
-    for (auto& passed : GameGlobals.aPlayerPassed)
+    bStartPending_ = true;
+    bEndOfGameStarted_ = false;
+    for (auto& passed : GameGlobals_.aPlayerPassed)
         passed = false;
     Changed();
 }
@@ -265,20 +227,20 @@ void TGame::SetCurrentPlayer(int player, bool moveMade)
     // makes every player passed ends the game.
     bool anyOut = false;
     bool allPassed = true;
-    for (int p = 1; p <= GameGlobals.iNumberOfPlayers; ++p) {
-        anyOut = anyOut || GameGlobals.aPlayerCardsLeft[p] == 0;
-        allPassed = allPassed && GameGlobals.aPlayerPassed[p];
+    for (int p = 1; p <= GameGlobals_.iNumberOfPlayers; ++p) {
+        anyOut = anyOut || GameGlobals_.aPlayerCardsLeft[p] == 0;
+        allPassed = allPassed && GameGlobals_.aPlayerPassed[p];
     }
     if (anyOut || allPassed)
-        GameState = gsGameOver;
+        GameState_ = gsGameOver;
 
-    bMoveCommitting = false;
-    GameGlobals.iCurrentPlayer = player;
-    iCountDownTag = GameGlobals.iSecondsPerMove;
-    if (player == GameGlobals.iLocalPlayer)
+    bMoveCommitting_ = false;
+    GameGlobals_.iCurrentPlayer = player;
+    iCountDownTag_ = GameGlobals_.iSecondsPerMove;
+    if (player == GameGlobals_.iLocalPlayer)
         View().PlaySound("yourmove.wav");
     if (moveMade)
-        for (auto& passed : GameGlobals.aPlayerPassed)
+        for (auto& passed : GameGlobals_.aPlayerPassed)
             passed = false;
     if (moveMade)
         board_.bFirstMove = false;
@@ -294,7 +256,7 @@ TOutcome TGame::OkClick()
 {
     if (!Playing() || bLifted_ || !FormState().bOkEnabled)
         return TOutcome::NotAvailable;
-    const int local = GameGlobals.iLocalPlayer;
+    const int local = GameGlobals_.iLocalPlayer;
     bool moveCommitted = false;
 
     const int placed = board_.iPlayerMovesMade;
@@ -306,11 +268,11 @@ TOutcome TGame::OkClick()
         TakeSnapshot();
         ++iMovesMade_;
         UpdateJokerCount();
-        bMoveCommitting = true;
-        iCountDownTag = CountDownStopped;
-        if (GameGlobals.iGameTimeChoice != 0)
-            form_.TimePanelText = TimeLeftText(GameGlobals.iSecondsPerMove);
-        if (GameGlobals.aPlayerPassed[local])
+        bMoveCommitting_ = true;
+        iCountDownTag_ = CountDownStopped;
+        if (GameGlobals_.iGameTimeChoice != 0)
+            form_.TimePanelText = TimeLeftText(GameGlobals_.iSecondsPerMove);
+        if (GameGlobals_.aPlayerPassed[local])
             AddPlayerMessage(local, "You have made a move");
 
         // Hands add to the score in both kinds of game; the low-scoring game
@@ -329,10 +291,9 @@ TOutcome TGame::OkClick()
         TDealtCards dealt;
         deck_.Deal(placed - liftedJokers, dealt);
         DealToRack(dealt);
-        ShowDeckCount();
 
         if (placed == MaxMoveCards) {
-            if (HighScoringGame) {
+            if (HighScoringGame_) {
                 ChangeScore(50);
                 AddPlayerMessage(local, "You have been awarded a 50 point bonus for placing 5 cards at one time");
             } else {
@@ -340,17 +301,14 @@ TOutcome TGame::OkClick()
                 AddPlayerMessage(local, "You have been awarded a -50 point bonus for placing 5 cards at one time");
             }
         }
-        GameGlobals.aPlayerCardsLeft[local] = CountRackCards();
-        ShowScores();
-        if (deck_.Count() + GameGlobals.aPlayerCardsLeft[local] < RackSize)
+        GameGlobals_.aPlayerCardsLeft[local] = CountRackCards();
+        if (deck_.Count() + GameGlobals_.aPlayerCardsLeft[local] < RackSize)
             ShowCardsLeft();
         NextPlayer();
         moveCommitted = true;
     }
 
-    for (int slot = 1; slot <= RackSize; ++slot)
-        if (playerCardImages[slot] == ProvisionalJokerCode)
-            playerCardImages[slot] = JokerCode;
+    playerCardImages_.ReplaceAll(ProvisionalJokerCode, JokerCode);
     UpdateJokerCount();
     if (CountSwapMarks() == 0) {
         UpdateFormState();
@@ -374,30 +332,28 @@ void TGame::RejectMove()
 
 void TGame::SwapMarkedCards()
 {
-    const int local = GameGlobals.iLocalPlayer;
+    const int local = GameGlobals_.iLocalPlayer;
     UpdateJokerCount();
-    bMoveCommitting = true;
-    iCountDownTag = CountDownStopped;
-    if (GameGlobals.iGameTimeChoice != 0)
-        form_.TimePanelText = TimeLeftText(GameGlobals.iSecondsPerMove);
-    iCountDownTag = GameGlobals.iSecondsPerMove;
+    bMoveCommitting_ = true;
+    iCountDownTag_ = CountDownStopped;
+    if (GameGlobals_.iGameTimeChoice != 0)
+        form_.TimePanelText = TimeLeftText(GameGlobals_.iSecondsPerMove);
+    iCountDownTag_ = GameGlobals_.iSecondsPerMove;
 
     const int n = CountSwapMarks();
-    for (int slot = 1; slot <= RackSize; ++slot) {
-        if (!IsMarkedTag(playerCardImages[slot]))
+    for (int& tag : playerCardImages_) {
+        if (!IsMarkedTag(tag))
             continue;
-        deck_.ReturnCard(CodeToCard(playerCardImages[slot] + SwapMarkOffset));
-        playerCardImages[slot] = RackEmptyTag;
+        deck_.ReturnCard(CodeToCard(tag + SwapMarkOffset));
+        tag = RackEmptyTag;
     }
     // The returned cards join the pile only after this deal, so they cannot come straight back.
     TDealtCards dealt;
     deck_.Deal(n, dealt);
     DealToRack(dealt);
-    ShowDeckCount();
 
-    ChangeScore(HighScoringGame ? -10 * n : 10 * n);
-    GameGlobals.aPlayerCardsLeft[local] = CountRackCards();
-    ShowScores();
+    ChangeScore(HighScoringGame_ ? -10 * n : 10 * n);
+    GameGlobals_.aPlayerCardsLeft[local] = CountRackCards();
     AddPlayerMessage(local, n == 1 ? "You have swapped 1 card" : "You have swapped " + std::to_string(n) + " cards");
     NextPlayer();
 }
@@ -408,16 +364,16 @@ TOutcome TGame::PassClick()
 {
     if (!Playing() || bLifted_ || !FormState().bPassEnabled)
         return TOutcome::NotAvailable;
-    if (CountSwapMarks() == 0 && board_.iPlayerMovesMade == 0 && form_.iDeckLabel > 0) {
+    if (CountSwapMarks() == 0 && board_.iPlayerMovesMade == 0 && deck_.Count() > 0) {
         View().ShowRuleDialog(TRuleDialog::KnockingRules, "Tarnwick Knocking rules");
         return TOutcome::PassRefused;
     }
     ReturnMoveToRack();
-    bMoveCommitting = true;
-    iCountDownTag = CountDownStopped;
+    bMoveCommitting_ = true;
+    iCountDownTag_ = CountDownStopped;
     form_.TimePanelText.clear();
-    GameGlobals.aPlayerPassed[GameGlobals.iLocalPlayer] = true;
-    AddPlayerMessage(GameGlobals.iLocalPlayer, "You have passed");
+    GameGlobals_.aPlayerPassed[GameGlobals_.iLocalPlayer] = true;
+    AddPlayerMessage(GameGlobals_.iLocalPlayer, "You have passed");
     NextPlayer();
     UpdateFormState();
     return TOutcome::Passed;
@@ -438,7 +394,7 @@ TOutcome TGame::UndoClick()
 void TGame::ReturnMoveToRack()
 {
     const bool covered = !coveredSquares_.empty();
-    ReturnMoveCards(board_, playerCardImages, coveredSquares_);
+    ReturnMoveCards(board_, playerCardImages_, coveredSquares_);
     if (covered) {
         ClearCovered();
         BoardChanged();
@@ -449,9 +405,9 @@ void TGame::ReturnMoveToRack()
 
 void TGame::UnmarkSwaps()
 {
-    for (int slot = 1; slot <= RackSize; ++slot)
-        if (IsMarkedTag(playerCardImages[slot]))
-            playerCardImages[slot] += SwapMarkOffset;
+    for (int& tag : playerCardImages_)
+        if (IsMarkedTag(tag))
+            tag += SwapMarkOffset;
     UpdateFormState();
 }
 
@@ -460,32 +416,29 @@ void TGame::UnmarkSwaps()
 TOutcome TGame::Tick()
 {
     // The end-of-game trigger was armed before the count-down, so it ticks first.
-    if (bAnimateEnabled) {
-        const TOutcome outcome = AnimateTimerTimer();
+    if (bEndOfGameTimerEnabled_) {
+        const TOutcome outcome = EndOfGameTimerTimer();
         if (outcome == TOutcome::GameOver)
             return outcome;
     }
-    if (bCountDownEnabled)
+    if (bCountDownEnabled_)
         return CountDownTimerTimer();
     return TOutcome::None;
 }
 
-TOutcome TGame::AnimateTimerTimer()
+TOutcome TGame::EndOfGameTimerTimer()
 {
-    if (GameState != gsGameOver || bEndOfGameStarted)
+    if (GameState_ != gsGameOver || bEndOfGameStarted_)
         return TOutcome::None;
-    ++iEndOfGameTicks;
-    if (iEndOfGameTicks < 1)
-        return TOutcome::None;
-    bEndOfGameStarted = true;
+    bEndOfGameStarted_ = true;
     ShowEndOfGame();
     return TOutcome::GameOver;
 }
 
 void TGame::ShowEndOfGame()
 {
-    bAnimateEnabled = false;
-    bCountDownEnabled = false;
+    bEndOfGameTimerEnabled_ = false;
+    bCountDownEnabled_ = false;
     form_.TimePanelText.clear();
     Changed();
     View().EndOfGame();
@@ -493,31 +446,31 @@ void TGame::ShowEndOfGame()
 
 TOutcome TGame::CountDownTimerTimer()
 {
-    if (iCountDownTag == CountDownStopped)
+    if (iCountDownTag_ == CountDownStopped)
         return TOutcome::None;
-    if (iCountDownTag > 0) {
-        --iCountDownTag;
-        form_.TimePanelText = TimeLeftText(iCountDownTag);
+    if (iCountDownTag_ > 0) {
+        --iCountDownTag_;
+        form_.TimePanelText = TimeLeftText(iCountDownTag_);
         Changed();
         return TOutcome::None;
     }
     // The time-out waits for a held card to be let go, and never cuts into a commit.
-    if (bCardDragging || bLifted_)
+    if (bCardDragging_ || bLifted_)
         return TOutcome::None;
-    if (bMoveCommitting) {
-        --iCountDownTag;
-        form_.TimePanelText = TimeLeftText(iCountDownTag);
+    if (bMoveCommitting_) {
+        --iCountDownTag_;
+        form_.TimePanelText = TimeLeftText(iCountDownTag_);
         Changed();
         return TOutcome::None;
     }
     form_.TimePanelText.clear();
-    iCountDownTag = CountDownStopped;
-    if (GameGlobals.iCurrentPlayer != GameGlobals.iLocalPlayer || !Playing()) {
+    iCountDownTag_ = CountDownStopped;
+    if (!IsLocalTurn() || !Playing()) {
         Changed();
         return TOutcome::None;
     }
-    const int local = GameGlobals.iLocalPlayer;
-    if (form_.iDeckLabel != 0) {
+    const int local = GameGlobals_.iLocalPlayer;
+    if (deck_.Count() != 0) {
         if (CountSwapMarks() == 0)
             ReturnMoveToRack();
         else
@@ -532,7 +485,7 @@ TOutcome TGame::CountDownTimerTimer()
         else
             UnmarkSwaps();
         UpdateFormState();
-        GameGlobals.aPlayerPassed[local] = true;
+        GameGlobals_.aPlayerPassed[local] = true;
         AddPlayerMessage(local, " You did not complete a move within the time limit and have passed");
         NextPlayer();
     }
@@ -546,25 +499,23 @@ void TGame::TimeOutSwap()
     int eligible[RackSize];
     int count = 0;
     for (int slot = 1; slot <= RackSize; ++slot)
-        if (IsCardTag(playerCardImages[slot]))
+        if (IsCardTag(playerCardImages_[slot]))
             eligible[count++] = slot;
     if (count == 0)
         return;
     const int slot = eligible[random_.UniformIndex(count)];
-    playerCardImages[slot] -= SwapMarkOffset;
-    bMoveCommitting = true;
-    iCountDownTag = CountDownStopped;
+    playerCardImages_[slot] -= SwapMarkOffset;
+    bMoveCommitting_ = true;
+    iCountDownTag_ = CountDownStopped;
     form_.TimePanelText.clear();
 
-    deck_.ReturnCard(CodeToCard(playerCardImages[slot] + SwapMarkOffset));
-    playerCardImages[slot] = RackEmptyTag;
+    deck_.ReturnCard(CodeToCard(playerCardImages_[slot] + SwapMarkOffset));
+    playerCardImages_[slot] = RackEmptyTag;
     TDealtCards dealt;
     deck_.Deal(1, dealt);
     DealToRack(dealt);
-    ShowDeckCount();
-    ChangeScore(HighScoringGame ? -10 : 10);
-    GameGlobals.aPlayerCardsLeft[GameGlobals.iLocalPlayer] = CountRackCards();
-    ShowScores();
+    ChangeScore(HighScoringGame_ ? -10 : 10);
+    GameGlobals_.aPlayerCardsLeft[GameGlobals_.iLocalPlayer] = CountRackCards();
 }
 
 // ---------------------------------------------------------------- end of game
@@ -575,23 +526,23 @@ void TGame::EndGameNow()
         return;
     if (bLifted_)
         CancelBoardDrag();
-    GameState = gsGameOver;
+    GameState_ = gsGameOver;
     Changed();
 }
 
 TJokerPenalty TGame::OpenResults()
 {
     TJokerPenalty penalty;
-    if (GameState != gsGameOver)
+    if (GameState_ != gsGameOver)
         return penalty;
-    if (!bEndOfGameStarted) {
-        bEndOfGameStarted = true;
-        bAnimateEnabled = false;
-        bCountDownEnabled = false;
+    if (!bEndOfGameStarted_) {
+        bEndOfGameStarted_ = true;
+        bEndOfGameTimerEnabled_ = false;
+        bCountDownEnabled_ = false;
         form_.TimePanelText.clear();
     }
-    const int local = GameGlobals.iLocalPlayer;
-    penalty.Jokers = GameGlobals.aPlayerJokers[local];
+    const int local = GameGlobals_.iLocalPlayer;
+    penalty.Jokers = GameGlobals_.aPlayerJokers[local];
     penalty.Points = 50 * penalty.Jokers;
     // The dialog can be activated more than once while it is up (the screenshot's
     // save dialog hands the focus back to it); the Jokers are charged only once.
@@ -607,7 +558,7 @@ TJokerPenalty TGame::OpenResults()
         AddPlayerMessage(local, "You have received a penalty of " + std::to_string(penalty.Points) + " points for having " +
                                     (n == 1 ? std::string("a Joker at the end of the game")
                                             : std::to_string(n) + " Jokers at the end of the game"));
-        ChangeScore(HighScoringGame ? -penalty.Points : penalty.Points);
+        ChangeScore(HighScoringGame_ ? -penalty.Points : penalty.Points);
     }
     Changed();
     return penalty;
@@ -615,13 +566,13 @@ TJokerPenalty TGame::OpenResults()
 
 bool TGame::CountDownCard()
 {
-    if (GameState != gsGameOver || !bResultsOpened_)
+    if (GameState_ != gsGameOver || !bResultsOpened_)
         return false;
     const int cards = form_.iCardsLeftLabel;
     if (cards < 1)
         return false;
     form_.iCardsLeftLabel = cards - 1;
-    ChangeScore(HighScoringGame ? -10 : 10);
+    ChangeScore(HighScoringGame_ ? -10 : 10);
     View().PlaySound("score.wav");
     Changed();
     return true;
@@ -629,7 +580,7 @@ bool TGame::CountDownCard()
 
 void TGame::CloseResults()
 {
-    if (GameState != gsGameOver)
+    if (GameState_ != gsGameOver)
         return;
     if (!bResultsOpened_) {
         OpenResults();
@@ -641,7 +592,7 @@ void TGame::CloseResults()
 
 bool TGame::RunResults()
 {
-    if (GameState != gsGameOver)
+    if (GameState_ != gsGameOver)
         return false;
     OpenResults();
     while (CountDownCard()) {
@@ -661,11 +612,7 @@ bool TGame::ExportMoves(const std::string& path, std::string& error) const
 
 // ---------------------------------------------------------------- set-up
 
-void TGame::ClearCovered()
-{
-    coveredSquares_.clear();
-    bPrintedJokerCovered = false;
-}
+void TGame::ClearCovered() { coveredSquares_.clear(); }
 
 void TGame::PrepareSetup()
 {
@@ -677,18 +624,16 @@ void TGame::PrepareSetup()
 
 void TGame::RecomputeAfterSetup()
 {
-    const int local = GameGlobals.iLocalPlayer;
+    const int local = GameGlobals_.iLocalPlayer;
     ClearCovered();
     board_.FinishMove();
     board_.UpdateAllSlots();
-    GameGlobals.aPlayerCardsLeft[local] = CountRackCards();
+    GameGlobals_.aPlayerCardsLeft[local] = CountRackCards();
     UpdateJokerCount();
-    ShowScores();
     ShowCardsLeft();
-    ShowDeckCount();
-    if (bCountDownEnabled) {
-        iCountDownTag = GameGlobals.iSecondsPerMove;
-        form_.TimePanelText = TimeLeftText(GameGlobals.iSecondsPerMove);
+    if (bCountDownEnabled_) {
+        iCountDownTag_ = GameGlobals_.iSecondsPerMove;
+        form_.TimePanelText = TimeLeftText(GameGlobals_.iSecondsPerMove);
     }
     UpdateFormState();
 }
@@ -699,7 +644,7 @@ TPosition TGame::SettledPosition() const
     TBoard board = bLifted_ ? liftSave_.Board : board_;
     board.SetHost(nullptr);
     TPosition position;
-    position.Rack = bLifted_ ? liftSave_.Rack : playerCardImages;
+    position.Rack = bLifted_ ? liftSave_.Rack : playerCardImages_;
     ReturnMoveCards(board, position.Rack, bLifted_ ? liftSave_.Covered : coveredSquares_);
     position.Cards = board.Cards;
     position.JokerSlots = board.JokerSlots;
@@ -712,7 +657,7 @@ void TGame::ApplyPosition(const TPosition& position)
 {
     board_.Cards = position.Cards;
     board_.JokerSlots = position.JokerSlots;
-    playerCardImages = position.Rack;
+    playerCardImages_ = position.Rack;
     deck_.DrawPile = position.DrawPile;
     deck_.ReturnedCards = position.ReturnedCards;
 }
@@ -776,20 +721,16 @@ bool TGame::SetupBoardCard(int col, int row, TPlayingCard card, bool joker, std:
     return true;
 }
 
-bool TGame::SetupRack(const std::array<int, 8>& tags, std::string* problem)
+bool TGame::SetupRack(const TRack& tags, std::string* problem)
 {
-    for (int slot = 1; slot <= RackSize; ++slot) {
-        const int tag = tags[static_cast<std::size_t>(slot)];
+    for (const int tag : tags)
         if (!IsCardTag(tag) && tag != JokerCode && tag != RackEmptyTag && !IsCardTag(tag + SwapMarkOffset))
             return false;
-    }
     if (problem) {
         TPosition position = SettledPosition();
-        for (int slot = 1; slot <= RackSize; ++slot) {
-            const int tag = tags[static_cast<std::size_t>(slot)];
-            position.Rack[static_cast<std::size_t>(slot)] = tag;
+        position.Rack = tags;
+        for (const int tag : tags)
             DrawIntoPlay(position, IsMarkedTag(tag) ? tag + SwapMarkOffset : tag);
-        }
         TakePrintedJokers(position);
         *problem = PositionProblem(position);
         if (!problem->empty())
@@ -798,8 +739,7 @@ bool TGame::SetupRack(const std::array<int, 8>& tags, std::string* problem)
         ApplyPosition(position);
     } else {
         PrepareSetup();
-        for (int slot = 1; slot <= RackSize; ++slot)
-            playerCardImages[slot] = tags[static_cast<std::size_t>(slot)];
+        playerCardImages_ = tags;
     }
     RecomputeAfterSetup();
     return true;
@@ -828,29 +768,19 @@ bool TGame::SetupDeck(const std::vector<int>& codes, std::string* problem)
 void TGame::SetupScore(int score)
 {
     PrepareSetup();
-    GameGlobals.aPlayerScore[GameGlobals.iLocalPlayer] = score;
+    GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer] = score;
     RecomputeAfterSetup();
 }
 
-// ---------------------------------------------------------------- reading
+void TGame::SetupPassed(bool passed) { GameGlobals_.aPlayerPassed[GameGlobals_.iLocalPlayer] = passed; }
 
-TMoveView TGame::PaintValidation()
-{
-    TMoveView view;
-    view.bLegal = board_.ValidateMove(false);
-    for (int i = 1; i <= board_.HandList.Count; ++i) {
-        const THandInfo& hand = board_.HandList.Hands[static_cast<std::size_t>(i)];
-        view.Hands.push_back(THandView{HandNames[hand.Category], hand.Col, hand.Row, hand.Length, hand.Horizontal,
-                                       board_.HandScore(i)});
-    }
-    return view;
-}
+// ---------------------------------------------------------------- reading
 
 TMoveAnalysis TGame::Analyse(int limit, bool count) const
 {
     if (board_.iPlayerMovesMade > 0 || bLifted_)
         return {};
-    return SearchMoves(board_, playerCardImages, HighScoringGame, limit, count);
+    return SearchMoves(board_, playerCardImages_, HighScoringGame_, limit, count);
 }
 
 } // namespace tarnwick

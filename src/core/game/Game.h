@@ -14,6 +14,7 @@
 #include "GameView.h"
 #include "MoveSearch.h"
 #include "Position.h"
+#include "Rack.h"
 #include "board/Board.h"
 #include "cards/CardDeck.h"
 #include "cards/Random.h"
@@ -43,6 +44,8 @@ enum class TOutcome : std::uint8_t {
 };
 
 // What the main window's controls show (UpdateFormState, ShowScores, ShowCardsLeft, ...).
+// The buttons, the score and the deck count are worked out from the game when
+// asked for; the cards-left label and the time panel keep their own text.
 struct TFormState {
     bool bOkEnabled = false;
     bool bPassEnabled = false;
@@ -53,21 +56,6 @@ struct TFormState {
     int iCardsLeftLabel = 0;      // Player1CardsLeftLbl (7 while the deck can still fill the rack)
     int iDeckLabel = 52;          // cardCountLbl
     std::string TimePanelText;    // the status bar's time panel
-};
-
-// A hand of the current move as painting shows it.
-struct THandView {
-    std::string Name;
-    int Col = 0;
-    int Row = 0;
-    int Length = 0;
-    bool Horizontal = false;
-    int Points = 0; // hand points times the hand's factor
-};
-
-struct TMoveView {
-    bool bLegal = false;
-    std::vector<THandView> Hands;
 };
 
 // The Joker penalty charged when the results dialog opens.
@@ -149,7 +137,7 @@ public:
     TOutcome LiftMoveCard(int col, int row, int slot);
 
     // While set, the move timer does not time out (a card is held with the mouse).
-    void SetCardDragging(bool dragging) { bCardDragging = dragging; }
+    void SetCardDragging(bool dragging) { bCardDragging_ = dragging; }
 
     // ---------------------------------------------------------------- buttons
     TOutcome OkClick();
@@ -165,7 +153,7 @@ public:
     // ---------------------------------------------------------------- end of game
     // The "Cards Left" header shortcut: the game ends at the next tick.
     void EndGameNow();
-    bool IsOver() const { return GameState == gsGameOver; }
+    bool IsOver() const { return GameState_ == gsGameOver; }
     // The results dialog opened: clears the last-move stars and the allowed
     // squares, and charges 50 points per Joker still held (with its message).
     TJokerPenalty OpenResults();
@@ -176,6 +164,13 @@ public:
     void CloseResults();
     // Everything above in one go, as when the dialog runs to its end; false unless the game is over.
     bool RunResults();
+
+    // ---------------------------------------------------------------- the window's start
+    // The window was activated with a start pending: the board is emptied and
+    // the game is starting while the setup dialog is up.
+    void PrepareStart();
+    // The setup dialog was quit: no game is dealt and none is pending any more.
+    void CancelStart();
 
     // ---------------------------------------------------------------- history, export
     // The "Name" header click: a board snapshot.
@@ -197,23 +192,40 @@ public:
     // changing nothing.
     bool SetupBoardCard(int col, int row, TPlayingCard card, bool joker, std::string* problem = nullptr);
     // Tags for slots 1 ... 7: card codes, 53 (Joker), RackEmptyTag or a marked card (code - 999).
-    bool SetupRack(const std::array<int, 8>& tags, std::string* problem = nullptr);
+    bool SetupRack(const TRack& tags, std::string* problem = nullptr);
     // The draw pile, top card first (codes 0 ... 51); the returned pile is emptied.
     bool SetupDeck(const std::vector<int>& codes, std::string* problem = nullptr);
     // The position a set-up starts from: the current move back in the rack.
     TPosition SettledPosition() const;
     void SetupScore(int score);
+    // Whether the player passed on the last turn; nothing else changes.
+    void SetupPassed(bool passed);
 
     // ---------------------------------------------------------------- reading
     const TBoard& Board() const { return board_; }
-    TBoard& Board() { return board_; }
     const TCardDeck& Deck() const { return deck_; }
     const TBoardHistory& History() const { return history_; }
-    int RackTag(int slot) const { return slot >= 1 && slot <= RackSize ? playerCardImages[slot] : RackEmptyTag; }
+    const TDPGlobals& GameGlobals() const { return GameGlobals_; }
+    TGameState GameState() const { return GameState_; }
+    bool HighScoringGame() const { return HighScoringGame_; }
+    const TRack& playerCardImages() const { return playerCardImages_; }
+    int RackTag(int slot) const { return TRack::ValidSlot(slot) ? playerCardImages_[slot] : RackEmptyTag; }
+    bool IsLocalTurn() const { return GameGlobals_.iCurrentPlayer == GameGlobals_.iLocalPlayer; }
+    // A start is pending until the setup dialog deals a game (or is quit).
+    bool bStartPending() const { return bStartPending_; }
+    // A card is held with the mouse.
+    bool bCardDragging() const { return bCardDragging_; }
+    bool bEndOfGameStarted() const { return bEndOfGameStarted_; }
+    // The two one-second timers the window runs: the end-of-game trigger
+    // (AnimateTimer) and the move count-down (CountDownTimer).
+    bool bEndOfGameTimerEnabled() const { return bEndOfGameTimerEnabled_; }
+    bool bCountDownEnabled() const { return bCountDownEnabled_; }
+    // Seconds left for the move, or CountDownStopped while a commit holds the count-down.
+    int iCountDownTag() const { return iCountDownTag_; }
     TFormState FormState() const;
     const std::vector<std::string>& Messages() const { return messages_; }
-    // Runs the validation that painting runs (no messages) and reports its hands.
-    TMoveView PaintValidation();
+    // The validation that painting shows (no messages), run without touching the board.
+    TMoveView PaintValidation() const { return board_.MoveValidation(); }
     // Whether the picker greys out `code` for a Joker dropped on (col, row).
     bool PickerExcludes(int col, int row, int code) const;
     // Whether dropping rack slot `slot` on (col, row) would open the card picker.
@@ -232,30 +244,9 @@ public:
     // The Joker squares whose printed Joker the current move took, in the order
     // taken; the rack holds one provisional Joker for each.
     const std::vector<TSlotPos>& CoveredJokerSquares() const { return coveredSquares_; }
-
-    // ---------------------------------------------------------------- state
-    TDPGlobals GameGlobals;
-    TGameState GameState = gsIdle;
-    bool HighScoringGame = true;
-    std::array<int, RackSize + 1> playerCardImages{}; // rack Tags [1 ... 7]
-
-    bool bStartPending = true;
-    bool bMoveCommitting = false;
-    bool bCardDragging = false;
-    bool bEndOfGameStarted = false;
-    int iEndOfGameTicks = 0;
-    bool bCountDownEnabled = false; // CountDownTimer
-    bool bAnimateEnabled = false;   // AnimateTimer
-    int iCountDownTag = CountDownStopped;
-
-    // Joker events of the last drop. bPrintedJokerCovered holds while a card of
-    // the move covers a printed Joker; CoveredJokerSquare is the last one covered.
-    bool bJokerChanged = false;
-    bool bJokerRecovered = false;
-    bool bPrintedJokerCovered = false;
-    TSlotPos CoveredJokerSquare{};
-    TPlayingCard CoveringCard = NoCard;
-    TPlayingCard PickedJokerCard = NoCard;
+    // Whether a card of the move covers a printed Joker, and the last square so covered.
+    bool bPrintedJokerCovered() const { return !coveredSquares_.empty(); }
+    TSlotPos CoveredJokerSquare() const { return coveredSquares_.empty() ? TSlotPos{} : coveredSquares_.back(); }
 
 private:
     // TBoardHost
@@ -263,14 +254,13 @@ private:
     void ShowCardTwice() override;
     void ShowMiddleSquareMessage() override;
     void BoardChanged() override;
-    bool IsHighScoringGame() const override { return HighScoringGame; }
+    bool IsHighScoringGame() const override { return HighScoringGame_; }
     void JokerRecovered(int col, int row) override;
     void PrintedJokerCovered(int col, int row, TPlayingCard coveringCard) override;
-    void JokerChanged(int col, int row, TPlayingCard picked) override;
 
     TGameView& View() const { return *view_; }
-    bool Playing() const { return GameState == gsPlaying; }
-    bool ValidSlot(int slot) const { return slot >= 1 && slot <= RackSize; }
+    bool Playing() const { return GameState_ == gsPlaying; }
+    static bool ValidSlot(int slot) { return TRack::ValidSlot(slot); }
     int FirstEmptySlot() const;
     void Whoops();
     void Changed();
@@ -281,9 +271,7 @@ private:
     void DealToRack(const TDealtCards& dealt);
     void UpdateJokerCount();
     void UpdateFormState();
-    void ShowScores();
     void ShowCardsLeft();
-    void ShowDeckCount();
     void NextPlayer();
     void SetCurrentPlayer(int player, bool moveMade);
     bool ToggleSwapMark(int slot);
@@ -293,7 +281,7 @@ private:
     void SwapMarkedCards();
     void TimeOutSwap();
     TOutcome CountDownTimerTimer();
-    TOutcome AnimateTimerTimer();
+    TOutcome EndOfGameTimerTimer();
     void ShowEndOfGame();
     void RejectMove();
     void ChangeScore(int points);
@@ -308,9 +296,24 @@ private:
 
     struct TLiftSave {
         TBoard Board;
-        std::array<int, RackSize + 1> Rack{};
+        TRack Rack;
         std::vector<TSlotPos> Covered;
     };
+
+    TDPGlobals GameGlobals_;
+    TGameState GameState_ = gsIdle;
+    bool HighScoringGame_ = true;
+    TRack playerCardImages_;
+
+    bool bStartPending_ = true;
+    bool bMoveCommitting_ = false;
+    bool bCardDragging_ = false;
+    bool bEndOfGameStarted_ = false;
+    bool bCountDownEnabled_ = false;
+    bool bEndOfGameTimerEnabled_ = false;
+    int iCountDownTag_ = CountDownStopped;
+    // A real card of the last drop freed the Joker standing for it.
+    bool bJokerRecovered_ = false;
 
     TGameView defaultView_;
     TGameView* view_;

@@ -5,15 +5,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-// The top-left corner of square (col, row)'s picture: a drop placed exactly on
-// it lands on that square.
-int PictureX(const TBoard& board, int col) { return (col - 1) * board.SlotWidth + 2; }
-int PictureY(const TBoard& board, int row) { return (row - 1) * board.SlotHeight + 2; }
-
-} // namespace
-
 // ---------------------------------------------------------------- the board's host
 
 int TGame::PickJokerCard(int col, int row)
@@ -36,25 +27,16 @@ void TGame::JokerRecovered(int /*col*/, int /*row*/)
 {
     const int slot = iDraggedRackSlot_ != 0 ? iDraggedRackSlot_ : FirstEmptySlot();
     if (slot != 0)
-        playerCardImages[slot] = JokerCode;
-    bJokerRecovered = true;
+        playerCardImages_[slot] = JokerCode;
+    bJokerRecovered_ = true;
 }
 
-void TGame::PrintedJokerCovered(int col, int row, TPlayingCard coveringCard)
+void TGame::PrintedJokerCovered(int col, int row, TPlayingCard /*coveringCard*/)
 {
     const int slot = iDraggedRackSlot_ != 0 ? iDraggedRackSlot_ : FirstEmptySlot();
     if (slot != 0)
-        playerCardImages[slot] = ProvisionalJokerCode;
+        playerCardImages_[slot] = ProvisionalJokerCode;
     coveredSquares_.push_back(TSlotPos{row, col});
-    bPrintedJokerCovered = true;
-    CoveredJokerSquare = TSlotPos{row, col};
-    CoveringCard = coveringCard;
-}
-
-void TGame::JokerChanged(int /*col*/, int /*row*/, TPlayingCard picked)
-{
-    bJokerChanged = true;
-    PickedJokerCard = picked;
 }
 
 bool TGame::PickerExcludes(int col, int row, int code) const
@@ -75,11 +57,11 @@ TOutcome TGame::RackDropChecks(int slot) const
 
 bool TGame::PressRackCard(int slot)
 {
-    if (!ValidSlot(slot) || playerCardImages[slot] == RackEmptyTag) {
+    if (!ValidSlot(slot) || playerCardImages_[slot] == RackEmptyTag) {
         Whoops();
         return false;
     }
-    if (IsMarkedTag(playerCardImages[slot]))
+    if (IsMarkedTag(playerCardImages_[slot]))
         View().Beep();
     return true;
 }
@@ -88,7 +70,7 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
 {
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
-    const int tag = playerCardImages[slot];
+    const int tag = playerCardImages_[slot];
     // An empty slot cannot be picked up; a marked card or a provisional Joker,
     // or any card while others are marked, is held inside the rack and deck
     // panel and never reaches the board.
@@ -100,8 +82,8 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
     }
 
     iDraggedRackSlot_ = slot;
-    bJokerRecovered = false;
-    const bool dropped = board_.DropCard(CodeToCard(tag), PictureX(board_, col), PictureY(board_, row));
+    bJokerRecovered_ = false;
+    const bool dropped = board_.DropCard(CodeToCard(tag), col, row);
     iDraggedRackSlot_ = 0;
     if (!dropped) {
         Whoops();
@@ -110,15 +92,14 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
     }
 
     TakeSnapshot();
-    if (playerCardImages[slot] != ProvisionalJokerCode && !bJokerRecovered) {
-        bJokerChanged = false;
-        playerCardImages[slot] = RackEmptyTag;
-    } else if (bJokerRecovered) {
-        bJokerRecovered = false;
-        AddPlayerMessage(GameGlobals.iLocalPlayer, "You has lifted a Joker");
+    // The slot the card came from is empty now, unless a Joker event of the
+    // drop filled it (a recovered Joker, or the provisional one of a printed Joker).
+    if (bJokerRecovered_) {
+        bJokerRecovered_ = false;
+        AddPlayerMessage(GameGlobals_.iLocalPlayer, "You has lifted a Joker");
         UpdateJokerCount();
-    } else {
-        bJokerChanged = false;
+    } else if (playerCardImages_[slot] != ProvisionalJokerCode) {
+        playerCardImages_[slot] = RackEmptyTag;
     }
     UpdateFormState();
     return TOutcome::Placed;
@@ -126,14 +107,14 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
 
 bool TGame::ToggleSwapMark(int slot)
 {
-    const int tag = playerCardImages[slot];
+    const int tag = playerCardImages_[slot];
     // Jokers are never swapped; an empty slot has nothing to mark.
     if (tag == JokerCode || tag == ProvisionalJokerCode || tag == RackEmptyTag)
         return false;
     // No more cards can be marked than the deck can replace.
-    if (form_.iDeckLabel == CountSwapMarks() && !IsMarkedTag(tag))
+    if (deck_.Count() == CountSwapMarks() && !IsMarkedTag(tag))
         return false;
-    if (form_.iDeckLabel == 0)
+    if (deck_.Count() == 0)
         return false;
     ToggleMark(slot);
     return true;
@@ -141,10 +122,10 @@ bool TGame::ToggleSwapMark(int slot)
 
 void TGame::ToggleMark(int slot)
 {
-    if (IsMarkedTag(playerCardImages[slot]))
-        playerCardImages[slot] += SwapMarkOffset;
+    if (IsMarkedTag(playerCardImages_[slot]))
+        playerCardImages_[slot] += SwapMarkOffset;
     else
-        playerCardImages[slot] -= SwapMarkOffset;
+        playerCardImages_[slot] -= SwapMarkOffset;
 }
 
 TOutcome TGame::DropRackCardOnDeck(int slot)
@@ -152,7 +133,7 @@ TOutcome TGame::DropRackCardOnDeck(int slot)
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
     // A provisional Joker is held inside the rack and cannot reach the deck.
-    const int tag = playerCardImages[slot];
+    const int tag = playerCardImages_[slot];
     if (tag != RackEmptyTag && tag != ProvisionalJokerCode && board_.iPlayerMovesMade == 0 && ToggleSwapMark(slot)) {
         UpdateFormState();
         return TOutcome::Moved;
@@ -166,12 +147,12 @@ TOutcome TGame::DropRackCardOnRack(int slot, int target)
 {
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
-    if (playerCardImages[slot] == RackEmptyTag || !ValidSlot(target) || target == slot) {
+    if (playerCardImages_[slot] == RackEmptyTag || !ValidSlot(target) || target == slot) {
         Whoops();
         UpdateFormState();
         return TOutcome::Refused;
     }
-    std::swap(playerCardImages[slot], playerCardImages[target]);
+    std::swap(playerCardImages_[slot], playerCardImages_[target]);
     UpdateFormState();
     return TOutcome::Moved;
 }
@@ -198,8 +179,7 @@ TOutcome TGame::DoubleClickRackCard(int slot)
 
 bool TGame::CanDragDeck() const
 {
-    return Playing() && !bLifted_ && board_.iPlayerMovesMade == 0 && form_.iDeckLabel > 0 &&
-           GameGlobals.iCurrentPlayer == GameGlobals.iLocalPlayer;
+    return Playing() && !bLifted_ && board_.iPlayerMovesMade == 0 && deck_.Count() > 0 && IsLocalTurn();
 }
 
 TOutcome TGame::DragDeckToRack(int slot)
@@ -212,9 +192,9 @@ TOutcome TGame::DragDeckToRack(int slot)
     }
     if (!ValidSlot(slot))
         return TOutcome::None;
-    const int tag = playerCardImages[slot];
+    const int tag = playerCardImages_[slot];
     bool toggled = false;
-    if ((form_.iDeckLabel != CountSwapMarks() || IsMarkedTag(tag)) && !IsJokerTag(tag) && tag != RackEmptyTag) {
+    if ((deck_.Count() != CountSwapMarks() || IsMarkedTag(tag)) && !IsJokerTag(tag) && tag != RackEmptyTag) {
         ToggleMark(slot);
         toggled = true;
     }
@@ -231,7 +211,7 @@ bool TGame::BeginBoardDrag(int col, int row)
     // Everything the lift changes, so that a drop that fits nowhere puts the
     // card back exactly as it lay, Joker and printed Joker included.
     liftSave_.Board = board_;
-    liftSave_.Rack = playerCardImages;
+    liftSave_.Rack = playerCardImages_;
     liftSave_.Covered = coveredSquares_;
 
     TPlayingCard lifted;
@@ -247,20 +227,13 @@ bool TGame::BeginBoardDrag(int col, int row)
         // The printed Joker shows again and its provisional Joker leaves the rack.
         board_.JokerSlots[col][row] = true;
         coveredSquares_.erase(covered);
-        bPrintedJokerCovered = !coveredSquares_.empty();
-        if (bPrintedJokerCovered)
-            CoveredJokerSquare = coveredSquares_.back();
         BoardChanged();
-        for (int slot = RackSize; slot >= 1; --slot) {
-            if (playerCardImages[slot] == ProvisionalJokerCode) {
-                playerCardImages[slot] = RackEmptyTag;
-                break;
-            }
-        }
+        if (const int slot = playerCardImages_.LastWith(ProvisionalJokerCode); slot != 0)
+            playerCardImages_[slot] = RackEmptyTag;
     }
     bLifted_ = true;
     LiftedCard_ = lifted;
-    bCardDragging = true;
+    bCardDragging_ = true;
     Changed();
     return true;
 }
@@ -269,18 +242,15 @@ void TGame::EndLift()
 {
     bLifted_ = false;
     LiftedCard_ = NoCard;
-    bCardDragging = false;
+    bCardDragging_ = false;
 }
 
 void TGame::RestoreLift()
 {
     board_ = liftSave_.Board;
     board_.SetHost(this);
-    playerCardImages = liftSave_.Rack;
+    playerCardImages_ = liftSave_.Rack;
     coveredSquares_ = liftSave_.Covered;
-    bPrintedJokerCovered = !coveredSquares_.empty();
-    if (bPrintedJokerCovered)
-        CoveredJokerSquare = coveredSquares_.back();
     EndLift();
     BoardChanged();
 }
@@ -294,8 +264,8 @@ TOutcome TGame::DropLiftedCard(int col, int row)
         // A board card has no rack slot of its own: a Joker it frees or a
         // printed Joker it covers goes to the first empty slot, which the lift left.
         iDraggedRackSlot_ = FirstEmptySlot();
-        bJokerRecovered = false;
-        dropped = board_.DropCard(LiftedCard_, PictureX(board_, col), PictureY(board_, row));
+        bJokerRecovered_ = false;
+        dropped = board_.DropCard(LiftedCard_, col, row);
         iDraggedRackSlot_ = 0;
     }
     if (!dropped) {
@@ -304,10 +274,9 @@ TOutcome TGame::DropLiftedCard(int col, int row)
         UpdateFormState();
         return TOutcome::Refused;
     }
-    bJokerChanged = false;
-    if (bJokerRecovered) {
-        bJokerRecovered = false;
-        AddPlayerMessage(GameGlobals.iLocalPlayer, "You has lifted a Joker");
+    if (bJokerRecovered_) {
+        bJokerRecovered_ = false;
+        AddPlayerMessage(GameGlobals_.iLocalPlayer, "You has lifted a Joker");
         UpdateJokerCount();
     }
     EndLift();
@@ -321,14 +290,14 @@ TOutcome TGame::DropLiftedCardOnRack(int slot)
         return TOutcome::NotAvailable;
     int target = 0;
     if (ValidSlot(slot))
-        target = playerCardImages[slot] == RackEmptyTag ? slot : FirstEmptySlot();
+        target = playerCardImages_[slot] == RackEmptyTag ? slot : FirstEmptySlot();
     if (target == 0) {
         RestoreLift();
         Whoops();
         UpdateFormState();
         return TOutcome::Refused;
     }
-    playerCardImages[target] = CardToCode(LiftedCard_);
+    playerCardImages_[target] = CardToCode(LiftedCard_);
     EndLift();
     UpdateFormState();
     return TOutcome::Moved;
@@ -364,7 +333,7 @@ bool TGame::DropOpensPicker(int slot, int col, int row) const
 {
     if (!Playing() || bLifted_ || !ValidSlot(slot) || !OnBoard(col, row) || CountSwapMarks() > 0)
         return false;
-    if (playerCardImages[slot] != JokerCode)
+    if (playerCardImages_[slot] != JokerCode)
         return false;
     const TPlayingCard joker = CodeToCard(JokerCode);
     if (board_.CardTwiceInLine(joker, col, row) && !(board_.JokerSlots[col][row] && board_.Cards[col][row] == joker))
@@ -396,7 +365,7 @@ void TGame::SortRack(bool highToLow)
 {
     // Selection of the smallest Tag first: marked cards (the most negative)
     // come out in front and empty slots at the back.
-    std::array<int, RackSize + 1> work = playerCardImages;
+    TRack work = playerCardImages_;
     std::array<int, RackSize> list{};
     for (int k = 0; k < RackSize; ++k) {
         int best = -1;
@@ -426,8 +395,7 @@ void TGame::SortRack(bool highToLow)
         }
         std::reverse(list.begin(), list.begin() + n);
     }
-    for (int slot = 1; slot <= RackSize; ++slot)
-        playerCardImages[slot] = list[slot - 1];
+    std::copy(list.begin(), list.end(), playerCardImages_.begin());
     Changed();
 }
 

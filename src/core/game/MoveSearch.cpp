@@ -145,7 +145,7 @@ constexpr std::size_t MaxSearchedJokers = 4;
 
 class TSearch {
 public:
-    TSearch(const TBoard& board, const std::array<int, 8>& rack, bool high, int limit, bool count)
+    TSearch(const TBoard& board, const TRack& rack, bool high, int limit, bool count)
         : board_(board), limit_(std::max(limit, 0)), count_(count)
     {
         host_.high = high;
@@ -847,9 +847,7 @@ private:
             next.SetHost(&host_);
             host_.pick = p.Code;
             const TPlayingCard card = p.Joker ? CodeToCard(JokerCode) : CodeToCard(p.Code);
-            const int x = (p.Square.Col - 1) * next.SlotWidth + 2;
-            const int y = (p.Square.Row - 1) * next.SlotHeight + 2;
-            if (!next.DropCard(card, x, y))
+            if (!next.DropCard(card, p.Square.Col, p.Square.Row))
                 continue;
             done[i] = true;
             order.push_back(static_cast<int>(i));
@@ -940,7 +938,7 @@ private:
 
 } // namespace
 
-TMoveAnalysis SearchMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit, bool count)
+TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count)
 {
     TMoveAnalysis analysis;
     if (board.iPlayerMovesMade != 0)

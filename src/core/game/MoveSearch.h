@@ -3,6 +3,7 @@
 // each stands for) that can be dropped one by one through the ordinary drops and
 // then accepted by OK. Works on a copy; the position is not changed.
 
+#include "Rack.h"
 #include "board/Board.h"
 
 #include <array>
@@ -33,7 +34,7 @@ struct TMoveAnalysis {
 // ties go to fewer cards, then to the squares and cards in board order.
 // Without `count` the search skips what cannot reach the best `limit` moves and
 // leaves Count at -1; the moves are the same.
-TMoveAnalysis SearchMoves(const TBoard& board, const std::array<int, 8>& rack, bool highScoringGame, int limit,
+TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit,
                           bool count = true);
 
 } // namespace tarnwick

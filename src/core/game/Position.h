@@ -4,6 +4,7 @@
 // all, the deck's cards distinct and out of play.
 
 #include "GameGlobals.h"
+#include "Rack.h"
 #include "board/BoardTypes.h"
 
 #include <array>
@@ -17,7 +18,7 @@ constexpr int JokersInGame = 4;
 struct TPosition {
     TGrid<TPlayingCard> Cards{};  // as TBoard::Cards
     TGrid<bool> JokerSlots{};     // as TBoard::JokerSlots
-    std::array<int, RackSize + 1> Rack{}; // rack Tags [1 ... 7]
+    TRack Rack;
     std::vector<int> DrawPile;
     std::vector<int> ReturnedCards;
 };

@@ -44,7 +44,7 @@ bool ParseTutorialFrames(const std::string& text, std::vector<TExportedBoard>& f
     return true;
 }
 
-TTutorialPlayback::TTutorialPlayback(int width, int height) : board_(nullptr, width, height)
+TTutorialPlayback::TTutorialPlayback()
 {
     board_.ClearAllowedSlots();
 }

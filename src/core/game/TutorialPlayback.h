@@ -21,7 +21,7 @@ bool ParseTutorialFrames(const std::string& text, std::vector<TExportedBoard>& f
 
 class TTutorialPlayback {
 public:
-    explicit TTutorialPlayback(int width = TBoard::DefaultWidth, int height = TBoard::DefaultHeight);
+    TTutorialPlayback();
 
     // Boards 1 ... 74 in order; none (a file that could not be read) leaves
     // the empty board standing for the whole playback.

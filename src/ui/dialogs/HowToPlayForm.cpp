@@ -115,8 +115,7 @@ const QStringList& THowToPlayForm::QuickRules()
 }
 
 THowToPlayForm::THowToPlayForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      playback_(BoardWidth, BoardHeight)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("HowToPlayForm"));
     setWindowTitle(QString::fromLatin1(Caption));

@@ -11,16 +11,10 @@ class BoardTest : public ::testing::Test {
 protected:
     TFakeBoardHost host;
     TBoard board{&host};
-
-    // Top-left pixel of a slot's picture area.
-    int X(int col) const { return (col - 1) * board.SlotWidth; }
-    int Y(int row) const { return (row - 1) * board.SlotHeight; }
 };
 
 TEST_F(BoardTest, ANewBoardHasPrintedJokersAndAllowsOnlyTheMiddle)
 {
-    EXPECT_EQ(board.SlotWidth, 45);
-    EXPECT_EQ(board.SlotHeight, 48);
     EXPECT_THAT(AllowedList(board), ElementsAre("6,6"));
     EXPECT_TRUE(board.bFirstMove);
     EXPECT_EQ(board.CardCount(), 0);
@@ -28,30 +22,18 @@ TEST_F(BoardTest, ANewBoardHasPrintedJokersAndAllowsOnlyTheMiddle)
         int col, row, suite;
     } jokers[] = {{1, 6, 0}, {6, 1, 1}, {6, 11, 2}, {11, 6, 3}};
     for (const auto& j : jokers) {
-        EXPECT_EQ(board.SlotKind(j.col, j.row), 4);
+        EXPECT_EQ(board.SlotKind(j.col, j.row), TSquareKind::PrintedJoker);
         EXPECT_EQ(board.JokerFaces[j.col][j.row], MakeCard(ValueJoker, j.suite));
     }
-    EXPECT_FALSE(board.DropCard(Card("8C"), X(5), Y(6)));
-    EXPECT_TRUE(board.DropCard(Card("8C"), X(6), Y(6)));
+    EXPECT_FALSE(board.DropCard(Card("8C"), 5, 6));
+    EXPECT_TRUE(board.DropCard(Card("8C"), 6, 6));
 }
 
-TEST_F(BoardTest, ADropLandsOnTheSlotWhoseCornerIsNearest)
+TEST_F(BoardTest, ADropOffTheBoardIsRefused)
 {
-    struct {
-        int dx, dy, col, row;
-    } cases[] = {
-        {22, 0, 3, 4}, {23, 0, 4, 4}, {0, 23, 3, 4}, {0, 24, 3, 5}, {-22, -24, 3, 4}, {-23, 0, 2, 4},
-    };
-    for (const auto& c : cases) {
-        int col = 0, row = 0;
-        ASSERT_TRUE(board.DropPointToSlot(X(3) + c.dx, Y(4) + c.dy, col, row));
-        EXPECT_EQ(col, c.col) << c.dx << "," << c.dy;
-        EXPECT_EQ(row, c.row) << c.dx << "," << c.dy;
-    }
-    int col = 0, row = 0;
-    EXPECT_FALSE(board.DropPointToSlot(X(11) + 23, Y(1), col, row));
-    EXPECT_FALSE(board.DropPointToSlot(-68, Y(1), col, row));
-    EXPECT_FALSE(board.DropCard(Card("8C"), 10 * 45 + 40, 0));
+    for (const auto& [col, row] : {std::pair{0, 6}, {12, 6}, {6, 0}, {6, 12}})
+        EXPECT_FALSE(board.DropCard(Card("8C"), col, row)) << col << "," << row;
+    EXPECT_EQ(board.CardCount(), 0);
 }
 
 TEST_F(BoardTest, LiftingTheMiddleCardOfAMoveKeepsTheOthersInOrder)
@@ -92,15 +74,15 @@ TEST_F(BoardTest, TheDuplicateTestComesBeforeTheAllowedTest)
 {
     LoadCards(board, {{"7C", 5, 6}, {"8C", 6, 6}});
     // (4, 6) is allowed; (3, 3) is not, but a card there repeats nothing.
-    EXPECT_FALSE(board.DropCard(Card("7C"), X(4), Y(6)));
+    EXPECT_FALSE(board.DropCard(Card("7C"), 4, 6));
     EXPECT_EQ(host.cardTwiceShown, 1);
-    EXPECT_FALSE(board.DropCard(Card("9C"), X(3), Y(3)));
+    EXPECT_FALSE(board.DropCard(Card("9C"), 3, 3));
     EXPECT_EQ(host.cardTwiceShown, 1);
     // Off the line of the move, so not allowed, and a repeat: the dialog still shows.
     LoadCards(board, {{"7C", 3, 3}, {"8C", 6, 6}});
     Play(board, {{"8D", 7, 6}});
     ASSERT_FALSE(board.AllowedSlots[3][4]);
-    EXPECT_FALSE(board.DropCard(Card("7C"), X(3), Y(4)));
+    EXPECT_FALSE(board.DropCard(Card("7C"), 3, 4));
     EXPECT_EQ(host.cardTwiceShown, 2);
 }
 
@@ -109,7 +91,7 @@ TEST_F(BoardTest, TheRealCardRecoversAnEarlierJokerStandingForIt)
     LoadCards(board, {{"7H", 6, 6}, {"7C", 7, 6}});
     board.JokerSlots[6][6] = true;
     board.UpdateAllSlots();
-    EXPECT_TRUE(board.DropCard(Card("7H"), X(6), Y(6)));
+    EXPECT_TRUE(board.DropCard(Card("7H"), 6, 6));
     EXPECT_THAT(host.recovered, ElementsAre(TSlotPos{6, 6}));
     EXPECT_FALSE(board.JokerSlots[6][6]);
     EXPECT_EQ(board.Cards[6][6], Card("7H"));
@@ -121,23 +103,23 @@ TEST_F(BoardTest, ACardOnAnAllowedJokerSquareTakesThePrintedJoker)
 {
     LoadCards(board, {{"9S", 2, 6}});
     ASSERT_TRUE(board.AllowedSlots[1][6]);
-    EXPECT_TRUE(board.DropCard(Card("9D"), X(1), Y(6)));
+    EXPECT_TRUE(board.DropCard(Card("9D"), 1, 6));
     EXPECT_THAT(host.covered, ElementsAre(TSlotPos{6, 1}));
-    EXPECT_EQ(board.SlotKind(1, 6), 1);
+    EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::Card);
     // Lifting it leaves an empty square; restoring the printed Joker is the game's part.
     EXPECT_EQ(board.LiftCard(1, 6), Card("9D"));
-    EXPECT_EQ(board.SlotKind(1, 6), 0);
+    EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::Empty);
 }
 
 TEST_F(BoardTest, AJokerFromTheRackBecomesThePickedCard)
 {
     LoadCards(board, {{"9S", 5, 5}});
     host.pickCode = CardToCode(Card("9H"));
-    EXPECT_TRUE(board.DropCard(Card("JK"), X(6), Y(5)));
+    EXPECT_TRUE(board.DropCard(Card("JK"), 6, 5));
     EXPECT_EQ(host.picks, 1);
     EXPECT_EQ(board.Cards[6][5], Card("9H"));
     EXPECT_TRUE(board.JokerSlots[6][5]);
-    EXPECT_EQ(board.SlotKind(6, 5), 2);
+    EXPECT_EQ(board.SlotKind(6, 5), TSquareKind::JokerCard);
     EXPECT_THAT(host.changed, ElementsAre(Card("9H")));
     EXPECT_EQ(board.iPlayerMovesMade, 1);
 }
@@ -151,14 +133,14 @@ TEST_F(BoardTest, AJokerWhosePickedCardIsRefusedLeavesTheSquareAsItWas)
     board.UpdateAllSlots();
     ASSERT_TRUE(board.AllowedSlots[6][5]);
     host.pickCode = CardToCode(Card("9C"));
-    EXPECT_FALSE(board.DropCard(Card("JK"), X(6), Y(5)));
+    EXPECT_FALSE(board.DropCard(Card("JK"), 6, 5));
     EXPECT_FALSE(board.Occupied(6, 5));
     EXPECT_FALSE(board.JokerSlots[6][5]);
     EXPECT_EQ(board.iPlayerMovesMade, 0);
     EXPECT_TRUE(host.changed.empty());
     // A code the picker could never give is refused the same way.
     host.pickCode = 53;
-    EXPECT_FALSE(board.DropCard(Card("JK"), X(7), Y(6)));
+    EXPECT_FALSE(board.DropCard(Card("JK"), 7, 6));
     EXPECT_EQ(board.CardCount(), 2);
 }
 
@@ -177,11 +159,11 @@ TEST_F(BoardTest, SlotKinds)
                          "-- -- -- -- -- -- -- -- -- -- --",
                          "-- -- -- -- -- JK -- -- -- -- --",
                      });
-    EXPECT_EQ(board.SlotKind(1, 6), 3); // stop end beats the printed Joker
-    EXPECT_EQ(board.SlotKind(11, 6), 4);
-    EXPECT_EQ(board.SlotKind(2, 6), 1);
-    EXPECT_EQ(board.SlotKind(2, 7), 2);
-    EXPECT_EQ(board.SlotKind(3, 3), 0);
+    EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::StopEnd); // stop end beats the printed Joker
+    EXPECT_EQ(board.SlotKind(11, 6), TSquareKind::PrintedJoker);
+    EXPECT_EQ(board.SlotKind(2, 6), TSquareKind::Card);
+    EXPECT_EQ(board.SlotKind(2, 7), TSquareKind::JokerCard);
+    EXPECT_EQ(board.SlotKind(3, 3), TSquareKind::Empty);
     EXPECT_EQ(board.CardCount(), 5);
 }
 

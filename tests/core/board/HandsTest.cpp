@@ -90,7 +90,7 @@ TEST(HandRecognition, AJokerCountsAsTheCardItStandsFor)
     TBoard board;
     LoadBoard(board, Rows({"5H*@5,6", "5C@6,6"}));
     EXPECT_TRUE(board.ClassifyRow(5, 6, 2));
-    EXPECT_EQ(board.SlotKind(5, 6), 2);
+    EXPECT_EQ(board.SlotKind(5, 6), TSquareKind::JokerCard);
 }
 
 TEST(HandTables, NamesAndPoints)

@@ -199,13 +199,13 @@ TEST_F(Commit, AFirstMoveOffTheMiddleSquareGetsTheMessageAndTheNoHandsDialog)
 TEST_F(Commit, AMoveAfterAPassSaysSoAndClearsThePassedFlags)
 {
     SetPosition(game, Rows({{"8C", 6, 6}}), "8D 4C 5C 6C 7C 9C TC", "2C 2D");
-    game.GameGlobals.aPlayerPassed[1] = true;
+    game.SetupPassed(true);
     view.Take();
     Drop(1, 7, 6);
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
     EXPECT_EQ(Messages(), std::vector<std::string>{"message You have made a move"});
-    EXPECT_FALSE(game.GameGlobals.aPlayerPassed[1]);
-    EXPECT_EQ(game.GameState, gsGameOver) << "every player had passed when the turn changed";
+    EXPECT_FALSE(game.GameGlobals().aPlayerPassed[1]);
+    EXPECT_EQ(game.GameState(), gsGameOver) << "every player had passed when the turn changed";
     EXPECT_EQ(game.FormState().iScoreLabel, 160);
 }
 
@@ -237,7 +237,7 @@ TEST_P(RefillAtTheEnd, TheCardsLeftLabelDropsOnlyOnceTheDeckCannotFillTheRack)
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
     EXPECT_EQ(game.FormState().iDeckLabel, c.deckLabel);
     EXPECT_EQ(game.FormState().iCardsLeftLabel, c.cardsLeftLabel);
-    EXPECT_EQ(game.GameGlobals.aPlayerCardsLeft[1], c.cardsLeftLabel);
+    EXPECT_EQ(game.GameGlobals().aPlayerCardsLeft[1], c.cardsLeftLabel);
 }
 
 INSTANTIATE_TEST_SUITE_P(DeckEnd, RefillAtTheEnd,

@@ -101,8 +101,8 @@ void TSoak::Trace(const char* action) const
     for (int i = 1; i <= board.iPlayerMovesMade; ++i)
         std::fprintf(stderr, " %d,%d", board.MoveSlots[static_cast<std::size_t>(i)].Col,
                      board.MoveSlots[static_cast<std::size_t>(i)].Row);
-    std::fprintf(stderr, "; covered %d at %d,%d\n", game_.bPrintedJokerCovered ? 1 : 0, game_.CoveredJokerSquare.Col,
-                 game_.CoveredJokerSquare.Row);
+    std::fprintf(stderr, "; covered %d at %d,%d\n", game_.bPrintedJokerCovered() ? 1 : 0, game_.CoveredJokerSquare().Col,
+                 game_.CoveredJokerSquare().Row);
     for (int row = 1; row <= BoardSize; ++row) {
         for (int col = 1; col <= BoardSize; ++col) {
             const TPlayingCard c = board.Cards[col][row];
@@ -128,7 +128,7 @@ bool TSoak::Check(const char* action, int expectedScoreChange)
     const std::string grids = CheckGrids(game_);
     if (!grids.empty())
         return Fail(grids);
-    const int score = game_.GameGlobals.aPlayerScore[1];
+    const int score = game_.GameGlobals().aPlayerScore[1];
     if (score - lastScore_ != expectedScoreChange)
         return Fail("score moved by " + std::to_string(score - lastScore_) + ", expected " +
                     std::to_string(expectedScoreChange));
@@ -146,7 +146,7 @@ bool TSoak::TurnStartChecks(const char* action)
 bool TSoak::Act()
 {
     const TBoard& board = game_.Board();
-    const bool high = game_.HighScoringGame;
+    const bool high = game_.HighScoringGame();
     auto allowedSquare = [&](int& col, int& row) {
         std::vector<TSlotPos> allowed;
         for (int c = 1; c <= BoardSize; ++c)
@@ -263,7 +263,7 @@ bool TSoak::Act()
     }
     if (choice < 74) {
         // The time passes; a time-out swaps one card or passes.
-        const int ticks = 1 + R(game_.GameGlobals.iGameTimeChoice == 3 ? 40 : 8);
+        const int ticks = 1 + R(game_.GameGlobals().iGameTimeChoice == 3 ? 40 : 8);
         for (int i = 0; i < ticks; ++i) {
             // A time-out takes the move back and swaps an ordinary card, if there is one.
             int ordinary = 0;
@@ -295,7 +295,7 @@ bool TSoak::Act()
             return Check("hold nothing", 0);
         for (int i = 0; i < 3; ++i)
             game_.Tick();
-        if (game_.GameState != gsPlaying)
+        if (game_.GameState() != gsPlaying)
             return Fail("the game moved on under a held card");
         int col2 = 0;
         int row2 = 0;
@@ -358,7 +358,7 @@ bool TSoak::PlayOneGame()
     settings.iGameTimeChoice = R(4);
     settings.bHighScoringGame = R(2) == 0;
     game_.NewGame(settings);
-    lastScore_ = game_.GameGlobals.aPlayerScore[1];
+    lastScore_ = game_.GameGlobals().aPlayerScore[1];
     if (!Check("new game", 0) || !TurnStartChecks("new game"))
         return false;
 
@@ -368,7 +368,7 @@ bool TSoak::PlayOneGame()
     constexpr long lockedUp = 2500;
     const long cutAt = R(10) == 0 ? 1 + R(60) : lockedUp;
     long steps = 0;
-    while (game_.GameState == gsPlaying) {
+    while (game_.GameState() == gsPlaying) {
         if (++steps == cutAt) {
             if (steps == lockedUp) {
                 ++stuck_;
@@ -390,9 +390,9 @@ bool TSoak::PlayOneGame()
         if (!Act())
             return false;
     }
-    if (game_.GameState != gsGameOver)
+    if (game_.GameState() != gsGameOver)
         return Fail("the game left play without ending");
-    if (game_.bEndOfGameStarted == false) {
+    if (game_.bEndOfGameStarted() == false) {
         if (game_.Tick() != TOutcome::GameOver)
             return Fail("the tick after the end did not start the end of the game");
         if (!Check("end tick", 0))
@@ -400,8 +400,8 @@ bool TSoak::PlayOneGame()
     }
     // Cards of an unfinished move or marks stay where they are at the end; the
     // results dialog charges Jokers held and cards left.
-    const bool high = game_.HighScoringGame;
-    const int jokers = game_.GameGlobals.aPlayerJokers[1];
+    const bool high = game_.HighScoringGame();
+    const int jokers = game_.GameGlobals().aPlayerJokers[1];
     game_.OpenResults();
     if (!Check("results", high ? -50 * jokers : 50 * jokers))
         return false;
@@ -413,7 +413,7 @@ bool TSoak::PlayOneGame()
             return false;
     }
     game_.CloseResults();
-    if (game_.GameState != gsIdle)
+    if (game_.GameState() != gsIdle)
         return Fail("the results did not close the game");
     ++finished_;
     return Check("closed", 0);

@@ -92,7 +92,7 @@ TEST(MoveExport, RoundTripOfAPlayedGameAndTwoExportsInARowAgree)
     ASSERT_EQ(game.LiftMoveCard(8, 6, 3), TOutcome::Moved);
     game.TakeSnapshot();
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
-    ASSERT_EQ(game.GameState, gsPlaying);
+    ASSERT_EQ(game.GameState(), gsPlaying);
 
     const std::string first = TempPath("a.twk");
     const std::string second = TempPath("b.twk");

@@ -39,7 +39,7 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
     Drop(1, 6, 1);
     EXPECT_EQ(RackText(game), "jk -- 4C 5C 6C 7C 9C");
     EXPECT_EQ(BoardRow(game, 1), "-- -- -- -- -- 8H -- -- -- -- --");
-    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 0) << "not the player's until OK";
+    EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 0) << "not the player's until OK";
     EXPECT_EQ(game.CountRackJokers(), 0) << "a provisional Joker is not counted";
     EXPECT_EQ(JokersInAll(), 4);
 
@@ -57,7 +57,7 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You have lifted a Joker"});
     EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
-    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 1);
+    EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 1);
     EXPECT_EQ(game.FormState().iDeckLabel, 5);
     EXPECT_EQ(game.FormState().iScoreLabel, 150 + 30);
     EXPECT_EQ(JokersInAll(), 4);
@@ -96,7 +96,7 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
     EXPECT_EQ(view.pickerOpened, 4);
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
     EXPECT_EQ(game.FormState().iScoreLabel, 180 + 200);
-    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 0);
+    EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 0);
     EXPECT_EQ(JokersInAll(), 4);
 
     // Recovering: the real card dropped on the Joker standing for it.
@@ -106,7 +106,7 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
     EXPECT_EQ(BoardRow(game, 4), "-- -- -- -- -- 8S -- -- -- -- --");
     EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You has lifted a Joker"});
-    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 1);
+    EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 1);
     EXPECT_EQ(game.Board().iPlayerMovesMade, 0) << "a recovery is no card of the move";
     EXPECT_TRUE(game.FormState().bPassEnabled);
     EXPECT_EQ(game.UndoClick(), TOutcome::NotAvailable) << "and UNDO does not take it back";
@@ -126,7 +126,7 @@ TEST_F(Jokers, UndoOfThreeCardsWithOneOnAJokerSquare)
     EXPECT_EQ(RackText(game), "9D 9H 9S 4C 5C 6C 7C");
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- 9C -- -- -- -- -- -- JK");
     EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
-    EXPECT_FALSE(game.bPrintedJokerCovered);
+    EXPECT_FALSE(game.bPrintedJokerCovered());
     EXPECT_EQ(JokersInAll(), 4);
 }
 
@@ -192,7 +192,7 @@ TEST_F(Jokers, AJokerPlayedOntoAPrintedJokerSwapsThemAndUndoGivesItBack)
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You have lifted a Joker"});
     EXPECT_EQ(RackText(game), "KS KH JK 4C 5C 6C 7C") << "three placed, two dealt";
-    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 1);
+    EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 1);
     EXPECT_EQ(game.FormState().iScoreLabel, 150 + 200);
 }
 
@@ -226,7 +226,7 @@ TEST_F(Jokers, ACardShiftedOntoTheJokerStandingForItRecoversTheJoker)
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C 8S -- -- -- JK");
     EXPECT_EQ(RackText(game), "4C JK 5C 6C 7C 9C TC");
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You has lifted a Joker"});
-    EXPECT_EQ(game.GameGlobals.aPlayerJokers[1], 1);
+    EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 1);
     EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
     EXPECT_EQ(JokersInAll(), 4);
 }

@@ -36,7 +36,7 @@ void Load(TGame& game, const Position& p)
 // found by trying every card on every allowed square, one drop at a time.
 class TBruteForce {
 public:
-    explicit TBruteForce(const TGame& game) : high_(game.HighScoringGame)
+    explicit TBruteForce(const TGame& game) : high_(game.HighScoringGame())
     {
         host_.highScoring = high_;
         for (int slot = 1; slot <= RackSize; ++slot) {
@@ -83,7 +83,7 @@ private:
                         TBoard next = board;
                         next.SetHost(&host_);
                         host_.pickCode = pick;
-                        if (!next.DropCard(CodeToCard(rack_[i]), (col - 1) * next.SlotWidth + 2, (row - 1) * next.SlotHeight + 2))
+                        if (!next.DropCard(CodeToCard(rack_[i]), col, row))
                             continue;
                         if (!visited_.insert(Key(next, true)).second)
                             continue;
@@ -197,7 +197,7 @@ TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
         TGame game(&view, seed);
         game.NewGame(Settings(0, seed % 2 == 1));
         int turns = 0;
-        while (game.GameState == gsPlaying && turns++ < 60) {
+        while (game.GameState() == gsPlaying && turns++ < 60) {
             const TMoveAnalysis analysis = game.Analyse(1);
             if (!analysis.Moves.empty()) {
                 ASSERT_EQ(Replay(game, analysis.Moves.front(), view), analysis.Moves.front().Points) << seed;
@@ -212,7 +212,7 @@ TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
             }
             ASSERT_EQ(AccountingFault(game), "") << seed;
         }
-        EXPECT_EQ(game.GameState, gsGameOver) << seed;
+        EXPECT_EQ(game.GameState(), gsGameOver) << seed;
         EXPECT_EQ(game.FormState().iScoreLabel, golden.at(seed)) << seed;
     }
 }
@@ -253,7 +253,7 @@ bool SameMoves(const std::vector<TFoundMove>& a, const std::vector<TFoundMove>& 
 void PlayTo(TGame& game, std::uint64_t seed, int turns, TRecordingView& view)
 {
     game.NewGame(Settings(0, seed % 2 == 1));
-    for (int turn = 0; turn < turns && game.GameState == gsPlaying; ++turn) {
+    for (int turn = 0; turn < turns && game.GameState() == gsPlaying; ++turn) {
         const TMoveAnalysis analysis = game.Analyse(1, false);
         if (!analysis.Moves.empty()) {
             for (const TMoveCard& c : analysis.Moves.front().Cards) {
@@ -290,7 +290,7 @@ TEST(MoveSearchAnalysis, SeededPositionsWithJokersAgreeWithTheBruteForce)
         TRecordingView view;
         TGame game(&view, c.seed);
         PlayTo(game, c.seed, c.turns, view);
-        ASSERT_EQ(game.GameState, gsPlaying);
+        ASSERT_EQ(game.GameState(), gsPlaying);
         std::array<int, 8> rack;
         rack.fill(RackEmptyTag);
         int slot = 1;
@@ -331,7 +331,7 @@ TEST(MoveSearchAnalysis, TheHintsSearchAgreesWithTheFullSearchWithManyJokers)
             TRecordingView view;
             TGame game(&view, seed);
             PlayTo(game, seed, turns, view);
-            if (game.GameState != gsPlaying)
+            if (game.GameState() != gsPlaying)
                 continue;
             std::array<int, 8> saved;
             for (int s = 1; s <= RackSize; ++s)

@@ -23,14 +23,14 @@ TEST_P(NewGameTime, ShowsTheStartOfAGame)
     game.NewGame(Settings(c.choice, true, "Ann"));
 
     const TFormState form = game.FormState();
-    EXPECT_EQ(game.GameState, gsPlaying);
+    EXPECT_EQ(game.GameState(), gsPlaying);
     EXPECT_EQ(form.iScoreLabel, 150);
     EXPECT_EQ(form.iCardsLeftLabel, 7);
     EXPECT_EQ(form.iDeckLabel, 45);
     EXPECT_EQ(form.PlayerBoxCaption, "One Player");
     EXPECT_EQ(form.PlayerName, "Ann");
     EXPECT_EQ(form.TimePanelText, c.panel);
-    EXPECT_EQ(game.bCountDownEnabled, c.countDown);
+    EXPECT_EQ(game.bCountDownEnabled(), c.countDown);
     EXPECT_EQ(game.CountRackCards(), 7);
     EXPECT_EQ(game.Board().CardCount(), 0);
     EXPECT_TRUE(game.Board().bFirstMove);
@@ -79,12 +79,12 @@ TEST(NewGame, AbandonedGameLeavesIdleAndTheNextDealFollows)
     game.NewGame(Settings(2));
     const std::string firstRack = RackText(game);
     game.PassClick(); // the knocking rules: the deck still holds cards
-    ASSERT_EQ(game.GameState, gsPlaying);
+    ASSERT_EQ(game.GameState(), gsPlaying);
 
     game.AbandonGame();
-    EXPECT_EQ(game.GameState, gsIdle);
-    EXPECT_TRUE(game.bStartPending);
-    EXPECT_FALSE(game.bCountDownEnabled);
+    EXPECT_EQ(game.GameState(), gsIdle);
+    EXPECT_TRUE(game.bStartPending());
+    EXPECT_FALSE(game.bCountDownEnabled());
     EXPECT_TRUE(game.Messages().empty());
     // Idle: the buttons' actions are not available, and time stands still.
     EXPECT_EQ(game.OkClick(), TOutcome::NotAvailable);
@@ -92,8 +92,8 @@ TEST(NewGame, AbandonedGameLeavesIdleAndTheNextDealFollows)
     EXPECT_EQ(game.Tick(), TOutcome::None);
 
     game.NewGame(game.Settings());
-    EXPECT_EQ(game.GameState, gsPlaying);
-    EXPECT_FALSE(game.bStartPending);
+    EXPECT_EQ(game.GameState(), gsPlaying);
+    EXPECT_FALSE(game.bStartPending());
     EXPECT_NE(RackText(game), firstRack) << "the next deal of the same generator";
     EXPECT_EQ(game.History().iBoardHistoryCount, 3) << "snapshots run on across the games of a run";
     EXPECT_EQ(AccountingFault(game), "");
@@ -106,12 +106,12 @@ TEST(TurnCycle, ASwapKeepsThePassedFlagsSoTheGameCanEnd)
     game.NewGame(Settings());
     SetPosition(game, Rows({"8C@6,6"}), "8D 2C 3C 4C 5C 7D 9S", "KS KH KD KC QS QH QD");
     // A flag left from an earlier pass (several players' games leave them; here we set it by hand).
-    game.GameGlobals.aPlayerPassed[1] = true;
+    game.SetupPassed(true);
 
     ASSERT_EQ(game.DoubleClickRackCard(2), TOutcome::Moved);
     ASSERT_EQ(game.OkClick(), TOutcome::Swapped);
-    EXPECT_TRUE(game.GameGlobals.aPlayerPassed[1]) << "a swap places no card";
-    EXPECT_EQ(game.GameState, gsGameOver) << "every player passed";
+    EXPECT_TRUE(game.GameGlobals().aPlayerPassed[1]) << "a swap places no card";
+    EXPECT_EQ(game.GameState(), gsGameOver) << "every player passed";
 }
 
 TEST(TurnCycle, AMoveThatEmptiesTheRackWithAnEmptyDeckEndsTheGame)
@@ -122,7 +122,7 @@ TEST(TurnCycle, AMoveThatEmptiesTheRackWithAnEmptyDeckEndsTheGame)
     SetPosition(game, Rows({"8C@6,6"}), "-- -- 8D -- -- -- --", "");
     ASSERT_EQ(game.DropRackCardOnBoard(3, 7, 6), TOutcome::Placed);
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
-    EXPECT_EQ(game.GameState, gsGameOver);
+    EXPECT_EQ(game.GameState(), gsGameOver);
     EXPECT_EQ(game.FormState().iCardsLeftLabel, 0);
     EXPECT_EQ(game.FormState().iScoreLabel, 160);
 

@@ -27,8 +27,8 @@ TEST_F(Turn, PassWithCardsInTheDeckShowsTheKnockingRules)
     Start(0);
     EXPECT_EQ(game.PassClick(), TOutcome::PassRefused);
     EXPECT_EQ(view.Take(), std::vector<std::string>{"dialog TKnockingRulesForm \"Tarnwick Knocking rules\""});
-    EXPECT_EQ(game.GameState, gsPlaying);
-    EXPECT_FALSE(game.GameGlobals.aPlayerPassed[1]);
+    EXPECT_EQ(game.GameState(), gsPlaying);
+    EXPECT_FALSE(game.GameGlobals().aPlayerPassed[1]);
     EXPECT_TRUE(game.Messages().empty());
 }
 
@@ -40,12 +40,12 @@ TEST_F(Turn, PassWithAnEmptyDeckEndsTheGameWithinASecond)
     ASSERT_TRUE(game.FormState().bPassEnabled);
     EXPECT_EQ(game.PassClick(), TOutcome::Passed);
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You have passed"});
-    EXPECT_TRUE(game.GameGlobals.aPlayerPassed[1]);
-    EXPECT_EQ(game.GameState, gsGameOver);
+    EXPECT_TRUE(game.GameGlobals().aPlayerPassed[1]);
+    EXPECT_EQ(game.GameState(), gsGameOver);
     EXPECT_EQ(game.FormState().TimePanelText, "");
     EXPECT_EQ(game.Tick(), TOutcome::GameOver);
     EXPECT_EQ(view.endOfGame, 1);
-    EXPECT_FALSE(game.bCountDownEnabled);
+    EXPECT_FALSE(game.bCountDownEnabled());
     EXPECT_EQ(game.PassClick(), TOutcome::NotAvailable);
 }
 
@@ -76,7 +76,7 @@ TEST_F(Turn, ThirtySecondsCountDownThenARandomCardIsSwapped)
               std::vector<std::string>{"message You did not complete a move within the time limit and have swapped a card"});
     EXPECT_EQ(game.FormState().iScoreLabel, 140);
     EXPECT_EQ(game.FormState().iDeckLabel, 3);
-    EXPECT_EQ(game.GameState, gsPlaying);
+    EXPECT_EQ(game.GameState(), gsPlaying);
     // Exactly one ordinary card changed; the Jokers stayed.
     const std::string rack = RackText(game);
     EXPECT_EQ(rack.substr(0, 2), "JK");
@@ -131,7 +131,7 @@ TEST_F(Turn, ATimeOutWithAnEmptyDeckPassesAndEndsTheGame)
     EXPECT_EQ(game.Tick(), TOutcome::TimeOut);
     EXPECT_EQ(view.Only("message"),
               std::vector<std::string>{"message  You did not complete a move within the time limit and have passed"});
-    EXPECT_EQ(game.GameState, gsGameOver);
+    EXPECT_EQ(game.GameState(), gsGameOver);
     EXPECT_EQ(game.FormState().iScoreLabel, 150);
     EXPECT_EQ(game.Tick(), TOutcome::GameOver);
 }
@@ -160,7 +160,7 @@ TEST_F(Turn, TheCardsLeftHeaderEndsTheGameAtTheNextTick)
 {
     Start(0);
     game.EndGameNow();
-    EXPECT_EQ(game.GameState, gsGameOver);
+    EXPECT_EQ(game.GameState(), gsGameOver);
     EXPECT_EQ(view.endOfGame, 0);
     EXPECT_EQ(game.Tick(), TOutcome::GameOver);
     EXPECT_EQ(view.endOfGame, 1);
@@ -204,13 +204,13 @@ TEST_P(Results, ChargeJokersThenCountTheCardsDown)
     EXPECT_EQ(view.Only("sound").size(), static_cast<std::size_t>(c.cardsLeft));
     EXPECT_EQ(game.FormState().iCardsLeftLabel, 0);
     EXPECT_EQ(game.FormState().iScoreLabel, c.finalScore);
-    EXPECT_EQ(game.GameGlobals.aPlayerScore[1], c.finalScore);
+    EXPECT_EQ(game.GameGlobals().aPlayerScore[1], c.finalScore);
 
     game.CloseResults();
-    EXPECT_EQ(game.GameState, gsIdle);
-    EXPECT_TRUE(game.bStartPending);
+    EXPECT_EQ(game.GameState(), gsIdle);
+    EXPECT_TRUE(game.bStartPending());
     EXPECT_TRUE(game.Messages().empty());
-    EXPECT_FALSE(game.GameGlobals.aPlayerPassed[1]);
+    EXPECT_FALSE(game.GameGlobals().aPlayerPassed[1]);
     EXPECT_EQ(game.Tick(), TOutcome::None);
 }
 
@@ -232,10 +232,10 @@ TEST_F(Turn, ResultsAreOnlyForAFinishedGame)
     Start(0);
     EXPECT_FALSE(game.RunResults());
     EXPECT_FALSE(game.CountDownCard());
-    EXPECT_EQ(game.GameState, gsPlaying);
+    EXPECT_EQ(game.GameState(), gsPlaying);
     game.EndGameNow();
     EXPECT_TRUE(game.RunResults()) << "the results run without waiting for the tick";
-    EXPECT_EQ(game.GameState, gsIdle);
+    EXPECT_EQ(game.GameState(), gsIdle);
 }
 
 } // namespace

@@ -144,7 +144,7 @@ TEST(TutorialRecording, DamagedTextIsRefusedWithAReason)
 TEST(TutorialPlayback, StartsAtStateOneAtEveryActivationAndWrapsAfterSeventyFour)
 {
     const std::vector<TExportedBoard> boards = GrowingBoards(74);
-    TTutorialPlayback playback(497, 528);
+    TTutorialPlayback playback;
     playback.SetFrames(boards);
 
     ExpectShows(playback, boards[0], 1);

@@ -68,7 +68,7 @@ std::string CheckGrids(const TGame& game)
     fresh.UpdateStopEnds();
     if (fresh.StopEnds != board.StopEnds)
         return "stop ends out of date";
-    if (game.GameState == gsPlaying) {
+    if (game.GameState() == gsPlaying) {
         fresh.UpdateAllowedSlots();
         if (fresh.AllowedSlots != board.AllowedSlots)
             return "allowed squares out of date";
@@ -83,9 +83,9 @@ std::string CheckGrids(const TGame& game)
         return "buttons disagree with the move and the marks";
     if (n > 0 && game.CountSwapMarks() > 0)
         return "cards placed and marked at once";
-    if (form.iDeckLabel != game.Deck().Count() && game.GameState != gsIdle)
+    if (form.iDeckLabel != game.Deck().Count() && game.GameState() != gsIdle)
         return "deck label " + std::to_string(form.iDeckLabel) + ", deck " + std::to_string(game.Deck().Count());
-    if (form.iScoreLabel != game.GameGlobals.aPlayerScore[1])
+    if (form.iScoreLabel != game.GameGlobals().aPlayerScore[1])
         return "score label and score differ";
     if (game.CountSwapMarks() > form.iDeckLabel)
         return "more cards marked than the deck holds";
@@ -93,7 +93,7 @@ std::string CheckGrids(const TGame& game)
     for (int slot = 1; slot <= RackSize; ++slot)
         provisional += game.RackTag(slot) == ProvisionalJokerCode ? 1 : 0;
     if (provisional != static_cast<int>(game.CoveredJokerSquares().size()) ||
-        game.bPrintedJokerCovered != (provisional > 0))
+        game.bPrintedJokerCovered() != (provisional > 0))
         return "provisional Jokers: " + std::to_string(provisional);
     if (provisional && n == 0)
         return "a provisional Joker without a move";
@@ -106,12 +106,12 @@ std::string CheckTurnStart(const TGame& game)
     const TFormState form = game.FormState();
     if (game.Board().iPlayerMovesMade != 0)
         return "a move left over into the next turn";
-    if (game.GameGlobals.aPlayerCardsLeft[1] != rack || form.iCardsLeftLabel != rack)
-        return "cards left " + std::to_string(game.GameGlobals.aPlayerCardsLeft[1]) + ", label " +
+    if (game.GameGlobals().aPlayerCardsLeft[1] != rack || form.iCardsLeftLabel != rack)
+        return "cards left " + std::to_string(game.GameGlobals().aPlayerCardsLeft[1]) + ", label " +
                std::to_string(form.iCardsLeftLabel) + ", rack " + std::to_string(rack);
-    if (game.GameGlobals.aPlayerJokers[1] != game.CountRackJokers())
+    if (game.GameGlobals().aPlayerJokers[1] != game.CountRackJokers())
         return "Jokers held out of date";
-    if (rack == 0 && game.GameState != gsGameOver)
+    if (rack == 0 && game.GameState() != gsGameOver)
         return "an empty rack did not end the game";
     return "";
 }

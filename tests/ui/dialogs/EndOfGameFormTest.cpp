@@ -2,6 +2,7 @@
 // tick by tick in both scoring kinds, the replay of the run's snapshots, Escape,
 // and the screenshot read back from the JPEG file against the painted board.
 
+#include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
@@ -28,8 +29,8 @@ namespace {
 struct TArt {
     TArt() : art(1.0)
     {
-        art.BuildCardFaceImages(cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
-        art.BuildBoardSquareImages(squares, cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
+        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
+        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
         art.BuildStarImages(stars);
     }
     TBoardImageLists Lists() const { return {&squares, &cards, &stars}; }
@@ -337,7 +338,7 @@ void EndOfGameFormTest::the_screenshot_is_the_final_board_with_its_caption()
     const auto back = ReadJpeg(path);
     QVERIFY2(!back.Image.isNull(), back.Error.c_str());
     QCOMPARE(back.Warnings, 0L);
-    QCOMPARE(back.Image.size(), QSize(TBoard::DefaultWidth, TBoard::DefaultHeight));
+    QCOMPARE(back.Image.size(), QSize(TBoardGeometry::Width, TBoardGeometry::Height));
     QCOMPARE(back.LumaQuantizer, 10); // quality 70
 
     // The final snapshot painted on its own, with and without the caption.
@@ -364,7 +365,7 @@ void EndOfGameFormTest::the_screenshot_is_the_final_board_with_its_caption()
     double worstSquare = 0;
     for (int row = 2; row <= 11; ++row)
         for (int col = 1; col <= 11; ++col) {
-            const QRect square((col - 1) * 45 + 2, (row - 1) * 48 + 2, 43, 46);
+            const QRect square(TBoardGeometry::PictureOrigin(col, row), QSize(43, 46));
             worstSquare = std::max(worstSquare, MeanChannelDifference(back.Image, plain, square));
         }
     QVERIFY2(worstSquare < 20.0, qPrintable(QString::number(worstSquare)));
@@ -372,7 +373,7 @@ void EndOfGameFormTest::the_screenshot_is_the_final_board_with_its_caption()
     TBoard dealBoard;
     QVERIFY(t.game.History().CopyToBoard(t.game.History().First(), dealBoard));
     PaintBoard(dealBoard, Art().Lists(), false, deal);
-    const QRect kingOfHearts(5 * 45 + 2, 7 * 48 + 2, 43, 46);
+    const QRect kingOfHearts(TBoardGeometry::PictureOrigin(6, 8), QSize(43, 46));
     const double wrong = MeanChannelDifference(back.Image, deal, kingOfHearts);
     QVERIFY2(wrong > 3 * 20.0, qPrintable(QString::number(wrong)));
     // The caption band matches the captioned board, not the plain one, and is blue on top.
@@ -421,7 +422,7 @@ void EndOfGameFormTest::overwriting_asks_first_and_no_keeps_the_file()
         t.form.BitBtn1Click();
         QCOMPARE(yes.Closed(), 1);
     }
-    QCOMPARE(ReadJpeg(path).Image.size(), QSize(TBoard::DefaultWidth, TBoard::DefaultHeight));
+    QCOMPARE(ReadJpeg(path).Image.size(), QSize(TBoardGeometry::Width, TBoardGeometry::Height));
     QVERIFY(!t.form.IsReplayHeld());
     QVERIFY(t.form.Timer2()->isActive());
 }

@@ -57,7 +57,7 @@ private slots:
 
         // The "Cards Left" header ends the game with all seven cards held.
         QTest::mouseDClick(window_->findChild<QWidget*>(QStringLiteral("Panel11")), Qt::LeftButton);
-        QCOMPARE(window_->Game().GameState, gsGameOver);
+        QCOMPARE(window_->Game().GameState(), gsGameOver);
 
         QStringList disagreements;
         QPoint formPos;
@@ -89,7 +89,7 @@ private slots:
             QTest::keyClick(form, Qt::Key_Escape);
         });
         poll.start();
-        window_->AnimateTimerTimer();
+        window_->EndOfGameTimerTimer();
         poll.stop();
 
         QVERIFY(done);
@@ -100,11 +100,11 @@ private slots:
         QCOMPARE(Label("Player1CardsLeftLbl"), QStringLiteral("0"));
         QCOMPARE(Label("Player1ScoreLbl"), QStringLiteral("80"));
         QCOMPARE(RackCardsShown(), 0);
-        QCOMPARE(window_->Game().GameState, gsIdle);
+        QCOMPARE(window_->Game().GameState(), gsIdle);
         // The board widget shows the game's board again.
         QCOMPARE(window_->Board1()->Board(), &window_->Game().Board());
 
-        QTRY_COMPARE(window_->Game().GameState, gsPlaying);
+        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(Label("Player1CardsLeftLbl"), QStringLiteral("7"));
         QCOMPARE(RackCardsShown(), 7);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_));

@@ -3,6 +3,7 @@
 // active, and a missing or damaged recording shown as the empty board with a
 // message instead of a crash.
 
+#include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "RecordedGame.h"
@@ -25,8 +26,8 @@ namespace {
 struct TArt {
     TArt()
     {
-        art.BuildCardFaceImages(cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
-        art.BuildBoardSquareImages(squares, cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
+        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
+        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
         art.BuildStarImages(stars);
     }
     TBoardImageLists Lists() const { return {&squares, &cards, &stars}; }
@@ -40,7 +41,7 @@ struct TArt {
 // null, the empty board with its printed Jokers).
 QImage Expected(const TArt& art, const TExportedBoard* state, qreal dpr)
 {
-    TBoard board(nullptr, THowToPlayForm::BoardWidth, THowToPlayForm::BoardHeight);
+    TBoard board;
     board.ClearAllowedSlots();
     if (state) {
         board.Cards = state->Cards;

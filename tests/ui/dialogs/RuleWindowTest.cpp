@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(closer.ObjectName(), name);
         QCOMPARE(closer.Title(), caption);
         QCOMPARE(game.Board().iPlayerMovesMade, static_cast<int>(placed.size() / 3));
-        QCOMPARE(game.GameState, gsPlaying);
+        QCOMPARE(game.GameState(), gsPlaying);
     }
 
     void a_card_twice_in_a_line_opens_its_dialog()
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(closer.Closed(), 1);
         QCOMPARE(closer.ObjectName(), QStringLiteral("TKnockingRulesForm"));
         QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Knocking rules"));
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
         // The window has the keyboard again, so its accelerators work without a click.
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_));
     }

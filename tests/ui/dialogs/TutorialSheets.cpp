@@ -4,6 +4,7 @@
 //   tarnwick_tutorial_sheets <output directory> [dpr]
 // Not a test: what looks good is for eyes to judge.
 
+#include "BoardGeometry.h"
 #include "CardArt.h"
 #include "DeckPatterns.h"
 #include "RecordedGame.h"
@@ -36,8 +37,8 @@ int main(int argc, char** argv)
     TImageList cards;
     TImageList squares;
     TImageList stars;
-    art.BuildCardFaceImages(cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
-    art.BuildBoardSquareImages(squares, cards, TBoard::DefaultWidth, TBoard::DefaultHeight);
+    art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
+    art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
     art.BuildStarImages(stars);
     bool ok = true;
     auto save = [&](const QImage& image, const char* name) {

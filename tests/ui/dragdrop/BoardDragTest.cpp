@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
         QCOMPARE(f.Whoops(), 0);
         QVERIFY(!f.Game().HasLiftedCard());
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
     }
 
     void held_board_card_follows_the_pointer()
@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(f.Drag().DragStartPoint, f.SquarePoint(8, 6));
         QCOMPARE(f.Overlay().Picture(), f.W->CardImageList().Image(Code("9S")));
         QVERIFY(f.At(8, 6).IsEmpty()); // lifted off its square while held
-        QVERIFY(f.Game().bCardDragging);
+        QVERIFY(f.Game().bCardDragging());
         const QPoint pointer = f.SquareOrigin(2, 2) + QPoint(20, 20);
         f.MoveBoard(pointer);
         QCOMPARE(f.Overlay().PictureRect().topLeft(), f.W->mapFromGlobal(f.SquareOrigin(2, 2)));
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(f.Tag(1), RackEmptyTag);
         QCOMPARE(f.Whoops(), 1);
         QVERIFY(!f.Game().HasLiftedCard());
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
         QVERIFY(!f.Overlay().IsActive());
     }
 
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(f.At(col, row), before);
         QCOMPARE(f.At(8, 6), Card("9H"));
         QCOMPARE(f.Whoops(), 0);
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::None);
     }
 
@@ -173,19 +173,19 @@ private slots:
         } else {
             f.PressRack(3);
         }
-        QVERIFY(f.Game().bCardDragging);
+        QVERIFY(f.Game().bCardDragging());
 
         for (int second = 0; second < 45; ++second)
-            f.W->AnimateTimerTimer();
+            f.W->EndOfGameTimerTimer();
         QVERIFY(!f.Messaged("within the time limit"));
-        QVERIFY(f.Game().iCountDownTag <= 0);
+        QVERIFY(f.Game().iCountDownTag() <= 0);
 
         if (boardCard)
             f.ReleaseBoard(f.SquareOrigin(8, 6) + QPoint(20, 20));
         else
             f.ReleaseRack(3, f.RackOrigin(3) + DefaultGrab());
-        QVERIFY(!f.Game().bCardDragging);
-        f.W->AnimateTimerTimer();
+        QVERIFY(!f.Game().bCardDragging());
+        f.W->EndOfGameTimerTimer();
         QVERIFY(f.Messaged("within the time limit"));
     }
 };

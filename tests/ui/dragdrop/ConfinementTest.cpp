@@ -150,7 +150,7 @@ private slots:
         QVERIFY(!f.Drag().Confinement()->IsActive());
         QVERIFY(!f.Overlay().IsActive());
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::None);
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
     }
 
     void losing_the_window_mid_drag_puts_the_card_back()
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(!f.Overlay().IsActive());
         QVERIFY(f.Slot(2)->LooksOccupied());
         QCOMPARE(f.Tag(2), Code("KD"));
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
         // The release that comes late changes nothing.
         f.ReleaseRack(2, f.SquareOrigin(6, 6));
         QCOMPARE(f.Game().Board().CardCount(), 0);

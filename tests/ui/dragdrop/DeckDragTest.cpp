@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(f.Tag(2), Code("KD"));
         QCOMPARE(f.Slot(2)->ShownPicture(), Code("KD"));
         QVERIFY(!f.Named("OKBtn")->isEnabled());
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
     }
 
     void no_more_cards_are_marked_than_the_deck_can_replace_data() { AddWays(); }
@@ -150,7 +150,7 @@ private slots:
 
         QCOMPARE(f.Whoops(), 1);
         QVERIFY(!f.Overlay().IsActive());
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::None);
         QTest::mouseRelease(f.Deck(), button, {}, {10, 10});
     }
@@ -161,9 +161,9 @@ private slots:
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::Deck);
         QCOMPARE(f.Overlay().Picture(), f.W->CardImageList().Image(DeckBackIndex));
         QCOMPARE(f.Overlay().HotSpot(), QPoint(12, 7));
-        QVERIFY(f.Game().bCardDragging);
+        QVERIFY(f.Game().bCardDragging());
         QTest::mouseRelease(f.Deck(), Qt::LeftButton, {}, {12, 7});
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
         QVERIFY(!f.Overlay().IsActive());
     }
 
@@ -181,7 +181,7 @@ private slots:
         f.DragDeck(TDragDropFixture::Origin(f.Named("OKBtn")) + QPoint(20, 10));
         QCOMPARE(f.Game().CountSwapMarks(), 0);
         QCOMPARE(f.Whoops(), 0);
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
     }
 };
 

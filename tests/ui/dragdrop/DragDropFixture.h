@@ -4,6 +4,7 @@
 // button is held the events keep going to the control it went down on, as
 // with a real mouse, so a drag is pressed, moved and released on its source.
 
+#include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "CardNotation.h"
@@ -53,7 +54,7 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(W));
         W->FormActivate();
         QCoreApplication::processEvents();
-        QCOMPARE(W->Game().GameState, gsPlaying);
+        QCOMPARE(W->Game().GameState(), gsPlaying);
         W->ClearSoundLog();
     }
 
@@ -101,8 +102,7 @@ public:
     // The top-left corner of square (col, row)'s picture.
     QPoint SquareOrigin(int col, int row) const
     {
-        const TBoard& board = Game().Board();
-        return Board()->mapToGlobal(QPoint((col - 1) * board.SlotWidth + 2, (row - 1) * board.SlotHeight + 2));
+        return Board()->mapToGlobal(TBoardGeometry::PictureOrigin(col, row));
     }
     QPoint RackOrigin(int slot) const { return Slot(slot)->CardImage()->mapToGlobal(QPoint(0, 0)); }
     QPoint DeckOrigin() const { return Deck()->mapToGlobal(QPoint(0, 0)); }
@@ -142,8 +142,7 @@ public:
     // ------------------------------------------------ the mouse on the board
     QPoint SquarePoint(int col, int row, QPoint inside = {20, 20}) const
     {
-        const TBoard& board = Game().Board();
-        return QPoint((col - 1) * board.SlotWidth + 2, (row - 1) * board.SlotHeight + 2) + inside;
+        return TBoardGeometry::PictureOrigin(col, row) + inside;
     }
     void PressBoard(int col, int row, Qt::MouseButton button = Qt::LeftButton)
     {

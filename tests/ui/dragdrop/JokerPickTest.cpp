@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(f.Tag(1), RackEmptyTag);
         QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
         QCOMPARE(f.Whoops(), 0);
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
         QVERIFY(!f.Drag().Confinement()->IsActive());
     }
 

@@ -45,7 +45,7 @@ private slots:
         QCOMPARE(f.Whoops(), 0);
         QVERIFY(f.Named("OKBtn")->isEnabled());
         QVERIFY(f.Named("UndoBtn")->isEnabled());
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
         QVERIFY(!f.Overlay().IsActive());
     }
 
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(f.Slot(slot)->ShownPicture(), tag);
         QCOMPARE(f.Whoops(), 1);
         QCOMPARE(f.Game().Board().CardCount(), 0);
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
         QVERIFY(!f.Drag().Confinement()->IsActive());
     }
 
@@ -123,7 +123,7 @@ private slots:
         f.PressRack(2);
         QCOMPARE(f.Whoops(), 1);
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::None);
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
         f.ReleaseRack(2, f.RackOrigin(2));
         QCOMPARE(f.Tag(2), RackEmptyTag);
     }
@@ -137,7 +137,7 @@ private slots:
         f.PressRack(slot, grab);
 
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::RackCard);
-        QVERIFY(f.Game().bCardDragging);
+        QVERIFY(f.Game().bCardDragging());
         QVERIFY(f.Slot(slot)->IsLifted());
         QVERIFY(!f.Slot(slot)->LooksOccupied());
         QVERIFY(f.Slot(slot)->isVisible()); // the button stays held on it
@@ -160,7 +160,7 @@ private slots:
         f.ReleaseRack(slot, f.RackOrigin(slot) + grab);
         QVERIFY(!f.Overlay().IsActive());
         QVERIFY(f.Slot(slot)->LooksOccupied());
-        QVERIFY(!f.Game().bCardDragging);
+        QVERIFY(!f.Game().bCardDragging());
     }
 
     void marked_card_is_dragged_as_the_deck_back_with_a_beep()

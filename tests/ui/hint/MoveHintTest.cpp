@@ -30,7 +30,7 @@ namespace {
 // What the game holds that a hint must leave alone.
 struct TGameSnapshot {
     TGrid<TPlayingCard> Cards{};
-    std::array<int, 8> Rack{};
+    TRack Rack;
     int iMovesMade = 0;
     int iScore = 0;
     int iDeck = 0;
@@ -39,7 +39,7 @@ struct TGameSnapshot {
 
 TGameSnapshot Snapshot(const TGame& game)
 {
-    return {game.Board().Cards, game.playerCardImages, game.Board().iPlayerMovesMade, game.FormState().iScoreLabel,
+    return {game.Board().Cards, game.playerCardImages(), game.Board().iPlayerMovesMade, game.FormState().iScoreLabel,
             game.FormState().iDeckLabel};
 }
 
@@ -49,7 +49,7 @@ class TGate : public std::enable_shared_from_this<TGate> {
 public:
     TMoveSearchRunner::TSearch Search()
     {
-        return [gate = shared_from_this()](const TBoard& board, const std::array<int, 8>& rack, bool high, int limit) {
+        return [gate = shared_from_this()](const TBoard& board, const TRack& rack, bool high, int limit) {
             ++gate->begun_;
             std::unique_lock<std::mutex> lock(gate->mutex_);
             gate->open_.wait(lock, [&gate] { return gate->bOpen_; });
@@ -118,7 +118,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(f.W));
         f.W->FormActivate();
         QCoreApplication::processEvents();
-        QCOMPARE(f.Game().GameState, gsPlaying);
+        QCOMPARE(f.Game().GameState(), gsPlaying);
     }
 
     // Ctrl+H, and the answer waited for.
@@ -131,12 +131,12 @@ private:
     TFoundMove BestMove() const
     {
         const TMoveAnalysis analysis =
-            SearchMoves(f.Game().Board(), f.Game().playerCardImages, f.Game().HighScoringGame, 1);
+            SearchMoves(f.Game().Board(), f.Game().playerCardImages(), f.Game().HighScoringGame(), 1);
         return analysis.Moves.empty() ? TFoundMove{} : analysis.Moves.front();
     }
 
     // The ghost cards, the label and the framed rack cards show `move` exactly.
-    void VerifyShows(const TFoundMove& move, const std::array<int, 8>& rack)
+    void VerifyShows(const TFoundMove& move, const TRack& rack)
     {
         const TGhostMove& ghost = f.Board()->GhostMove();
         QCOMPARE(ghost.Cards.size(), move.Cards.size());
@@ -277,11 +277,9 @@ private slots:
 
         // Over its square a ghost card is lighter than the bare square and darker
         // than the card itself: both show through.
-        const TBoard& board = f.Game().Board();
         const TGhostCard card = ghost.Cards.front();
         const QSize face = f.Picture();
-        const QRect area((card.Col - 1) * board.SlotWidth + 2, (card.Row - 1) * board.SlotHeight + 2, face.width(),
-                         face.height());
+        const QRect area(TBoardGeometry::PictureOrigin(card.Col, card.Row), face);
         f.Board()->PaintBitmap();
         const double withGhost = MeanGrey(f.Board()->BoardBitmap(), area);
         const double opaqueFace = MeanGrey(f.W->CardImageList().Image(card.Code), QRect(QPoint(0, 0), face));
@@ -339,14 +337,14 @@ private slots:
             break;
         case TAction::NewGame:
             f.W->StartaNewGame1Click();
-            QCOMPARE(f.Game().GameState, gsPlaying);
+            QCOMPARE(f.Game().GameState(), gsPlaying);
             break;
         case TAction::AnotherHint:
             QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
             // The old hint is gone at once; the new one comes with its answer.
             QVERIFY(f.Board()->GhostMove().Cards.empty());
             QTRY_VERIFY_WITH_TIMEOUT(!Hint().Searching(), 60000);
-            VerifyShows(shown, f.Game().playerCardImages);
+            VerifyShows(shown, f.Game().playerCardImages());
             return;
         }
         QCoreApplication::processEvents();
@@ -400,7 +398,7 @@ private slots:
         }
         const TFoundMove best = BestMove();
         QVERIFY(!best.Cards.empty());
-        VerifyShows(best, f.Game().playerCardImages);
+        VerifyShows(best, f.Game().playerCardImages());
         for (const TMoveCard& card : best.Cards)
             QVERIFY(card.Slot != marked);
     }
@@ -420,7 +418,7 @@ private slots:
         QTRY_VERIFY(!Hint().Runner()->Running());
         // One search at a time: the first ran out, the last asked for ran, those between never did.
         QCOMPARE(gate.Begun(), 2);
-        VerifyShows(BestMove(), f.Game().playerCardImages);
+        VerifyShows(BestMove(), f.Game().playerCardImages());
     }
 
     void no_card_to_place_advises_a_swap_or_a_pass_data()

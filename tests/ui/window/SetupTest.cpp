@@ -130,7 +130,7 @@ private:
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         window_->FormActivate();
-        QTRY_VERIFY(!window_->Game().bStartPending);
+        QTRY_VERIFY(!window_->Game().bStartPending());
         QCOMPARE(p->Dialogs(), 1);
         // The first activation of a run shows the tutorial before the setup.
         QCOMPARE(p->Tutorials(), 1);
@@ -141,7 +141,7 @@ private:
         auto* p = new TSetupPlayer(*window_, std::move(act));
         p->setParent(window_);
         window_->StartaNewGame1Click();
-        QTRY_VERIFY(!window_->Game().bStartPending);
+        QTRY_VERIFY(!window_->Game().bStartPending());
         QCOMPARE(p->Dialogs(), 1);
         QCOMPARE(p->Tutorials(), 0);
     }
@@ -177,10 +177,10 @@ private slots:
         const QPoint screenCentre = window_->screen()->geometry().center();
         QVERIFY2((seen.Centre - screenCentre).manhattanLength() <= 2, "the dialog is centred on the screen");
 
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(QString::fromStdString(window_->Game().Settings().PlayerName), seen.Name);
         QCOMPARE(window_->windowTitle(), Base() + " Unlimited Time  [HIGH SCORING GAME]");
-        QVERIFY(window_->Game().HighScoringGame);
+        QVERIFY(window_->Game().HighScoringGame());
         const TSetupKeys keys = TSettingsFile::ReadSetupKeys();
         QCOMPARE(QString::fromStdString(keys.Name), seen.Name);
         QCOMPARE(keys.iLastGameType, 0);
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(seen.iTime, 2);
         QVERIFY(!seen.bHigh);
         QCOMPARE(window_->Game().Settings().iGameTimeChoice, 2);
-        QVERIFY(!window_->Game().HighScoringGame);
+        QVERIFY(!window_->Game().HighScoringGame());
         QCOMPARE(window_->windowTitle(), Base() + " Competitive game ( 1 minute per move )  [LOW SCORING GAME]");
     }
 
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(seen.iTime, 1);
         QCOMPARE(window_->windowTitle(), Base() + " Expert game ( 30 seconds per move )  [LOW SCORING GAME]");
         QCOMPARE(window_->Game().Settings().iGameTimeChoice, 3);
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void quit_stores_name_and_time_but_not_the_scoring_choice()
@@ -238,7 +238,7 @@ private slots:
             form.CancelBtn()->click();
         });
         QVERIFY(!window_->isVisible());
-        QVERIFY(window_->Game().GameState != gsPlaying);
+        QVERIFY(window_->Game().GameState() != gsPlaying);
         QCOMPARE(window_->windowTitle(), Base());
         const TSetupKeys keys = TSettingsFile::ReadSetupKeys();
         QCOMPARE(keys.Name, std::string("Quentin"));
@@ -257,8 +257,8 @@ private slots:
         Show(Start(nullptr, QStringLiteral("Ada"), 2, false), &player);
         QTRY_COMPARE(player->Boxes().size(), 1);
         QCOMPARE(player->Boxes().front(), "Unable to write to " + folder + "/Tarnwick.ini");
-        QCOMPARE(window_->Game().GameState, gsPlaying);
-        QVERIFY(!window_->Game().HighScoringGame);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
+        QVERIFY(!window_->Game().HighScoringGame());
         QCOMPARE(window_->Game().Settings().PlayerName, std::string("Ada"));
         QCOMPARE(window_->windowTitle(), Base() + " Competitive game ( 1 minute per move )  [LOW SCORING GAME]");
     }
@@ -277,7 +277,7 @@ private slots:
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
         window_->FormActivate();
-        QVERIFY(!window_->Game().bStartPending);
+        QVERIFY(!window_->Game().bStartPending());
 
         // Another window has the keyboard when the dialog closes, as it may
         // without a window manager.

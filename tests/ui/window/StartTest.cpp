@@ -155,12 +155,12 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.FormActivate();
-        QVERIFY(window.AnimateTimer()->isActive());
+        QVERIFY(window.EndOfGameTimer()->isActive());
         window.Exit1Click();
         QVERIFY(!window.isVisible());
-        QVERIFY(!window.AnimateTimer()->isActive());
+        QVERIFY(!window.EndOfGameTimer()->isActive());
         QVERIFY(!window.CountDownTimer()->isActive());
-        QVERIFY(!window.AnimTimer()->isActive());
+        QVERIFY(!window.OkAnimationTimer()->isActive());
     }
 };
 

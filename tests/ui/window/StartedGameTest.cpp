@@ -84,13 +84,13 @@ private slots:
         QCOMPARE(Text("PlayerInformationBox"), QStringLiteral("One Player"));
         QCOMPARE(window_->StatusBar()->PanelText(1), timePanel);
         QCOMPARE(window_->CountDownTimer()->isActive(), timeChoice != 0);
-        QVERIFY(window_->AnimateTimer()->isActive());
-        QVERIFY(window_->AnimTimer()->isActive());
-        QCOMPARE(window_->AnimTimer()->interval(), 150);
+        QVERIFY(window_->EndOfGameTimer()->isActive());
+        QVERIFY(window_->OkAnimationTimer()->isActive());
+        QCOMPARE(window_->OkAnimationTimer()->interval(), 150);
         QCOMPARE(window_->CountDownTimer()->interval(), 1000);
-        QCOMPARE(window_->AnimateTimer()->interval(), 1000);
-        QCOMPARE(window_->Game().GameState, gsPlaying);
-        QVERIFY(!window_->Game().bStartPending);
+        QCOMPARE(window_->EndOfGameTimer()->interval(), 1000);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
+        QVERIFY(!window_->Game().bStartPending());
         QVERIFY(!window_->bFirstStart);
     }
 
@@ -144,7 +144,7 @@ private slots:
     {
         Start(2);
         window_->CountDownTimerTimer();
-        window_->AnimateTimerTimer();
+        window_->EndOfGameTimerTimer();
         QCOMPARE(window_->StatusBar()->PanelText(1), QStringLiteral("Time Left: 59 seconds"));
     }
 
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(closer.Closed(), 1);
         QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Knocking rules"));
         QCOMPARE(window_->MessageMemo()->LineCount(), 0);
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void ok_tick_animates_while_a_card_is_marked_and_stops_after_undo()
@@ -211,7 +211,7 @@ private slots:
         Start(0);
         QList<int> idle;
         for (int i = 0; i < 4; ++i) {
-            window_->AnimTimerTimer();
+            window_->OkAnimationTimerTimer();
             idle << window_->AnimFrameShown();
         }
         QCOMPARE(idle, (QList<int>{0, 0, 0, 0}));
@@ -219,16 +219,16 @@ private slots:
         window_->Game().DoubleClickRackCard(5);
         QList<int> marked;
         for (int i = 0; i < 4; ++i) {
-            window_->AnimTimerTimer();
+            window_->OkAnimationTimerTimer();
             marked << window_->AnimFrameShown();
         }
         std::sort(marked.begin(), marked.end());
         QCOMPARE(marked, (QList<int>{0, 1, 2, 3}));
 
         window_->UndoBtnOldClick();
-        window_->AnimTimerTimer();
+        window_->OkAnimationTimerTimer();
         QCOMPARE(window_->AnimFrameShown(), 0);
-        window_->AnimTimerTimer();
+        window_->OkAnimationTimerTimer();
         QCOMPARE(window_->AnimFrameShown(), 0);
     }
 
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
         QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));
         QCOMPARE(window_->Game().CountSwapMarks(), 0);
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void cards_left_header_ends_the_game_and_the_next_one_starts()
@@ -251,14 +251,14 @@ private slots:
         const int snapshots = window_->Game().History().Last();
         QWidget* header = window_->findChild<QWidget*>(QStringLiteral("Panel11"));
         QTest::mouseDClick(header, Qt::LeftButton);
-        QCOMPARE(window_->Game().GameState, gsGameOver);
+        QCOMPARE(window_->Game().GameState(), gsGameOver);
 
         // The results dialog refuses to close until its count-down is over.
         TModalCloser closer;
-        window_->AnimateTimerTimer();
+        window_->EndOfGameTimerTimer();
         QVERIFY(closer.Closed() >= 1);
         QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Game Results"));
-        QTRY_COMPARE(window_->Game().GameState, gsPlaying);
+        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(window_->Game().History().Last() > snapshots);
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
     }

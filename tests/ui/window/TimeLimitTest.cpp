@@ -32,7 +32,7 @@ private:
     int lastScore_ = 0;
     bool bWatchScore_ = true;
 
-    int Score() const { return window_->Game().GameGlobals.aPlayerScore[1]; }
+    int Score() const { return window_->Game().GameGlobals().aPlayerScore[1]; }
 
     void Start()
     {
@@ -41,12 +41,12 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         window_->FormActivate();
         QCoreApplication::processEvents();
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
         window_->CountDownTimer()->setInterval(FastSecond);
-        window_->AnimateTimer()->setInterval(FastSecond);
+        window_->EndOfGameTimer()->setInterval(FastSecond);
         lastScore_ = Score();
         // Connected after the window's own slots, so each look sees the second just counted.
-        for (QTimer* timer : {window_->CountDownTimer(), window_->AnimateTimer()})
+        for (QTimer* timer : {window_->CountDownTimer(), window_->EndOfGameTimer()})
             connect(timer, &QTimer::timeout, this, [this] { Look(); });
     }
 
@@ -94,7 +94,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(timeOuts_ >= Turns, 60000);
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
         QCOMPARE(Score(), start - 10 * timeOuts_);
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(window_->Game().CountRackCards(), RackSize);
         // A swap hands a card back and draws one: the deck's count stays.
         QCOMPARE(window_->Game().Deck().Count(), deck);
@@ -142,7 +142,7 @@ private slots:
     void seconds_that_fall_while_a_dialog_is_up_are_dropped()
     {
         Start();
-        QTRY_VERIFY_WITH_TIMEOUT(window_->Game().iCountDownTag < 25, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->Game().iCountDownTag() < 25, 60000);
         // PASS with cards in the deck shows the knocking rules from inside the
         // game's call; the timers run on in the dialog's event loop.
         int whileUp = -1;
@@ -160,13 +160,13 @@ private slots:
             if (!modal)
                 return;
             if (whileUp < 0) {
-                whileUp = window_->Game().iCountDownTag;
+                whileUp = window_->Game().iCountDownTag();
                 up.start();
             }
             // Long enough for dozens of shortened seconds.
             if (up.elapsed() < 60 * FastSecond || ticksWhileUp < 20)
                 return;
-            afterWaiting = window_->Game().iCountDownTag;
+            afterWaiting = window_->Game().iCountDownTag();
             modal->close();
         });
         poll.start();
@@ -176,7 +176,7 @@ private slots:
         QVERIFY2(ticksWhileUp >= 20, qPrintable(QString::number(ticksWhileUp)));
         QCOMPARE(afterWaiting, whileUp);
         // Once the dialog is gone the clock runs on.
-        QTRY_VERIFY_WITH_TIMEOUT(window_->Game().iCountDownTag < whileUp, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->Game().iCountDownTag() < whileUp, 10000);
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
     }
 };

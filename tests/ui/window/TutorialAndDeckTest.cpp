@@ -123,7 +123,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         window_->FormActivate();
         QCoreApplication::processEvents();
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void cleanup()
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(RackShown(3), Fitted(9));
         window_->StartaNewGame1Click();
         QCoreApplication::processEvents();
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(Image56(), Fitted(9));
         QCOMPARE(DeckShown(), Picture(9));
     }
