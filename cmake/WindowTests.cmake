@@ -68,6 +68,7 @@ set_tests_properties(window_whole_cycle_x11_test PROPERTIES TIMEOUT 240)
 tarnwick_add_qt_test(dialogs_statistics_form_test
   SOURCES tests/ui/dialogs/StatisticsFormTest.cpp
   LIBRARIES tarnwick_ui
+  INCLUDES tests/ui/window
   ENVIRONMENT LANG=C.UTF-8)
 tarnwick_add_qt_test(window_statistics_test
   SOURCES tests/ui/window/StatisticsWindowTest.cpp

@@ -730,7 +730,7 @@ void TMainWindow::Statistics1Click()
     if (!statisticsForm_)
         statisticsForm_ = new TStatisticsForm(this);
     // After a reset the dialog comes back, empty, so the player sees it done.
-    while (statisticsForm_->Show(Summarize(games), game_.HighScoringGame) == TStatisticsForm::TChoice::Reset) {
+    while (statisticsForm_->Show(Summarize(games), game_.HighScoringGame()) == TStatisticsForm::TChoice::Reset) {
         games.clear();
         if (folder.empty())
             continue;
@@ -1087,10 +1087,10 @@ void TMainWindow::EndOfGame()
     if (!endOfGameForm_)
         endOfGameForm_ = new TEndOfGameForm(this);
     // The cards the results dialog counts down and the Jokers it charges, as they were before it did.
-    const int local = game_.GameGlobals.iLocalPlayer;
+    const int local = game_.GameGlobals().iLocalPlayer;
     TGameRecord record;
     record.iCardsLeft = game_.FormState().iCardsLeftLabel;
-    record.iJokersLeft = game_.GameGlobals.aPlayerJokers[local];
+    record.iJokersLeft = game_.GameGlobals().aPlayerJokers[local];
     {
         TGameResults results(game_, *Board1_);
         endOfGameForm_->Run(results, *this);

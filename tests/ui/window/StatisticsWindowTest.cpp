@@ -64,7 +64,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window_));
         window_->FormActivate();
         QCoreApplication::processEvents();
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     // The rack as the window shows it, slot 1 first.
@@ -109,7 +109,7 @@ private:
         poll.start();
         QTest::mouseDClick(window_->findChild<QWidget*>(QStringLiteral("Panel11")), Qt::LeftButton);
         // The game ends at the next second, which opens the results.
-        window_->AnimateTimerTimer();
+        window_->EndOfGameTimerTimer();
         return dealShown;
     }
 
@@ -203,7 +203,7 @@ private slots:
         item->trigger();
         QCOMPARE(suggested, QString::number(current));
         QVERIFY2(complaint.contains(QStringLiteral("digits")), qPrintable(complaint));
-        QCOMPARE(window_->Game().GameState, gsPlaying);
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(window_->Game().DealNumber(), std::optional<std::uint64_t>(9876543210u));
         QCOMPARE(ShownRack(), EngineRack(9876543210u));
 
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(when.isValid());
         QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTimeUtc())) < 60);
         // The next game has begun.
-        QTRY_COMPARE(window_->Game().GameState, gsPlaying);
+        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void damaged_file_is_set_aside_with_a_message()
@@ -265,7 +265,7 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{\"games\": [oops"));
         QCOMPARE(Recorded().size(), std::size_t(1));
-        QTRY_COMPARE(window_->Game().GameState, gsPlaying);
+        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void failed_write_is_reported_and_the_game_goes_on()
@@ -282,7 +282,7 @@ private slots:
         const QString text = boxes.Texts[0];
         QVERIFY2(text.contains(QStringLiteral("could not be added to the statistics")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("not-a-folder/tarnwick/statistics.json")));
-        QTRY_COMPARE(window_->Game().GameState, gsPlaying);
+        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void no_folder_keeps_no_statistics()
@@ -291,7 +291,7 @@ private slots:
         Start();
         TMessageBoxes boxes;
         FinishGame();
-        QTRY_COMPARE(window_->Game().GameState, gsPlaying);
+        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(boxes.Texts, QStringList());
         QVERIFY(QDir(folder_->path()).isEmpty());
     }
