@@ -14,6 +14,7 @@
 #include "GameView.h"
 #include "MoveSearch.h"
 #include "Position.h"
+#include "Refusal.h"
 #include "board/Board.h"
 #include "cards/CardDeck.h"
 #include "cards/Random.h"
@@ -211,6 +212,8 @@ public:
     bool ShiftOpensPicker(int col, int row, int col2, int row2) const;
     // The best moves of the current position (see MoveSearch.h).
     TMoveAnalysis Analyse(int limit, bool count = true) const;
+    // Why the last refused drop or drag was refused.
+    const TRefusalNote& LastRefusal() const { return refusal_; }
 
     int CountRackCards() const;
     int CountSwapMarks() const;
@@ -261,7 +264,10 @@ private:
     bool Playing() const { return GameState == gsPlaying; }
     bool ValidSlot(int slot) const { return slot >= 1 && slot <= RackSize; }
     int FirstEmptySlot() const;
-    void Whoops();
+    void Whoops(TRefusal why);
+    // Why the board refused `card` on (col, row); read while the board stands as before the drop.
+    TRefusal BoardRefusal(int col, int row) const;
+    TRefusal SwapMarkRefusal(int slot) const;
     void Changed();
 
     void AddPlayerMessage(int player, const std::string& text);
@@ -316,6 +322,10 @@ private:
     bool bLifted_ = false;
     TPlayingCard LiftedCard_ = NoCard;
     TLiftSave liftSave_;
+    TRefusalNote refusal_;
+    // What the board reported during the drop in progress.
+    bool bCardTwiceShown_ = false;
+    bool bNoJokerCard_ = false;
 };
 
 } // namespace tarnwick

@@ -1,0 +1,12 @@
+# Keyboard play, the sound switch and the reasons for refused drops: the
+# game's refusal reasons and their test, the keyboard's focus on rack and
+# board, the Sound item and its setting, and the keyboard-only whole game under
+# X. Included from the top-level CMakeLists after the window's and the
+# results' files.
+
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH tarnwick_keys_root)
+
+target_sources(tarnwick_game PRIVATE "${tarnwick_keys_root}/src/core/game/Refusal.h")
+if(TARGET game_tests)
+  target_sources(game_tests PRIVATE "${tarnwick_keys_root}/tests/core/game/RefusalTest.cpp")
+endif()
