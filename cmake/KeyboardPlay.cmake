@@ -10,3 +10,11 @@ target_sources(tarnwick_game PRIVATE "${tarnwick_keys_root}/src/core/game/Refusa
 if(TARGET game_tests)
   target_sources(game_tests PRIVATE "${tarnwick_keys_root}/tests/core/game/RefusalTest.cpp")
 endif()
+
+target_sources(tarnwick_ui PRIVATE "${tarnwick_keys_root}/src/ui/FocusFrame.h")
+target_sources(tarnwick_window PRIVATE
+  "${tarnwick_keys_root}/src/ui/KeyboardPlay.cpp"
+  "${tarnwick_keys_root}/src/ui/KeyboardPlay.h")
+target_sources(tarnwick_profile PRIVATE
+  "${tarnwick_keys_root}/src/platform/SoundSetting.cpp"
+  "${tarnwick_keys_root}/src/platform/SoundSetting.h")

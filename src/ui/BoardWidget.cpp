@@ -61,6 +61,27 @@ void TBoardWidget::ClearGhostMove()
     update();
 }
 
+void TBoardWidget::SetFocusSquare(int col, int row, TFocusLook look)
+{
+    if (col == focusCol_ && row == focusRow_ && look == focusLook_)
+        return;
+    update(FocusRect());
+    focusCol_ = col;
+    focusRow_ = row;
+    focusLook_ = look;
+    update(FocusRect());
+}
+
+QRect TBoardWidget::FocusRect() const
+{
+    if (focusLook_ == TFocusLook::None || !board_ || !OnBoard(focusCol_, focusRow_))
+        return {};
+    // The square's picture with the two-pixel gaps around it.
+    const int w = board_->SlotWidth;
+    const int h = board_->SlotHeight;
+    return {(focusCol_ - 1) * w, (focusRow_ - 1) * h, w + 2, h + 2};
+}
+
 QSize TBoardWidget::sizeHint() const
 {
     return {TBoard::DefaultWidth, TBoard::DefaultHeight};
@@ -91,6 +112,7 @@ void TBoardWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), bitmap_);
+    DrawFocusFrame(painter, FocusRect(), focusLook_);
 }
 
 void TBoardWidget::mousePressEvent(QMouseEvent* event)
