@@ -18,3 +18,10 @@ target_sources(tarnwick_window PRIVATE
 target_sources(tarnwick_profile PRIVATE
   "${tarnwick_keys_root}/src/platform/SoundSetting.cpp"
   "${tarnwick_keys_root}/src/platform/SoundSetting.h")
+
+# ---------------------------------------------------------------- tests
+# The keyboard on the real window; its own settings folder (the sound switch writes it).
+tarnwick_add_window_test(window_keyboard_play_test "${tarnwick_keys_root}/tests/ui/window/KeyboardPlayTest.cpp")
+target_include_directories(window_keyboard_play_test PRIVATE
+  "${tarnwick_keys_root}/tests/ui/dragdrop" "${tarnwick_keys_root}/tests/ui/window")
+target_link_libraries(window_keyboard_play_test PRIVATE tarnwick_profile)
