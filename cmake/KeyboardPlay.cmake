@@ -25,3 +25,22 @@ tarnwick_add_window_test(window_keyboard_play_test "${tarnwick_keys_root}/tests/
 target_include_directories(window_keyboard_play_test PRIVATE
   "${tarnwick_keys_root}/tests/ui/dragdrop" "${tarnwick_keys_root}/tests/ui/window")
 target_link_libraries(window_keyboard_play_test PRIVATE tarnwick_profile)
+
+# A whole game by keys from the X server (xdotool), under its own Xvfb where
+# xvfb-run and xdotool are installed. A busy machine may hold a key down longer
+# than the server's repeat delay, and a repeated arrow would walk a frame one
+# square too far: the server repeats only after five seconds.
+find_program(TARNWICK_XVFB_RUN xvfb-run)
+find_program(TARNWICK_XDOTOOL xdotool)
+add_executable(window_keyboard_game_x11_test "${tarnwick_keys_root}/tests/ui/window/KeyboardGameX11Test.cpp")
+set_target_properties(window_keyboard_game_x11_test PROPERTIES AUTOMOC ON)
+target_link_libraries(window_keyboard_game_x11_test PRIVATE tarnwick_window tarnwick_results tarnwick_setup Qt6::Test)
+if(TARNWICK_XVFB_RUN AND TARNWICK_XDOTOOL)
+  add_test(NAME window_keyboard_game_x11_test
+    COMMAND "${TARNWICK_XVFB_RUN}" -a -s "-screen 0 1280x1024x24 -nolisten tcp -ardelay 5000"
+            $<TARGET_FILE:window_keyboard_game_x11_test>)
+  set_tests_properties(window_keyboard_game_x11_test PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;XDG_RUNTIME_DIR=${TARNWICK_WINDOW_RUNTIME_DIR};LANG=C.UTF-8;QTEST_FUNCTION_TIMEOUT=570000"
+    RESOURCE_LOCK xvfb
+    TIMEOUT 600)
+endif()

@@ -83,6 +83,11 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        // A held key repeats the walk of a frame, never a drop, a take-back or a mark.
+        const bool bAction = key->key() == Qt::Key_Space || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_D ||
+                             key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (key->isAutoRepeat() && bAction && Playing())
+            return true;
         if (KeyPress(key->key(), key->modifiers()))
             return true;
     }
