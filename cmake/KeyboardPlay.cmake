@@ -44,3 +44,8 @@ if(TARNWICK_XVFB_RUN AND TARNWICK_XDOTOOL)
     RESOURCE_LOCK xvfb
     TIMEOUT 600)
 endif()
+
+# The real program by keys: the help box, the sound switch kept, Exit.
+add_test(NAME window_keyboard_cycle_x11_test
+  COMMAND bash "${tarnwick_keys_root}/tests/ui/cycle/keyboard-x11.sh" $<TARGET_FILE:tarnwick>)
+set_tests_properties(window_keyboard_cycle_x11_test PROPERTIES TIMEOUT 240)
