@@ -203,12 +203,13 @@ private slots:
         QTest::newRow("Game") << QStringLiteral("&Game")
                               << QStringList{QStringLiteral("&Start a New Game"),
                                              QStringLiteral("&Change Deck Pattern..."), QStringLiteral("&Hint"),
-                                             QString(),
+                                             QStringLiteral("So&und"), QString(),
                                              QStringLiteral("E&xit...")};
         QTest::newRow("Help") << QStringLiteral("&Help")
                               << QStringList{QStringLiteral("Show All &Valid Card Combinations..."),
                                              QStringLiteral("&Show Game Rules Tutorial..."),
-                                             QStringLiteral("View Our &Web Page (https://tarnwick.example.org/)")};
+                                             QStringLiteral("View Our &Web Page (https://tarnwick.example.org/)"),
+                                             QStringLiteral("&Keyboard...")};
     }
 
     void menu_has_its_items_in_order()
