@@ -265,7 +265,7 @@ private:
     bool ValidSlot(int slot) const { return slot >= 1 && slot <= RackSize; }
     int FirstEmptySlot() const;
     void Whoops(TRefusal why);
-    // Why the board refused `card` on (col, row); read while the board stands as before the drop.
+    // Why the board refused the card dropped on (col, row); read while the board stands as before the drop.
     TRefusal BoardRefusal(int col, int row) const;
     TRefusal SwapMarkRefusal(int slot) const;
     void Changed();
