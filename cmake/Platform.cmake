@@ -23,6 +23,7 @@ add_library(tarnwick_platform STATIC
   src/platform/RecordedGame.cpp
   src/platform/SettingsFile.cpp
   src/platform/Sound.cpp
+  src/platform/SoundSetting.cpp
   src/platform/SoundOutput.cpp
   src/platform/StatisticsFile.cpp
   src/platform/WaveFile.cpp

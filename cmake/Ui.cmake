@@ -14,6 +14,7 @@ add_library(tarnwick_ui STATIC
   src/ui/GameResults.cpp
   src/ui/HintRouter.cpp
   src/ui/ImageList.cpp
+  src/ui/KeyboardPlay.cpp
   src/ui/LogoArt.cpp
   src/ui/MainWindow.cpp
   src/ui/MessageBox.cpp

@@ -78,3 +78,19 @@ tarnwick_add_qt_test(window_statistics_test
 add_test(NAME program_command_line_test
   COMMAND bash "${CMAKE_SOURCE_DIR}/tests/ui/cycle/command-line.sh" $<TARGET_FILE:tarnwick> "${PROJECT_VERSION}")
 set_tests_properties(program_command_line_test PROPERTIES TIMEOUT 60)
+
+# Keyboard play: the keys on the real window; a whole game by xdotool keys
+# alone on its own X server; and the real program by keys (the help box, the
+# sound switch kept through Exit).
+tarnwick_add_qt_test(window_keyboard_play_test
+  SOURCES tests/ui/window/KeyboardPlayTest.cpp
+  LIBRARIES tarnwick_ui tarnwick_test_support
+  INCLUDES tests/ui/dragdrop tests/ui/window)
+tarnwick_add_qt_test(window_keyboard_game_x11_test X11
+  SOURCES tests/ui/window/KeyboardGameX11Test.cpp
+  LIBRARIES tarnwick_ui
+  ENVIRONMENT TARNWICK_XVFB_SCREEN=1280x1024x24 LANG=C.UTF-8 QTEST_FUNCTION_TIMEOUT=570000)
+set_tests_properties(window_keyboard_game_x11_test PROPERTIES TIMEOUT 600)
+tarnwick_add_x11_test(window_keyboard_cycle_x11_test
+  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/cycle/keyboard-x11.sh" $<TARGET_FILE:tarnwick>)
+set_tests_properties(window_keyboard_cycle_x11_test PROPERTIES TIMEOUT 240)

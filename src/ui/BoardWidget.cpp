@@ -62,6 +62,26 @@ void TBoardWidget::ClearGhostMove()
     update();
 }
 
+void TBoardWidget::SetFocusSquare(int col, int row, TFocusLook look)
+{
+    if (col == focusCol_ && row == focusRow_ && look == focusLook_)
+        return;
+    update(FocusRect());
+    focusCol_ = col;
+    focusRow_ = row;
+    focusLook_ = look;
+    update(FocusRect());
+}
+
+QRect TBoardWidget::FocusRect() const
+{
+    if (focusLook_ == TFocusLook::None || !board_ || !OnBoard(focusCol_, focusRow_))
+        return {};
+    // The square's picture with the two-pixel gaps around it.
+    return {TBoardGeometry::SquareOrigin(focusCol_, focusRow_),
+            QSize(TBoardGeometry::SlotWidth + 2, TBoardGeometry::SlotHeight + 2)};
+}
+
 QSize TBoardWidget::sizeHint() const
 {
     return TBoardGeometry::Size();
@@ -92,6 +112,7 @@ void TBoardWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), bitmap_);
+    DrawFocusFrame(painter, FocusRect(), focusLook_);
 }
 
 void TBoardWidget::mousePressEvent(QMouseEvent* event)

@@ -6,6 +6,7 @@
 // pixels (TBoardGeometry turns them into squares) for the window to act on.
 
 #include "BoardPainter.h"
+#include "FocusFrame.h"
 
 #include <QImage>
 #include <QWidget>
@@ -36,6 +37,15 @@ public:
     void ClearGhostMove();
     const TGhostMove& GhostMove() const { return ghost_; }
 
+    // The keyboard's focus frame around square (col, row), drawn over the board
+    // on the screen only: the board's picture (BoardBitmap) never holds it.
+    void SetFocusSquare(int col, int row, TFocusLook look);
+    TFocusLook FocusLook() const { return focusLook_; }
+    int FocusCol() const { return focusCol_; }
+    int FocusRow() const { return focusRow_; }
+    // The frame's rectangle in the widget, empty while none shows.
+    QRect FocusRect() const;
+
     // Paints the board into BoardBitmap now, without the screen, and plays the
     // sounds that fall due. Every paint event does the same first.
     TBoardSounds PaintBitmap();
@@ -64,6 +74,9 @@ private:
     bool bLocalTurn_ = true;
     TGhostMove ghost_;
     QImage bitmap_;
+    TFocusLook focusLook_ = TFocusLook::None;
+    int focusCol_ = 6;
+    int focusRow_ = 6;
 };
 
 } // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "FocusReturn.h"
 #include "GameResults.h"
 #include "HintRouter.h"
+#include "KeyboardPlay.h"
 #include "LogoArt.h"
 #include "MessageBox.h"
 #include "MoveHint.h"
@@ -20,6 +21,7 @@
 #include "SortBar.h"
 #include "Sound.h"
 #include "StatisticsFile.h"
+#include "SoundSetting.h"
 #include "StatusBarPanels.h"
 #include "WebPage.h"
 #include "dialogs/DirectPlayForm.h"
@@ -58,7 +60,11 @@ namespace tarnwick {
 class TMainWindow::TGameCall {
 public:
     explicit TGameCall(TMainWindow& window) : window_(window) { ++window_.iGameCallDepth_; }
-    ~TGameCall() { --window_.iGameCallDepth_; }
+    ~TGameCall()
+    {
+        if (--window_.iGameCallDepth_ == 0)
+            window_.ShowRefusal();
+    }
     TGameCall(const TGameCall&) = delete;
     TGameCall& operator=(const TGameCall&) = delete;
 
@@ -180,7 +186,8 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     connect(hints_, &THintRouter::HintChanged, this, &TMainWindow::DisplayHint);
     // The hint's line stands in the status bar until a control's own hint takes its place.
     connect(moveHint_, &TMoveHint::MessageChanged, this, [this](const QString& message) {
-        StatusBar_->SetHintText(QLatin1Char(' ') + (message.isEmpty() ? LastHint : message));
+        if (refusalText_.isEmpty())
+            StatusBar_->SetHintText(QLatin1Char(' ') + (message.isEmpty() ? LastHint : message));
     });
     hints_->WatchApplication();
 
@@ -362,6 +369,11 @@ void TMainWindow::BuildMenus()
     hint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     QAction* statistics = game->addAction(QStringLiteral("S&tatistics..."), this, &TMainWindow::Statistics1Click);
     statistics->setObjectName(QStringLiteral("Statistics1"));
+    Sound1_ = game->addAction(QStringLiteral("So&und"));
+    Sound1_->setObjectName(QStringLiteral("Sound1"));
+    Sound1_->setCheckable(true);
+    Sound1_->setChecked(bSoundOn_);
+    connect(Sound1_, &QAction::triggered, this, &TMainWindow::Sound1Click);
     game->addSeparator();
     QAction* exit = game->addAction(QStringLiteral("E&xit..."), this, &TMainWindow::Exit1Click);
     exit->setObjectName(QStringLiteral("Exit1"));
@@ -378,6 +390,8 @@ void TMainWindow::BuildMenus()
     QAction* web = help->addAction(QStringLiteral("View Our &Web Page (%1)").arg(TWebPage::Address()), this,
                                    &TMainWindow::OpenWebPage);
     web->setObjectName(QStringLiteral("ViewOurWebPage1"));
+    QAction* keyboard = help->addAction(QStringLiteral("&Keyboard..."), this, &TMainWindow::Keyboard1Click);
+    keyboard->setObjectName(QStringLiteral("Keyboard1"));
 }
 
 void TMainWindow::BuildMouse()
@@ -402,6 +416,14 @@ void TMainWindow::BuildMouse()
     });
     drag_->SetRefusalSound([this] { PlaySound("whoops.wav"); });
     drag_->SetStateChanged([this] { UpdateFormState(); });
+
+    keys_ = new TKeyboardPlay(game_, this, Board1_, rackSlots_, this);
+    keys_->SetGameCall([this](const std::function<void()>& call) {
+        TGameCall guard(*this);
+        call();
+    });
+    keys_->SetStateChanged([this] { UpdateFormState(); });
+    connect(keys_, &TKeyboardPlay::PlayerActed, this, &TMainWindow::ClearRefusal);
 
     for (int slot = 1; slot <= RackSize; ++slot) {
         TRackSlot* rack = rackSlots_[static_cast<std::size_t>(slot)];
@@ -577,6 +599,7 @@ std::optional<TGameSettings> TMainWindow::RunSetupDialog()
 {
     if (!bAskForSettings_)
         return startSettings_;
+    ApplyStoredSoundSwitch();
 
     if (bClockSeeded_)
         iSeed_ = ClockSeed();
@@ -618,6 +641,58 @@ std::optional<TGameSettings> TMainWindow::RunSetupDialog()
 void TMainWindow::ShowWriteError(const std::exception& error)
 {
     QMessageBox::critical(this, QStringLiteral("Tarnwick"), QString::fromUtf8(error.what()));
+}
+
+void TMainWindow::Sound1Click(bool on)
+{
+    bSoundOn_ = on;
+    sound_->SetEnabled(on);
+    if (Sound1_)
+        Sound1_->setChecked(on);
+    // A refused write costs the stored switch, never the one just made.
+    try {
+        TSoundSetting::Write(on);
+    } catch (const TProfileWriteError& error) {
+        ShowWriteError(error);
+    }
+}
+
+void TMainWindow::ApplyStoredSoundSwitch()
+{
+    bSoundOn_ = TSoundSetting::Read();
+    sound_->SetEnabled(bSoundOn_);
+    if (Sound1_)
+        Sound1_->setChecked(bSoundOn_);
+}
+
+void TMainWindow::Keyboard1Click()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick Keyboard"),
+                    QString::fromLatin1(TKeyboardPlay::HelpText()), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("KeyboardHelp"));
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+    activateWindow();
+}
+
+void TMainWindow::ShowRefusal()
+{
+    const TRefusalNote& refusal = game_.LastRefusal();
+    if (refusal.iCount == iRefusalsShown_)
+        return;
+    iRefusalsShown_ = refusal.iCount;
+    refusalText_ = QString::fromLatin1(RefusalText(refusal.Reason));
+    if (!refusalText_.isEmpty())
+        StatusBar_->SetHintText(QLatin1Char(' ') + refusalText_);
+}
+
+void TMainWindow::ClearRefusal()
+{
+    if (refusalText_.isEmpty())
+        return;
+    refusalText_.clear();
+    const QString moveHint = moveHint_ ? moveHint_->Message() : QString();
+    StatusBar_->SetHintText(QLatin1Char(' ') + (LastHint.isEmpty() && !moveHint.isEmpty() ? moveHint : LastHint));
 }
 
 void TMainWindow::ShowTutorial()
@@ -917,6 +992,8 @@ void TMainWindow::UpdateFormState()
     SyncTimers();
     if (moveHint_)
         moveHint_->PositionMayHaveChanged();
+    if (keys_)
+        keys_->Refresh();
 }
 
 void TMainWindow::SetPlayerLED()
@@ -951,7 +1028,9 @@ void TMainWindow::SetPlayerLED()
 void TMainWindow::DisplayHint(const QString& hint)
 {
     const QString moveHint = moveHint_ ? moveHint_->Message() : QString();
-    StatusBar_->SetHintText(QLatin1Char(' ') + (hint.isEmpty() && !moveHint.isEmpty() ? moveHint : hint));
+    // A refused drop's reason stands until the player's next action, whatever the mouse passes over.
+    if (refusalText_.isEmpty())
+        StatusBar_->SetHintText(QLatin1Char(' ') + (hint.isEmpty() && !moveHint.isEmpty() ? moveHint : hint));
     for (QLabel* label : {InfoLbl, Info2Lbl}) {
         const QString own = THintRouter::LongHint(THintRouter::Hint(label));
         if (hint == own)
@@ -1035,6 +1114,8 @@ void TMainWindow::ShowInformation(const std::string& text)
 
 void TMainWindow::PlaySound(const std::string& fileName)
 {
+    if (!bSoundOn_)
+        return;
     const QString name = QString::fromStdString(fileName);
     soundsPlayed_.append(name);
     if (soundsPlayed_.size() > SoundLogLength)
@@ -1044,6 +1125,8 @@ void TMainWindow::PlaySound(const std::string& fileName)
 
 void TMainWindow::Beep()
 {
+    if (!bSoundOn_)
+        return;
     ++iBeeps_;
     QApplication::beep();
 }

@@ -42,6 +42,7 @@ class TFocusReturn;
 class THintRouter;
 class TMoveHint;
 class THowToPlayForm;
+class TKeyboardPlay;
 class TMessageBox;
 class TPickCardForm;
 class TRackSlot;
@@ -124,6 +125,13 @@ public:
     // back: the deck image, image 56 and every rack card marked for swapping.
     void ApplyDeckImage(int n);
     int DeckImage() const { return iDeckImage_; }
+    // "Sound": on, the game's sounds and beeps are heard; the choice is stored in the settings file.
+    void Sound1Click(bool on);
+    bool SoundOn() const { return bSoundOn_; }
+    // The sound switch as the settings file holds it (read before each game's setup).
+    void ApplyStoredSoundSwitch();
+    // "Keyboard...": the keys of keyboard play in a small box.
+    void Keyboard1Click();
 
     bool bFirstStart = true;
     QString LastHint;
@@ -144,6 +152,9 @@ public:
     THintRouter* HintRouter() const { return hints_; }
     TMoveHint* MoveHint() const { return moveHint_; }
     TDragController* DragController() const { return drag_; }
+    TKeyboardPlay* KeyboardPlay() const { return keys_; }
+    // Why the last drop was refused, as the status bar shows it until the next action; empty when none stands.
+    QString RefusalShown() const { return refusalText_; }
     TPickCardForm* PickCardForm() const { return pickForm_; }
     TDirectPlayForm* DirectPlayForm() const { return directPlayForm_; }
     TFocusReturn* FocusReturn() const { return focusReturn_; }
@@ -198,6 +209,9 @@ private:
     std::optional<TGameSettings> RunSetupDialog();
     // A refused write of the settings file, shown in an error box; the game goes on.
     void ShowWriteError(const std::exception& error);
+    // A refusal the game gave since the last one shown goes into the hint panel.
+    void ShowRefusal();
+    void ClearRefusal();
     // "Deck Image" written to the settings file; a refused write is reported and the picture stays applied.
     void StoreDeckImage(int n);
     // The number the next game is dealt from: one asked for, or the next of the window's own.
@@ -287,6 +301,11 @@ private:
     TDragController* drag_ = nullptr;
     QStringList soundsPlayed_;
     int iBeeps_ = 0;
+    TKeyboardPlay* keys_ = nullptr;
+    bool bSoundOn_ = true;
+    QAction* Sound1_ = nullptr;
+    QString refusalText_;
+    int iRefusalsShown_ = 0;
 };
 
 } // namespace tarnwick

@@ -7,6 +7,9 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace tarnwick {
 
@@ -22,6 +25,13 @@ TRackSlot::TRackSlot(int slot, QWidget* parent) : QFrame(parent), slot_(slot), t
     // The panel takes the mouse for its picture, so a press anywhere on the
     // card starts the same drag and the button stays held on one widget.
     image_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The frame lies over the picture, which would hide anything the slot drew itself.
+    focusFrame_ = new QWidget(this);
+    focusFrame_->setObjectName(QStringLiteral("FocusFrame%1").arg(slot));
+    focusFrame_->setGeometry(rect());
+    focusFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    focusFrame_->installEventFilter(this);
+    focusFrame_->hide();
     ApplyLook();
     hide();
 }
@@ -64,6 +74,34 @@ void TRackSlot::SetLifted(bool lifted)
 bool TRackSlot::LooksOccupied() const
 {
     return isVisible() && !bLifted_ && picture_ >= 0 && image_->isVisible();
+}
+
+void TRackSlot::SetFocusLook(TFocusLook look, int visibleWidth)
+{
+    if (look == focusLook_ && visibleWidth == focusWidth_)
+        return;
+    focusLook_ = look;
+    focusWidth_ = visibleWidth;
+    focusFrame_->setVisible(look != TFocusLook::None);
+    focusFrame_->raise();
+    focusFrame_->update();
+}
+
+QRect TRackSlot::FocusRect() const
+{
+    if (focusLook_ == TFocusLook::None)
+        return {};
+    return {0, 0, std::clamp(focusWidth_, 0, PanelWidth), PanelHeight};
+}
+
+bool TRackSlot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == focusFrame_ && event->type() == QEvent::Paint) {
+        QPainter painter(focusFrame_);
+        DrawFocusFrame(painter, FocusRect(), focusLook_);
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void TRackSlot::ApplyLook()

@@ -4,6 +4,8 @@
 // what its Tag says and hides its panel while it is empty. It holds no rule:
 // the mouse on it comes out as signals for the drag and drop to act on.
 
+#include "FocusFrame.h"
+
 #include <QFrame>
 #include <QPoint>
 
@@ -48,6 +50,13 @@ public:
     // Whether the slot shows a card now (shown, not lifted, a picture set).
     bool LooksOccupied() const;
 
+    // The keyboard's focus frame around the card's first `visibleWidth` pixels:
+    // the part its right-hand neighbour leaves uncovered.
+    void SetFocusLook(TFocusLook look, int visibleWidth = PanelWidth);
+    TFocusLook FocusLook() const { return focusLook_; }
+    // The frame's rectangle in the slot, empty while none shows.
+    QRect FocusRect() const;
+
 signals:
     // `picturePos` is the pointer in the card picture's coordinates; all other
     // positions are on the screen.
@@ -61,6 +70,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyLook();
@@ -70,6 +80,9 @@ private:
     int tag_;
     int picture_ = -1;
     bool bLifted_ = false;
+    QWidget* focusFrame_; // over the picture, drawn by eventFilter
+    TFocusLook focusLook_ = TFocusLook::None;
+    int focusWidth_ = PanelWidth;
 };
 
 } // namespace tarnwick

@@ -35,4 +35,6 @@ fi
 if [ "$own_display" = 1 ]; then
   exec "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$@"
+# A busy machine may hold a key down past the server's repeat delay, and a
+# repeated key would act twice: the server repeats only after five seconds.
+exec xvfb-run -a -s "-screen 0 ${TARNWICK_XVFB_SCREEN:-1024x768x24} -nolisten tcp -ardelay 5000" "$@"

@@ -46,7 +46,12 @@ void TGame::SetView(TGameView* view) { view_ = view ? view : &defaultView_; }
 
 // ---------------------------------------------------------------- small helpers
 
-void TGame::Whoops() { View().PlaySound("whoops.wav"); }
+void TGame::Whoops(TRefusal why)
+{
+    refusal_.Reason = why;
+    ++refusal_.iCount;
+    View().PlaySound("whoops.wav");
+}
 
 void TGame::Changed() { View().StateChanged(); }
 

@@ -15,6 +15,7 @@
 #include "MoveSearch.h"
 #include "Position.h"
 #include "Rack.h"
+#include "Refusal.h"
 #include "board/Board.h"
 #include "cards/CardDeck.h"
 #include "cards/Random.h"
@@ -234,6 +235,8 @@ public:
     bool ShiftOpensPicker(int col, int row, int col2, int row2) const;
     // The best moves of the current position (see MoveSearch.h).
     TMoveAnalysis Analyse(int limit, bool count = true) const;
+    // Why the last refused drop or drag was refused.
+    const TRefusalNote& LastRefusal() const { return refusal_; }
 
     int CountRackCards() const;
     int CountSwapMarks() const;
@@ -262,7 +265,10 @@ private:
     bool Playing() const { return GameState_ == gsPlaying; }
     static bool ValidSlot(int slot) { return TRack::ValidSlot(slot); }
     int FirstEmptySlot() const;
-    void Whoops();
+    void Whoops(TRefusal why);
+    // Why the board refused the card dropped on (col, row); read while the board stands as before the drop.
+    TRefusal BoardRefusal(int col, int row) const;
+    TRefusal SwapMarkRefusal(int slot) const;
     void Changed();
 
     void AddPlayerMessage(int player, const std::string& text);
@@ -333,6 +339,10 @@ private:
     std::optional<std::uint64_t> pendingDeal_;
     std::optional<std::uint64_t> dealNumber_;
     int iMovesMade_ = 0;
+    TRefusalNote refusal_;
+    // What the board reported during the drop in progress.
+    bool bCardTwiceShown_ = false;
+    bool bNoJokerCard_ = false;
 };
 
 } // namespace tarnwick

@@ -12,12 +12,18 @@ int TGame::PickJokerCard(int col, int row)
     const int code = View().PickJokerCard(col, row);
     // The picker greys out the cards already in the Joker's lines; a code it
     // could not have offered refuses the drop instead of placing a duplicate.
-    if (PickerExcludes(col, row, code))
+    if (PickerExcludes(col, row, code)) {
+        bNoJokerCard_ = true;
         return -1;
+    }
     return code;
 }
 
-void TGame::ShowCardTwice() { View().ShowRuleDialog(TRuleDialog::CardTwice, "Invalid 'Tarnwick' Hand"); }
+void TGame::ShowCardTwice()
+{
+    bCardTwiceShown_ = true;
+    View().ShowRuleDialog(TRuleDialog::CardTwice, "Invalid 'Tarnwick' Hand");
+}
 
 void TGame::ShowMiddleSquareMessage() { View().ShowInformation("One Card of the Hand MUST be Placed in the Middle Square"); }
 
@@ -46,6 +52,42 @@ bool TGame::PickerExcludes(int col, int row, int code) const
     return board_.CardInLines(CodeToCard(code), col, row);
 }
 
+// ---------------------------------------------------------------- refusals
+
+TRefusal TGame::BoardRefusal(int col, int row) const
+{
+    // The board's own reports first: they name the rule that refused.
+    if (bCardTwiceShown_)
+        return TRefusal::CardTwice;
+    if (bNoJokerCard_)
+        return TRefusal::NoJokerCard;
+    if (!OnBoard(col, row))
+        return TRefusal::OffBoard;
+    if (board_.Occupied(col, row))
+        return TRefusal::SquareTaken;
+    if (board_.iPlayerMovesMade >= MaxMoveCards)
+        return TRefusal::MoveFull;
+    if (board_.bFirstMove && board_.iPlayerMovesMade == 0 && !(col == MiddleCol && row == MiddleRow))
+        return TRefusal::FirstCardInMiddle;
+    if (board_.StopEnds[col][row])
+        return TRefusal::StopEnd;
+    return TRefusal::SquareNotAllowed;
+}
+
+TRefusal TGame::SwapMarkRefusal(int slot) const
+{
+    const int tag = playerCardImages_[slot];
+    if (tag == RackEmptyTag)
+        return TRefusal::EmptySlot;
+    if (IsJokerTag(tag))
+        return TRefusal::JokerNotSwapped;
+    if (board_.iPlayerMovesMade > 0)
+        return TRefusal::CardsOnBoard;
+    if (form_.iDeckLabel == 0)
+        return TRefusal::DeckEmpty;
+    return TRefusal::NoMoreToSwap;
+}
+
 // ---------------------------------------------------------------- rack drags
 
 TOutcome TGame::RackDropChecks(int slot) const
@@ -58,7 +100,7 @@ TOutcome TGame::RackDropChecks(int slot) const
 bool TGame::PressRackCard(int slot)
 {
     if (!ValidSlot(slot) || playerCardImages_[slot] == RackEmptyTag) {
-        Whoops();
+        Whoops(TRefusal::EmptySlot);
         return false;
     }
     if (IsMarkedTag(playerCardImages_[slot]))
@@ -74,19 +116,30 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
     // An empty slot cannot be picked up; a marked card or a provisional Joker,
     // or any card while others are marked, is held inside the rack and deck
     // panel and never reaches the board.
-    if (tag == RackEmptyTag || IsMarkedTag(tag) || tag == ProvisionalJokerCode || CountSwapMarks() > 0 ||
-        !OnBoard(col, row)) {
-        Whoops();
+    TRefusal held = TRefusal::None;
+    if (tag == RackEmptyTag)
+        held = TRefusal::EmptySlot;
+    else if (IsMarkedTag(tag))
+        held = TRefusal::MarkedCard;
+    else if (tag == ProvisionalJokerCode)
+        held = TRefusal::ProvisionalJoker;
+    else if (CountSwapMarks() > 0)
+        held = TRefusal::CardsMarked;
+    else if (!OnBoard(col, row))
+        held = TRefusal::OffBoard;
+    if (held != TRefusal::None) {
+        Whoops(held);
         UpdateFormState();
         return TOutcome::Refused;
     }
 
     iDraggedRackSlot_ = slot;
     bJokerRecovered_ = false;
+    bCardTwiceShown_ = bNoJokerCard_ = false;
     const bool dropped = board_.DropCard(CodeToCard(tag), col, row);
     iDraggedRackSlot_ = 0;
     if (!dropped) {
-        Whoops();
+        Whoops(BoardRefusal(col, row));
         UpdateFormState();
         return TOutcome::Refused;
     }
@@ -138,7 +191,7 @@ TOutcome TGame::DropRackCardOnDeck(int slot)
         UpdateFormState();
         return TOutcome::Moved;
     }
-    Whoops();
+    Whoops(SwapMarkRefusal(slot));
     UpdateFormState();
     return TOutcome::Refused;
 }
@@ -148,7 +201,9 @@ TOutcome TGame::DropRackCardOnRack(int slot, int target)
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
     if (playerCardImages_[slot] == RackEmptyTag || !ValidSlot(target) || target == slot) {
-        Whoops();
+        Whoops(playerCardImages_[slot] == RackEmptyTag ? TRefusal::EmptySlot
+               : target == slot                       ? TRefusal::SameSlot
+                                                      : TRefusal::NothingThere);
         UpdateFormState();
         return TOutcome::Refused;
     }
@@ -161,7 +216,7 @@ TOutcome TGame::DropRackCardNowhere(int slot)
 {
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
-    Whoops();
+    Whoops(playerCardImages_[slot] == RackEmptyTag ? TRefusal::EmptySlot : TRefusal::NothingThere);
     UpdateFormState();
     return TOutcome::Refused;
 }
@@ -187,7 +242,9 @@ TOutcome TGame::DragDeckToRack(int slot)
     if (!Playing() || bLifted_)
         return TOutcome::NotAvailable;
     if (!CanDragDeck()) {
-        Whoops();
+        Whoops(GameGlobals_.iCurrentPlayer != GameGlobals_.iLocalPlayer ? TRefusal::NotYourTurn
+               : board_.iPlayerMovesMade > 0                          ? TRefusal::CardsOnBoard
+                                                                      : TRefusal::DeckEmpty);
         return TOutcome::Refused;
     }
     if (!ValidSlot(slot))
@@ -265,12 +322,15 @@ TOutcome TGame::DropLiftedCard(int col, int row)
         // printed Joker it covers goes to the first empty slot, which the lift left.
         iDraggedRackSlot_ = FirstEmptySlot();
         bJokerRecovered_ = false;
+        bCardTwiceShown_ = bNoJokerCard_ = false;
         dropped = board_.DropCard(LiftedCard_, col, row);
         iDraggedRackSlot_ = 0;
     }
     if (!dropped) {
+        // Read before the lift is undone: the card's own square is free until then.
+        const TRefusal why = BoardRefusal(col, row);
         RestoreLift();
-        Whoops();
+        Whoops(why);
         UpdateFormState();
         return TOutcome::Refused;
     }
@@ -293,7 +353,7 @@ TOutcome TGame::DropLiftedCardOnRack(int slot)
         target = playerCardImages_[slot] == RackEmptyTag ? slot : FirstEmptySlot();
     if (target == 0) {
         RestoreLift();
-        Whoops();
+        Whoops(ValidSlot(slot) ? TRefusal::RackFull : TRefusal::NothingThere);
         UpdateFormState();
         return TOutcome::Refused;
     }
@@ -308,7 +368,7 @@ TOutcome TGame::CancelBoardDrag()
     if (!bLifted_)
         return TOutcome::NotAvailable;
     RestoreLift();
-    Whoops();
+    Whoops(TRefusal::NothingThere);
     UpdateFormState();
     return TOutcome::Refused;
 }

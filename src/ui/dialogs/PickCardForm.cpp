@@ -321,14 +321,56 @@ void TPickCardForm::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void TPickCardForm::keyPressEvent(QKeyEvent* event)
+void TPickCardForm::MoveHighlight(int dc, int dr)
 {
-    if (event->key() == Qt::Key_Escape) {
-        reject();
-        event->accept();
+    if (highlightCode_ < 0) {
+        for (int code = 0; code < CardCount; ++code) {
+            if (!IsExcluded(code)) {
+                ShowHighlight(code % Columns, code / Columns);
+                return;
+            }
+        }
         return;
     }
-    QDialog::keyPressEvent(event);
+    // Greyed-out cards are stepped over; at the grid's edge the highlight stays.
+    int col = highlightCode_ % Columns + dc;
+    int row = highlightCode_ / Columns + dr;
+    for (; col >= 0 && col < Columns && row >= 0 && row < Rows; col += dc, row += dr) {
+        if (!IsExcluded(CellCode(col, row))) {
+            ShowHighlight(col, row);
+            return;
+        }
+    }
+}
+
+void TPickCardForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        reject();
+        break;
+    case Qt::Key_Left:
+        MoveHighlight(-1, 0);
+        break;
+    case Qt::Key_Right:
+        MoveHighlight(1, 0);
+        break;
+    case Qt::Key_Up:
+        MoveHighlight(0, -1);
+        break;
+    case Qt::Key_Down:
+        MoveHighlight(0, 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Image2MouseDown();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void TPickCardForm::showEvent(QShowEvent* event)

@@ -4,6 +4,8 @@
 // values, Ace at the top, Two at the bottom) that overlap by 3 pixels. Cards the
 // Joker may not stand for are grey cells; the card under the pointer is
 // highlighted only when it may be chosen, and clicking it is the one way out.
+// From the keyboard, the arrow keys move the highlight from card to card that
+// may be chosen, and Space or Enter takes the highlighted one.
 // While open, the pointer is held inside the grid; on closing it goes back to
 // where it was.
 //
@@ -116,6 +118,9 @@ private:
     void DrawGrid();
     void Image1MouseMove(QPoint pos);
     void Image2MouseDown();
+    // The highlight to the next card that may be chosen in direction (dc, dr);
+    // with none shown, onto the first such card.
+    void MoveHighlight(int dc, int dr);
     void ConfinePointer();
     void CentrePointer();
 

@@ -205,11 +205,13 @@ private slots:
                                              QStringLiteral("Play a &Numbered Deal..."),
                                              QStringLiteral("&Change Deck Pattern..."), QStringLiteral("&Hint"),
                                              QStringLiteral("S&tatistics..."), QString(),
+                                             QStringLiteral("So&und"), QString(),
                                              QStringLiteral("E&xit...")};
         QTest::newRow("Help") << QStringLiteral("&Help")
                               << QStringList{QStringLiteral("Show All &Valid Card Combinations..."),
                                              QStringLiteral("&Show Game Rules Tutorial..."),
-                                             QStringLiteral("View Our &Web Page (https://tarnwick.example.org/)")};
+                                             QStringLiteral("View Our &Web Page (https://tarnwick.example.org/)"),
+                                             QStringLiteral("&Keyboard...")};
     }
 
     void menu_has_its_items_in_order()
