@@ -83,7 +83,7 @@ TRefusal TGame::SwapMarkRefusal(int slot) const
         return TRefusal::JokerNotSwapped;
     if (board_.iPlayerMovesMade > 0)
         return TRefusal::CardsOnBoard;
-    if (form_.iDeckLabel == 0)
+    if (deck_.Count() == 0)
         return TRefusal::DeckEmpty;
     return TRefusal::NoMoreToSwap;
 }

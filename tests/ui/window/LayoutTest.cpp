@@ -204,7 +204,7 @@ private slots:
                               << QStringList{QStringLiteral("&Start a New Game"),
                                              QStringLiteral("Play a &Numbered Deal..."),
                                              QStringLiteral("&Change Deck Pattern..."), QStringLiteral("&Hint"),
-                                             QStringLiteral("S&tatistics..."), QString(),
+                                             QStringLiteral("S&tatistics..."),
                                              QStringLiteral("So&und"), QString(),
                                              QStringLiteral("E&xit...")};
         QTest::newRow("Help") << QStringLiteral("&Help")
