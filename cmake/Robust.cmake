@@ -39,6 +39,15 @@ if(TARNWICK_FUZZ)
 
   tarnwick_add_fuzzer(fuzz_move_export "${tarnwick_robust_root}/tests/fuzz/FuzzMoveExport.cpp")
   target_link_libraries(fuzz_move_export PRIVATE tarnwick_game)
+
+  tarnwick_add_fuzzer(fuzz_profile "${tarnwick_robust_root}/tests/fuzz/FuzzProfile.cpp")
+  target_link_libraries(fuzz_profile PRIVATE tarnwick_profile)
+
+  # The recorded game's loader with its resource, without the dialogs around it.
+  tarnwick_add_fuzzer(fuzz_tutorial "${tarnwick_robust_root}/tests/fuzz/FuzzTutorial.cpp"
+    "${tarnwick_robust_root}/src/platform/RecordedGame.cpp" ${tarnwick_tutorial_resources})
+  target_include_directories(fuzz_tutorial PRIVATE "${tarnwick_robust_root}/src/platform")
+  target_link_libraries(fuzz_tutorial PRIVATE tarnwick_tutorial_core Qt6::Core)
 endif()
 
 # The move time limit through the window's real timers.

@@ -16,7 +16,7 @@ BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-20}
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then
-  TARGETS=(fuzz_engine fuzz_game_actions fuzz_move_export)
+  TARGETS=(fuzz_engine fuzz_game_actions fuzz_move_export fuzz_profile fuzz_tutorial)
 fi
 
 CLANGXX=${FUZZ_CLANGXX:-clang++-14}
