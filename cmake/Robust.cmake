@@ -81,3 +81,14 @@ if(TARNWICK_ASAN)
     PASS_REGULAR_EXPRESSION "LeakSanitizer: detected memory leaks.*LeakOnPurposeFromATimer"
     ENVIRONMENT "${tarnwick_leak_env}")
 endif()
+
+# ---------------------------------------------------------------- fault injection
+# The settings writer's system calls pass through the test's own versions
+# (ld --wrap), which fail on demand as a full or broken disk does.
+if(TARGET tarnwick_profile)
+  add_executable(platform_fault_injection_test "${tarnwick_robust_root}/tests/platform/FaultInjectionTest.cpp")
+  target_link_libraries(platform_fault_injection_test PRIVATE tarnwick_profile tarnwick_game GTest::gtest_main)
+  target_link_options(platform_fault_injection_test PRIVATE
+    "LINKER:--wrap=write,--wrap=fsync,--wrap=close,--wrap=rename,--wrap=mkstemp")
+  gtest_discover_tests(platform_fault_injection_test DISCOVERY_TIMEOUT 60)
+endif()
