@@ -14,9 +14,12 @@ cd "$(dirname "$0")/.."
 
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-20}
+# One input running longer than this many seconds is a hang; a long run on a
+# busy machine may need more, as the hint search under ASan starves.
+TIMEOUT=${FUZZ_TIMEOUT:-10}
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then
-  TARGETS=(fuzz_engine fuzz_game_actions fuzz_move_export)
+  TARGETS=(fuzz_engine fuzz_game_actions fuzz_move_export fuzz_profile fuzz_tutorial)
 fi
 
 CLANGXX=${FUZZ_CLANGXX:-clang++-14}
@@ -35,9 +38,8 @@ for target in "${TARGETS[@]}"; do
   corpus="$BUILD_DIR/corpus/$target"
   mkdir -p "$corpus"
   echo "fuzz: $target for ${SECONDS_EACH} s"
-  # -timeout: one input running longer than this is a hang. -rss_limit_mb and
-  # -malloc_limit_mb: an input must not make the program hold much memory.
-  if ! "$BUILD_DIR/$target" -max_total_time="$SECONDS_EACH" -timeout=10 \
+  # -rss_limit_mb and -malloc_limit_mb: an input must not make the program hold much memory.
+  if ! "$BUILD_DIR/$target" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" \
       -rss_limit_mb=1536 -malloc_limit_mb=256 -print_final_stats=1 \
       -artifact_prefix="$BUILD_DIR/artifacts/$target-" \
       "$corpus" "tests/fuzz/$target" >"$BUILD_DIR/$target.log" 2>&1; then

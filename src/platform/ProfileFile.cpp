@@ -254,7 +254,13 @@ TProfileText TProfileText::Parse(std::string_view bytes)
         const std::size_t newline = bytes.find('\n');
         TLine line;
         if (newline == std::string_view::npos) {
+            // A last line ending in a lone CR (a file cut between CR and LF):
+            // the CR is the line's end, not the last byte of its value.
             line.Text = std::string(bytes);
+            if (line.Text.back() == '\r') {
+                line.Text.pop_back();
+                line.Ending = "\r";
+            }
             bytes = {};
         } else {
             std::size_t end = newline;
@@ -268,7 +274,7 @@ TProfileText TProfileText::Parse(std::string_view bytes)
         }
         text.lines_.push_back(std::move(line));
     }
-    if (!text.lines_.empty() && !text.lines_.front().Ending.empty())
+    if (!text.lines_.empty() && text.lines_.front().Ending.find('\n') != std::string::npos)
         text.newline_ = text.lines_.front().Ending;
     return text;
 }
@@ -322,20 +328,27 @@ void TProfileText::Write(std::string_view section, std::string_view key, std::st
 
     const std::string keyLine = std::string(key) + "=" + formatted;
     if (found) {
-        TLine& before = lines_[insertAfter];
-        if (before.Ending.empty())
-            before.Ending = newline_;
+        EndLine(lines_[insertAfter]);
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAfter) + 1, TLine{keyLine, newline_});
         return;
     }
     if (!lines_.empty()) {
-        if (lines_.back().Ending.empty())
-            lines_.back().Ending = newline_;
+        EndLine(lines_.back());
         if (!Trim(lines_.back().Text).empty())
             lines_.push_back(TLine{"", newline_});
     }
     lines_.push_back(TLine{"[" + std::string(section) + "]", newline_});
     lines_.push_back(TLine{keyLine, newline_});
+}
+
+void TProfileText::EndLine(TLine& line) const
+{
+    // A line that ends without LF gets one, or a lone CR becomes CR LF, so the
+    // line added after it starts a line of its own.
+    if (line.Ending.empty())
+        line.Ending = newline_;
+    else if (line.Ending == "\r")
+        line.Ending = "\r\n";
 }
 
 std::string TProfileText::Bytes() const

@@ -35,8 +35,9 @@ public:
 private:
     struct TLine {
         std::string Text;
-        std::string Ending; // "\r\n", "\n", or empty for a last line without one
+        std::string Ending; // "\r\n", "\n", or for a last line "\r" or empty
     };
+    void EndLine(TLine& line) const;
     std::vector<TLine> lines_;
     std::string newline_ = "\n";
 };

@@ -47,10 +47,23 @@ TRecordedGame LoadRecordedGame(const QString& path)
         game.Problem = Failed(QStringLiteral("%1 is too large").arg(path));
         return game;
     }
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (bytes.size() > MaxFileSize) {
-        game.Problem = Failed(QStringLiteral("%1 is too large").arg(path));
-        return game;
+    // Read in pieces: asked for the largest size at once, QIODevice sets that
+    // much aside first, 16 MB for every opening of a file of a few bytes.
+    QByteArray bytes;
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(piece, sizeof piece);
+        if (got < 0) {
+            game.Problem = Failed(QStringLiteral("%1 (%2)").arg(file.errorString(), path));
+            return game;
+        }
+        if (got == 0)
+            break;
+        bytes.append(piece, static_cast<qsizetype>(got));
+        if (bytes.size() > MaxFileSize) {
+            game.Problem = Failed(QStringLiteral("%1 is too large").arg(path));
+            return game;
+        }
     }
     std::string error;
     if (!ParseTutorialFrames(bytes.toStdString(), game.Frames, error))

@@ -99,6 +99,7 @@ private slots:
     void silentWhenNothingCanBeHeard_data();
     void silentWhenNothingCanBeHeard();
     void playingARealFileReturnsAtOnce();
+    void everyGameSoundMissingIsSilence();
     void brokenFileFallsSilent_data();
     void brokenFileFallsSilent();
     void waveWithBrokenDataPlaysWithoutHarm();
@@ -220,6 +221,23 @@ void TSoundTest::playingARealFileReturnsAtOnce()
         QTest::qWait(300);
         sound.Play(QStringLiteral("whoops.wav"));
     }
+}
+
+void TSoundTest::everyGameSoundMissingIsSilence()
+{
+    // An installation that lost its sound files: nothing anywhere the player looks.
+    QTemporaryDir empty;
+    const TInDirectory in(empty.path());
+    TSound sound(false);
+    sound.SetSearchDirs({empty.path(), empty.filePath(QStringLiteral("gone"))});
+    for (const char* name : {"yourmove.wav", "score.wav", "5cards.wav", "whoops.wav"}) {
+        QVERIFY2(sound.Locate(QString::fromLatin1(name)).isEmpty(), name);
+        QVERIFY2(!sound.Play(QString::fromLatin1(name)), name);
+        QVERIFY2(!sound.Play(QString::fromLatin1(name)), name);
+    }
+    // A folder where a sound should be is no sound either.
+    QVERIFY(QDir(empty.path()).mkdir(QStringLiteral("score.wav")));
+    QVERIFY(!sound.Play(QStringLiteral("score.wav")));
 }
 
 void TSoundTest::brokenFileFallsSilent_data()

@@ -70,7 +70,10 @@ std::string MoveExportText(const std::vector<TExportedBoard>& boards)
 bool WriteMoveExport(const TBoardHistory& history, const std::string& path, std::string& error)
 {
     const std::string text = MoveExportText(BoardsForExport(history));
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    // Written beside the file and renamed over it once whole: a full disk or a
+    // failing write leaves the last export as it was, never half of this one.
+    const std::string part = path + ".part";
+    std::FILE* file = std::fopen(part.c_str(), "wb");
     if (!file) {
         error = "Cannot create " + path + ": " + std::strerror(errno);
         return false;
@@ -80,6 +83,12 @@ bool WriteMoveExport(const TBoardHistory& history, const std::string& path, std:
     const bool closed = std::fclose(file) == 0;
     if (written != text.size() || !closed) {
         error = "Cannot write " + path + ": " + std::strerror(written != text.size() ? writeErrno : errno);
+        std::remove(part.c_str());
+        return false;
+    }
+    if (std::rename(part.c_str(), path.c_str()) != 0) {
+        error = "Cannot write " + path + ": " + std::strerror(errno);
+        std::remove(part.c_str());
         return false;
     }
     return true;

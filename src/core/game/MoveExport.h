@@ -25,8 +25,9 @@ std::vector<TExportedBoard> BoardsForExport(const TBoardHistory& history);
 // The whole file text for these boards.
 std::string MoveExportText(const std::vector<TExportedBoard>& boards);
 
-// Writes the history to `path` (created anew). On failure returns false with a
-// one-line reason in `error`; a partly written file may be left behind.
+// Writes the history to `path`, replacing the file there only once the new
+// one is written whole. On failure returns false with a one-line reason in
+// `error`; the file already at `path`, if any, is left as it was.
 bool WriteMoveExport(const TBoardHistory& history, const std::string& path, std::string& error);
 
 // Reads a file in this layout back (the tutorial's recorded game, tests).

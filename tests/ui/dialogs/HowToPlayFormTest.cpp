@@ -219,6 +219,11 @@ void HowToPlayFormTest::missing_or_damaged_recording_shows_the_empty_board_and_a
             return QString();
         return path;
     };
+    auto sparse = [&](const char* name, qint64 size) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(size) ? path : QString();
+    };
     QByteArray renamed = whole;
     renamed.replace("Value:Eight", "Value:Eigth");
     QByteArray random(70000, '\0');
@@ -235,6 +240,7 @@ void HowToPlayFormTest::missing_or_damaged_recording_shows_the_empty_board_and_a
         {"cut short", write("short.twk", whole.left(whole.size() / 3))},
         {"a card misspelt", write("renamed.twk", renamed)},
         {"binary junk", write("junk.twk", random)},
+        {"far too large", sparse("huge.twk", 16 * 1024 * 1024 + 1)},
     };
     for (const auto& c : cases) {
         QVERIFY2(!c.Path.isEmpty(), c.Name);
