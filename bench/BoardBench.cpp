@@ -12,11 +12,15 @@ namespace {
 
 using namespace tarnwick;
 
-TPlayingCard Parse(const std::string& t) { return test::Card(t); }
+TPlayingCard Parse(const std::string& t)
+{
+    return test::Card(t);
+}
 
 void LoadBusyBoard(TBoard& board)
 {
     const char* rows[11] = {
+        // clang-format off
         "-- -- -- -- -- JK -- -- -- -- --",
         "-- -- -- -- -- -- -- -- -- -- --",
         "-- -- 3H 3S -- -- -- -- -- -- --",
@@ -28,6 +32,7 @@ void LoadBusyBoard(TBoard& board)
         "-- -- -- -- -- -- -- -- -- -- --",
         "-- -- -- -- -- -- -- -- -- -- --",
         "-- -- -- -- -- JK -- -- -- -- --",
+        // clang-format on
     };
     board.ResetBoard();
     for (int row = 1; row <= 11; ++row) {

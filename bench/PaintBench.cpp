@@ -16,7 +16,10 @@ namespace {
 
 using namespace tarnwick;
 
-TPlayingCard Parse(const std::string& t) { return test::Card(t); }
+TPlayingCard Parse(const std::string& t)
+{
+    return test::Card(t);
+}
 
 void LoadBusyBoard(TBoard& board)
 {

@@ -15,9 +15,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <new>
 #include <string>
 #include <vector>
@@ -50,12 +50,30 @@ void Release(void* p)
 }
 } // namespace
 
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new(std::size_t n)
+{
+    return Allocate(n);
+}
+void* operator new[](std::size_t n)
+{
+    return Allocate(n);
+}
+void operator delete(void* p) noexcept
+{
+    Release(p);
+}
+void operator delete[](void* p) noexcept
+{
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    Release(p);
+}
 
 namespace {
 
@@ -199,7 +217,11 @@ void BM_Hint(benchmark::State& state)
         settings.bHighScoringGame = false;
         game.NewGame(settings);
         TPosition p = Snapshot(game);
-        p.Rack = std::array<int, RackSize + 1>{0, JokerCode, JokerCode, JokerCode, JokerCode,
+        p.Rack = std::array<int, RackSize + 1>{0,
+                                               JokerCode,
+                                               JokerCode,
+                                               JokerCode,
+                                               JokerCode,
                                                CardToCode(MakeCard(ValueTwo, SuiteHearts)),
                                                CardToCode(MakeCard(ValueKing, SuiteHearts)),
                                                CardToCode(MakeCard(ValueQueen, SuiteSpades))};
@@ -256,7 +278,8 @@ void BM_SelfPlayGame(benchmark::State& state)
         turns += gameTurns;
         ++seed;
     }
-    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate);
     state.counters["turns_per_game"] = static_cast<double>(turns) / static_cast<double>(state.iterations());
     state.counters["games_cut"] = static_cast<double>(cut);
 }

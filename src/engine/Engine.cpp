@@ -17,9 +17,15 @@ struct TCommandError {
     std::string Sentence;
 };
 
-[[noreturn]] void Fail(std::string sentence) { throw TCommandError{std::move(sentence)}; }
+[[noreturn]] void Fail(std::string sentence)
+{
+    throw TCommandError{std::move(sentence)};
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::vector<std::string_view> SplitWords(std::string_view line)
 {
@@ -68,9 +74,18 @@ int Number(std::string_view text, int low, int high, const char* name)
     return *value;
 }
 
-int Slot(std::string_view text, const char* name = "SLOT") { return Number(text, 1, RackSize, name); }
-int Col(std::string_view text, const char* name = "COL") { return Number(text, 1, BoardSize, name); }
-int Row(std::string_view text, const char* name = "ROW") { return Number(text, 1, BoardSize, name); }
+int Slot(std::string_view text, const char* name = "SLOT")
+{
+    return Number(text, 1, RackSize, name);
+}
+int Col(std::string_view text, const char* name = "COL")
+{
+    return Number(text, 1, BoardSize, name);
+}
+int Row(std::string_view text, const char* name = "ROW")
+{
+    return Number(text, 1, BoardSize, name);
+}
 
 int Card(std::string_view text, const char* name)
 {
@@ -346,7 +361,8 @@ TEngine::TJson TEngine::Lift(const TArgs& args)
     const int col = Col(args[0]);
     const int row = Row(args[1]);
     const int slot = Slot(args[2]);
-    return ActionReply(game_.LiftMoveCard(col, row, slot), SquareName(col, row) + " holds no card of the current move.");
+    return ActionReply(game_.LiftMoveCard(col, row, slot),
+                       SquareName(col, row) + " holds no card of the current move.");
 }
 
 TEngine::TJson TEngine::RackMove(const TArgs& args)

@@ -12,7 +12,10 @@ namespace {
 constexpr std::string_view RankLetters = "AKQJT98765432";
 constexpr std::string_view SuitLetters = "CDHS";
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 } // namespace
 

@@ -10,9 +10,15 @@ void TRecordingView::ShowRuleDialog(TRuleDialog dialog, const std::string& capti
     AddDialog(RuleDialogClassName(dialog), caption);
 }
 
-void TRecordingView::ShowInformation(const std::string& text) { events_.push_back(ordered_json{{"info", text}}); }
+void TRecordingView::ShowInformation(const std::string& text)
+{
+    events_.push_back(ordered_json{{"info", text}});
+}
 
-void TRecordingView::PlaySound(const std::string& fileName) { events_.push_back(ordered_json{{"sound", fileName}}); }
+void TRecordingView::PlaySound(const std::string& fileName)
+{
+    events_.push_back(ordered_json{{"sound", fileName}});
+}
 
 void TRecordingView::MessageAdded(int /*player*/, const std::string& line)
 {
@@ -34,7 +40,10 @@ void TRecordingView::AddDialog(const std::string& className, const std::string& 
     events_.push_back(ordered_json{{"dialog", className}, {"caption", caption}});
 }
 
-void TRecordingView::AddResult(const std::string& word) { events_.push_back(ordered_json{{"result", word}}); }
+void TRecordingView::AddResult(const std::string& word)
+{
+    events_.push_back(ordered_json{{"result", word}});
+}
 
 void TRecordingView::Clear()
 {

@@ -23,7 +23,10 @@ const char* PhaseWord(TGameState state)
     return "idle";
 }
 
-ordered_json Square(int col, int row) { return ordered_json::array({col, row}); }
+ordered_json Square(int col, int row)
+{
+    return ordered_json::array({col, row});
+}
 
 // Row by row, then column by column: the order a reader scans the board in.
 ordered_json MarkedSquares(const TGrid<bool>& grid)

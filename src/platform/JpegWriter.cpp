@@ -68,7 +68,8 @@ bool Compress(TCompressJob* job)
     jpeg_start_compress(&job->Info, TRUE);
     while (job->Info.next_scanline < job->Info.image_height) {
         // libjpeg takes non-const rows but only reads them.
-        JSAMPROW row = const_cast<JSAMPROW>(job->Rgb + static_cast<qsizetype>(job->Info.next_scanline) * job->BytesPerLine);
+        JSAMPROW row = const_cast<JSAMPROW>(job->Rgb +
+                                            static_cast<qsizetype>(job->Info.next_scanline) * job->BytesPerLine);
         jpeg_write_scanlines(&job->Info, &row, 1);
     }
     jpeg_finish_compress(&job->Info);
@@ -101,7 +102,8 @@ bool TJpegWriter::Encode(const uchar* rgb, int width, int height, qsizetype byte
         jpeg = QByteArray(reinterpret_cast<const char*>(job.Buffer), static_cast<qsizetype>(job.Size));
     std::free(job.Buffer);
     if (!ok) {
-        error = QStringLiteral("The picture could not be compressed: %1.").arg(QString::fromLocal8Bit(job.Error.Message));
+        error =
+            QStringLiteral("The picture could not be compressed: %1.").arg(QString::fromLocal8Bit(job.Error.Message));
         return false;
     }
     return true;

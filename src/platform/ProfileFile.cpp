@@ -96,8 +96,7 @@ std::string FormatValue(std::string_view value)
         if (c == '\r' || c == '\n' || c == '\0')
             c = ' ';
     const bool blankEnds = !out.empty() && (IsBlank(out.front()) || IsBlank(out.back()));
-    const bool quotedLook =
-        out.size() >= 2 && (out.front() == '"' || out.front() == '\'') && out.back() == out.front();
+    const bool quotedLook = out.size() >= 2 && (out.front() == '"' || out.front() == '\'') && out.back() == out.front();
     if (blankEnds || quotedLook)
         out = '"' + out + '"';
     return out;

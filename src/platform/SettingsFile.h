@@ -9,10 +9,10 @@ namespace tarnwick {
 
 // What the setup dialog starts from, with the defaults of a first run.
 struct TSetupKeys {
-    std::string Name;       // "Player Info" / "Name"
-    int iLastGameType = 0;  // "Player Info" / "Last Game Type": the time choice
-    int iDeckImage = 1;     // "Game Options" / "Deck Image": the deck back picture, 1 ... 10
-    int iGameType = 1;      // "Game Options" / "Game Type": 1 high-scoring, anything else low-scoring
+    std::string Name;      // "Player Info" / "Name"
+    int iLastGameType = 0; // "Player Info" / "Last Game Type": the time choice
+    int iDeckImage = 1;    // "Game Options" / "Deck Image": the deck back picture, 1 ... 10
+    int iGameType = 1;     // "Game Options" / "Game Type": 1 high-scoring, anything else low-scoring
 };
 
 class TSettingsFile {

@@ -240,7 +240,7 @@ TRead ReadBytes(const std::string& path, std::string& bytes, std::string& reason
 std::string UtcStamp()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm parts {};
+    std::tm parts{};
     gmtime_r(&now, &parts);
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);

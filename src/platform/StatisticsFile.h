@@ -15,13 +15,13 @@ namespace tarnwick {
 
 // One finished game, as it stood when the results dialog had counted down.
 struct TGameRecord {
-    std::string Date;        // UTC, "2026-12-15T23:40:12Z"
-    std::string Name;        // the player's name, UTF-8
+    std::string Date; // UTC, "2026-12-15T23:40:12Z"
+    std::string Name; // the player's name, UTF-8
     bool bHighScoring = true;
-    int iTimeChoice = 0;     // 0 unlimited, 1 two minutes, 2 one minute, 3 thirty seconds per move
-    int iScore = 0;          // final, after the Joker penalty and the count-down
-    int iCardsLeft = 0;      // counted down by the results dialog
-    int iJokersLeft = 0;     // charged by the results dialog
+    int iTimeChoice = 0; // 0 unlimited, 1 two minutes, 2 one minute, 3 thirty seconds per move
+    int iScore = 0;      // final, after the Joker penalty and the count-down
+    int iCardsLeft = 0;  // counted down by the results dialog
+    int iJokersLeft = 0; // charged by the results dialog
     int iMovesMade = 0;
     std::uint64_t Deal = 0;
 

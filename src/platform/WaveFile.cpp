@@ -104,15 +104,17 @@ std::optional<TPcm> DecodeWave(std::string_view bytes)
     const std::uint64_t inFrames = data.size() / frameBytes;
     if (inFrames == 0)
         return std::nullopt;
-    const std::uint64_t outFrames =
-        std::min<std::uint64_t>(MaxOutputFrames, (inFrames * TPcm::OutputRate + format->Rate - 1) / format->Rate);
+    const std::uint64_t outFrames = std::min<std::uint64_t>(MaxOutputFrames,
+                                                            (inFrames * TPcm::OutputRate + format->Rate - 1) /
+                                                                format->Rate);
 
     // Channels beyond the first two (front left and right) are left out; a
     // single channel goes to both sides.
     const int usedChannels = std::min<int>(format->Channels, 2);
     const auto sampleAt = [&](std::uint64_t frame, int channel) {
         const int source = usedChannels == 1 ? 0 : channel;
-        return Sample(data, static_cast<std::size_t>(frame * frameBytes + static_cast<std::size_t>(source) * sampleBytes),
+        return Sample(data,
+                      static_cast<std::size_t>(frame * frameBytes + static_cast<std::size_t>(source) * sampleBytes),
                       *format);
     };
 

@@ -213,7 +213,9 @@ void PaintHandScores(QPainter& p, const TMoveView& move, bool bLocalTurn, TBoard
 
 QImage MakeBoardBitmap(qreal devicePixelRatio, int width, int height)
 {
-    const qreal dpr = (std::isfinite(devicePixelRatio) && devicePixelRatio > 0.0) ? std::clamp(devicePixelRatio, 0.25, 8.0) : 1.0;
+    const qreal dpr = (std::isfinite(devicePixelRatio) && devicePixelRatio > 0.0)
+                          ? std::clamp(devicePixelRatio, 0.25, 8.0)
+                          : 1.0;
     width = std::clamp(width, 1, 4096);
     height = std::clamp(height, 1, 4096);
     QImage bitmap(qRound(width * dpr), qRound(height * dpr), QImage::Format_RGB32);

@@ -144,16 +144,19 @@ QImage MakeWoven(qreal dpr, QColor light, QColor mid, QColor dark)
             const qreal y = j * cell;
             const bool across = (i + j) % 2 == 0;
             for (int k = 0; k < 2; ++k) {
-                const QRectF r = across ? QRectF(x, y + k * strand, cell, strand) : QRectF(x + k * strand, y, strand, cell);
+                const QRectF r = across ? QRectF(x, y + k * strand, cell, strand)
+                                        : QRectF(x + k * strand, y, strand, cell);
                 QLinearGradient round = across ? QLinearGradient(r.left(), r.top(), r.left(), r.bottom())
                                                : QLinearGradient(r.left(), r.top(), r.right(), r.top());
                 round.setColorAt(0.0, mid);
                 round.setColorAt(0.4, light);
                 round.setColorAt(1.0, dark);
-                p.fillRect(r.adjusted(across ? 0.0 : 0.15, across ? 0.15 : 0.0, across ? 0.0 : -0.15, across ? -0.15 : 0.0),
+                p.fillRect(r.adjusted(across ? 0.0 : 0.15, across ? 0.15 : 0.0, across ? 0.0 : -0.15,
+                                      across ? -0.15 : 0.0),
                            round);
                 // The strand's ends dip under the crossing strands.
-                QLinearGradient dip = across ? QLinearGradient(r.left(), 0, r.right(), 0) : QLinearGradient(0, r.top(), 0, r.bottom());
+                QLinearGradient dip = across ? QLinearGradient(r.left(), 0, r.right(), 0)
+                                             : QLinearGradient(0, r.top(), 0, r.bottom());
                 QColor shadow = dark.darker(130);
                 shadow.setAlpha(120);
                 QColor clear = shadow;
@@ -710,16 +713,20 @@ void TCardArt::BuildStarImages(TImageList& StarImageList) const
         Antialias(p);
         switch (index) {
         case StarMove: // gold, on the top-left corner
-            DrawMoveStar(p, {left + 1.0, top + 1.0}, 8.2, QColor(255, 252, 214), QColor(255, 200, 20), QColor(196, 120, 0));
+            DrawMoveStar(p, {left + 1.0, top + 1.0}, 8.2, QColor(255, 252, 214), QColor(255, 200, 20),
+                         QColor(196, 120, 0));
             break;
         case StarLastMove: // silver, in the same place: never on a card of the current move
-            DrawMoveStar(p, {left + 1.0, top + 1.0}, 7.0, QColor(255, 255, 255), QColor(206, 214, 226), QColor(116, 126, 146));
+            DrawMoveStar(p, {left + 1.0, top + 1.0}, 7.0, QColor(255, 255, 255), QColor(206, 214, 226),
+                         QColor(116, 126, 146));
             break;
         case StarPremium: // a red heart to the gold star it is always drawn over
-            DrawMoveStar(p, {left + 1.0, top + 1.0}, 4.6, QColor(255, 200, 190), QColor(236, 36, 36), QColor(140, 0, 10));
+            DrawMoveStar(p, {left + 1.0, top + 1.0}, 4.6, QColor(255, 200, 190), QColor(236, 36, 36),
+                         QColor(140, 0, 10));
             break;
         case StarFiveCards: // blue, on the bottom-right corner: no other card of a line has a star there
-            DrawMoveStar(p, {right - 1.0, bottom - 1.0}, 7.4, QColor(222, 240, 255), QColor(60, 150, 255), QColor(16, 64, 170));
+            DrawMoveStar(p, {right - 1.0, bottom - 1.0}, 7.4, QColor(222, 240, 255), QColor(60, 150, 255),
+                         QColor(16, 64, 170));
             break;
         default:
             break;
@@ -731,7 +738,9 @@ void TCardArt::BuildStarImages(TImageList& StarImageList) const
 
 QImage TCardArt::MonogramDeckImage(const QGradient& background, qreal devicePixelRatio)
 {
-    const qreal dpr = (std::isfinite(devicePixelRatio) && devicePixelRatio > 0.0) ? std::clamp(devicePixelRatio, 0.25, 8.0) : 1.0;
+    const qreal dpr = (std::isfinite(devicePixelRatio) && devicePixelRatio > 0.0)
+                          ? std::clamp(devicePixelRatio, 0.25, 8.0)
+                          : 1.0;
     QImage image = NewImage(DeckImageWidth, DeckImageHeight, dpr);
     QPainter p(&image);
     Antialias(p);

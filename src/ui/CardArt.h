@@ -62,7 +62,10 @@ constexpr int DeckImageHeight = 51;
 
 // A point size turned into pixels at 96 dots per inch, rounded (14 pt is 19 px),
 // so text has the same size on every screen.
-constexpr int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+constexpr int PointsToPixels(int points)
+{
+    return (points * 96 + 36) / 72;
+}
 
 // The picture size for a board of the given size: (width div 11 - 2) x
 // (height div 11 - 2), kept between 1 x 1 and the work bitmap (43 x 46 for the

@@ -14,7 +14,7 @@ struct TCommandLine {
     enum TAction { Play, ShowHelp, ShowVersion, Refuse };
     TAction Action = Play;
     std::optional<std::uint64_t> Deal; // the first game's deal number
-    QString Text;                       // the help or version text, or why the line was refused
+    QString Text;                      // the help or version text, or why the line was refused
 };
 
 // `arguments` as main() has them, the program's name first.

@@ -72,8 +72,7 @@ QRgb SepiaTone(double level)
         double At;
         double R, G, B;
     };
-    static const TStop tones[] = {
-        {0.0, 34, 22, 12}, {0.35, 104, 72, 42}, {0.65, 178, 138, 92}, {1.0, 250, 236, 206}};
+    static const TStop tones[] = {{0.0, 34, 22, 12}, {0.35, 104, 72, 42}, {0.65, 178, 138, 92}, {1.0, 250, 236, 206}};
     level = std::clamp(level, 0.0, 1.0);
     for (std::size_t i = 1; i < std::size(tones); ++i) {
         if (level <= tones[i].At) {

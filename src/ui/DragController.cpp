@@ -340,8 +340,7 @@ bool TDragController::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonDblClick: {
             // A quick second press on the deck is a press like the first.
             const auto* mouse = static_cast<QMouseEvent*>(event);
-            CardDeckImageMouseDown(mouse->button(), mouse->position().toPoint(),
-                                   mouse->globalPosition().toPoint());
+            CardDeckImageMouseDown(mouse->button(), mouse->position().toPoint(), mouse->globalPosition().toPoint());
             return true;
         }
         case QEvent::MouseMove:

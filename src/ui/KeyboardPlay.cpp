@@ -16,10 +16,12 @@ const char* TKeyboardPlay::HelpText()
 {
     return "<p><b>Playing with the keyboard</b></p>"
            "<table cellspacing=\"4\">"
-           "<tr><td><b>Tab</b></td><td>the keyboard goes to the board, or back to the rack (Up or Down from the rack: to the board)</td></tr>"
+           "<tr><td><b>Tab</b></td><td>the keyboard goes to the board, or back to the rack (Up or Down from the rack: "
+           "to the board)</td></tr>"
            "<tr><td><b>Left, Right</b></td><td>the next card in the rack</td></tr>"
            "<tr><td><b>Arrow keys</b></td><td>the next square on the board</td></tr>"
-           "<tr><td><b>Home, End</b></td><td>the first or last rack card; Home on the board: the middle square</td></tr>"
+           "<tr><td><b>Home, End</b></td><td>the first or last rack card; Home on the board: the middle "
+           "square</td></tr>"
            "<tr><td><b>Space</b></td><td>drops the framed rack card on the framed square</td></tr>"
            "<tr><td><b>Backspace</b></td><td>takes the last card placed back into the rack</td></tr>"
            "<tr><td><b>D</b></td><td>marks or unmarks the framed rack card for swapping</td></tr>"
@@ -84,8 +86,8 @@ bool TKeyboardPlay::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         // A held key repeats the walk of a frame, never a drop, a take-back or a mark.
-        const bool bAction = key->key() == Qt::Key_Space || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_D ||
-                             key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        const bool bAction = key->key() == Qt::Key_Space || key->key() == Qt::Key_Backspace ||
+                             key->key() == Qt::Key_D || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (key->isAutoRepeat() && bAction && Playing())
             return true;
         if (KeyPress(key->key(), key->modifiers()))
@@ -251,7 +253,7 @@ void TKeyboardPlay::Refresh()
     }
     if (board_)
         board_->SetFocusSquare(col_, row_,
-                               !shown                ? TFocusLook::None
+                               !shown                  ? TFocusLook::None
                                : area_ == TArea::Board ? TFocusLook::Active
                                                        : TFocusLook::Waiting);
 }

@@ -36,8 +36,8 @@ public:
     static const char* HelpText();
 
     // Watches the keyboard of `window`; none of the controls is owned.
-    TKeyboardPlay(TGame& game, QWidget* window, TBoardWidget* board,
-                  const std::array<TRackSlot*, RackSize + 1>& rack, QObject* parent = nullptr);
+    TKeyboardPlay(TGame& game, QWidget* window, TBoardWidget* board, const std::array<TRackSlot*, RackSize + 1>& rack,
+                  QObject* parent = nullptr);
 
     void SetGameCall(TGameCall call) { gameCall_ = std::move(call); }
     // UpdateFormState: the controls follow the game after every key that changed it.

@@ -14,19 +14,19 @@
 #include "MessageBox.h"
 #include "MoveHint.h"
 #include "ProfileFile.h"
-#include "RecordedGame.h"
 #include "RackSlot.h"
+#include "RecordedGame.h"
 #include "ScreenCheck.h"
 #include "SettingsFile.h"
 #include "SortBar.h"
 #include "Sound.h"
-#include "StatisticsFile.h"
 #include "SoundSetting.h"
+#include "StatisticsFile.h"
 #include "StatusBarPanels.h"
 #include "WebPage.h"
-#include "dialogs/DirectPlayForm.h"
 #include "dialogs/ChangePatternForm.h"
 #include "dialogs/DealNumberForm.h"
+#include "dialogs/DirectPlayForm.h"
 #include "dialogs/EndOfGameForm.h"
 #include "dialogs/HowToPlayForm.h"
 #include "dialogs/PickCardForm.h"
@@ -86,8 +86,8 @@ QFont ArialBold(int pixels)
 QFont TimesBold(int pixels)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
-                      QStringLiteral("DejaVu Serif")});
+    font.setFamilies(
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
@@ -284,8 +284,8 @@ void TMainWindow::BuildPlayerBox(QWidget* central)
         name->setIndent(3);
         QLabel* score = MakeLabel(PlayerInformationBox, QString::fromLatin1(PlayerControlNames[1]).arg(player), {},
                                   {146, top, 46, 15}, Qt::AlignCenter);
-        QLabel* cardsLeft = MakeLabel(PlayerInformationBox, QString::fromLatin1(PlayerControlNames[2]).arg(player),
-                                      {}, {228, top, 7, 15}, Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* cardsLeft = MakeLabel(PlayerInformationBox, QString::fromLatin1(PlayerControlNames[2]).arg(player), {},
+                                      {228, top, 7, 15}, Qt::AlignRight | Qt::AlignVCenter);
         PlayerInfoControls[0][player] = name;
         PlayerInfoControls[1][player] = score;
         PlayerInfoControls[2][player] = cardsLeft;
@@ -358,11 +358,11 @@ void TMainWindow::BuildMenus()
     game->setObjectName(QStringLiteral("Game1"));
     QAction* start = game->addAction(QStringLiteral("&Start a New Game"), this, &TMainWindow::StartaNewGame1Click);
     start->setObjectName(QStringLiteral("StartaNewGame1"));
-    QAction* numbered =
-        game->addAction(QStringLiteral("Play a &Numbered Deal..."), this, &TMainWindow::PlayaNumberedDeal1Click);
+    QAction* numbered = game->addAction(QStringLiteral("Play a &Numbered Deal..."), this,
+                                        &TMainWindow::PlayaNumberedDeal1Click);
     numbered->setObjectName(QStringLiteral("PlayaNumberedDeal1"));
-    QAction* deck =
-        game->addAction(QStringLiteral("&Change Deck Pattern..."), this, &TMainWindow::ChangeDeckPattern1Click);
+    QAction* deck = game->addAction(QStringLiteral("&Change Deck Pattern..."), this,
+                                    &TMainWindow::ChangeDeckPattern1Click);
     deck->setObjectName(QStringLiteral("ChangeDeckPattern1"));
     QAction* hint = game->addAction(QStringLiteral("&Hint"), this, &TMainWindow::Hint1Click);
     hint->setObjectName(QStringLiteral("Hint1"));
@@ -384,8 +384,8 @@ void TMainWindow::BuildMenus()
         ruleForms_->Show(TRuleDialog::NoValidHands, QString::fromLatin1(TNoValidHandsForm::HelpCaption));
     });
     hands->setObjectName(QStringLiteral("ShowAllValidCardCombinations1"));
-    QAction* tutorial =
-        help->addAction(QStringLiteral("&Show Game Rules Tutorial..."), this, &TMainWindow::ShowTutorial);
+    QAction* tutorial = help->addAction(QStringLiteral("&Show Game Rules Tutorial..."), this,
+                                        &TMainWindow::ShowTutorial);
     tutorial->setObjectName(QStringLiteral("ShowGameRulesTutorial1"));
     QAction* web = help->addAction(QStringLiteral("View Our &Web Page (%1)").arg(TWebPage::Address()), this,
                                    &TMainWindow::OpenWebPage);
@@ -467,8 +467,7 @@ void TMainWindow::SetHints()
     set(CardDeckImage,
         "To change a card, drop it here|To change a card. drag it from your hand above and drop it here");
     set(StatusPanel, "|You have to wait until it is your move to play");
-    set(MessageMemo_,
-        "Player Messages|This box shows messages send by the players, as well as some game messages");
+    set(MessageMemo_, "Player Messages|This box shows messages send by the players, as well as some game messages");
     // The text area of the message box is a child of it; it must show the same hint.
     set(MessageMemo_->viewport(),
         "Player Messages|This box shows messages send by the players, as well as some game messages");
@@ -1013,7 +1012,8 @@ void TMainWindow::SetPlayerLED()
             pal.setColor(QPalette::WindowText, base.color(QPalette::Active, QPalette::Highlight));
         } else {
             if (inGame)
-                THintRouter::SetHint(name, QStringLiteral("Current Players|These are the current players in this game"));
+                THintRouter::SetHint(name,
+                                     QStringLiteral("Current Players|These are the current players in this game"));
             name->setFrameStyle(QFrame::Panel | QFrame::Plain);
             name->setLineWidth(0);
             pal.setColor(QPalette::Window, base.color(QPalette::Button));
@@ -1071,8 +1071,7 @@ bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
             setWindowIcon(TLogoArt::AppIcon());
         });
     }
-    if (type == QEvent::MouseButtonDblClick &&
-        (watched == InfoLbl || watched == Info2Lbl || watched == LogoImage)) {
+    if (type == QEvent::MouseButtonDblClick && (watched == InfoLbl || watched == Info2Lbl || watched == LogoImage)) {
         OpenWebPage();
         return true;
     }

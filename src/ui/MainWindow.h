@@ -136,7 +136,6 @@ public:
     bool bFirstStart = true;
     QString LastHint;
 
-
     // ------------------------------------------------ read by tests and later dialogs
     TStatusBarPanels* StatusBar() const { return StatusBar_; }
     TMessageBox* MessageMemo() const { return MessageMemo_; }
@@ -161,8 +160,8 @@ public:
     TRuleForms* RuleForms() const { return ruleForms_.get(); }
     THowToPlayForm* HowToPlayForm() const { return howToPlayForm_; }
     TChangePatternForm* ChangePatternForm() const { return changePatternForm_; }
-    TDealNumberForm* DealNumberForm() const { return dealNumberForm_; }     // made at its first showing
-    TStatisticsForm* StatisticsForm() const { return statisticsForm_; }     // made at its first showing
+    TDealNumberForm* DealNumberForm() const { return dealNumberForm_; } // made at its first showing
+    TStatisticsForm* StatisticsForm() const { return statisticsForm_; } // made at its first showing
     TSortBar* SortBar(bool highToLow) const { return highToLow ? Panel12 : Panel13; }
     QWidget* CardDeckImageControl() const;
 
@@ -293,7 +292,7 @@ private:
     TDirectPlayForm* directPlayForm_ = nullptr;
     TFocusReturn* focusReturn_ = nullptr;
     std::unique_ptr<TRuleForms> ruleForms_;
-    THowToPlayForm* howToPlayForm_ = nullptr;      // made at its first showing
+    THowToPlayForm* howToPlayForm_ = nullptr; // made at its first showing
     TChangePatternForm* changePatternForm_ = nullptr;
     TDealNumberForm* dealNumberForm_ = nullptr;
     TStatisticsForm* statisticsForm_ = nullptr;

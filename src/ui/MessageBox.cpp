@@ -34,11 +34,16 @@ int TMessageBox::EmphasisLength(const QString& line)
 QColor TMessageBox::PlayerColour(int player, const QColor& textColour)
 {
     switch (player) {
-    case 1: return {128, 0, 0};
-    case 2: return {0, 0, 128};
-    case 3: return {0, 128, 0};
-    case 4: return {128, 0, 128};
-    default: return textColour;
+    case 1:
+        return {128, 0, 0};
+    case 2:
+        return {0, 0, 128};
+    case 3:
+        return {0, 128, 0};
+    case 4:
+        return {128, 0, 128};
+    default:
+        return textColour;
     }
 }
 

@@ -78,7 +78,9 @@ void TMoveSearchRunner::Launch(TSearchJob job)
         // Queued to the owner's thread; a runner deleted before it is delivered takes the call with it.
         QMetaObject::invokeMethod(
             owner,
-            [owner, ticket = job.Ticket, analysis = std::move(analysis), error] { owner->Done(ticket, analysis, error); },
+            [owner, ticket = job.Ticket, analysis = std::move(analysis), error] {
+                owner->Done(ticket, analysis, error);
+            },
             Qt::QueuedConnection);
     };
     try {

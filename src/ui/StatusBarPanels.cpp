@@ -18,10 +18,14 @@ TStatusBarPanels::TStatusBarPanels(QWidget* parent) : QStatusBar(parent)
 QString TStatusBarPanels::PanelText(int index) const
 {
     switch (index) {
-    case 0: return hintText_;
-    case 1: return timeText_;
-    case 2: return QString::fromLatin1(Notice);
-    default: return {};
+    case 0:
+        return hintText_;
+    case 1:
+        return timeText_;
+    case 2:
+        return QString::fromLatin1(Notice);
+    default:
+        return {};
     }
 }
 
@@ -55,10 +59,14 @@ QRect TStatusBarPanels::PanelFrame(int index) const
     // as a status bar without a size grip lays out its final part.
     const int h = height();
     switch (index) {
-    case 0: return {0, 2, HintPanelWidth - 2, h - 2};
-    case 1: return {HintPanelWidth, 2, TimePanelWidth - 2, h - 2};
-    case 2: return {HintPanelWidth + TimePanelWidth, 2, width() - HintPanelWidth - TimePanelWidth, h - 2};
-    default: return {};
+    case 0:
+        return {0, 2, HintPanelWidth - 2, h - 2};
+    case 1:
+        return {HintPanelWidth, 2, TimePanelWidth - 2, h - 2};
+    case 2:
+        return {HintPanelWidth + TimePanelWidth, 2, width() - HintPanelWidth - TimePanelWidth, h - 2};
+    default:
+        return {};
     }
 }
 

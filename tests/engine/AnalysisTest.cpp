@@ -12,8 +12,8 @@ namespace {
 
 std::string DropLine(const Json& card)
 {
-    std::string line = "drop " + std::to_string(card["slot"].get<int>()) + " " + std::to_string(card["col"].get<int>()) +
-                       " " + std::to_string(card["row"].get<int>());
+    std::string line = "drop " + std::to_string(card["slot"].get<int>()) + " " +
+                       std::to_string(card["col"].get<int>()) + " " + std::to_string(card["row"].get<int>());
     if (!card["pick"].is_null())
         line += " " + card["pick"].get<std::string>();
     return line;

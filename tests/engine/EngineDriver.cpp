@@ -23,7 +23,10 @@ void TEngineDriver::Play(std::initializer_list<const char*> lines)
     }
 }
 
-Json TEngineDriver::State() { return Send("state")["state"]; }
+Json TEngineDriver::State()
+{
+    return Send("state")["state"];
+}
 
 namespace {
 
@@ -40,10 +43,22 @@ std::vector<std::string> EventsNamed(const Json& reply, const char* key)
 
 } // namespace
 
-std::vector<std::string> ResultsOf(const Json& reply) { return EventsNamed(reply, "result"); }
-std::vector<std::string> MessagesOf(const Json& reply) { return EventsNamed(reply, "message"); }
-std::vector<std::string> SoundsOf(const Json& reply) { return EventsNamed(reply, "sound"); }
+std::vector<std::string> ResultsOf(const Json& reply)
+{
+    return EventsNamed(reply, "result");
+}
+std::vector<std::string> MessagesOf(const Json& reply)
+{
+    return EventsNamed(reply, "message");
+}
+std::vector<std::string> SoundsOf(const Json& reply)
+{
+    return EventsNamed(reply, "sound");
+}
 
-bool IsError(const Json& reply) { return reply.is_object() && reply.contains("error"); }
+bool IsError(const Json& reply)
+{
+    return reply.is_object() && reply.contains("error");
+}
 
 } // namespace tarnwick

@@ -55,8 +55,20 @@ private:
 
     std::string Token()
     {
-        static const char* const words[] = {"high", "low", "joker", "JK", "jk", "--", "", "-", "+1", "0x10",
-                                            "18446744073709551616", "99999999999999999999", "-2147483649", "7h*"};
+        static const char* const words[] = {"high",
+                                            "low",
+                                            "joker",
+                                            "JK",
+                                            "jk",
+                                            "--",
+                                            "",
+                                            "-",
+                                            "+1",
+                                            "0x10",
+                                            "18446744073709551616",
+                                            "99999999999999999999",
+                                            "-2147483649",
+                                            "7h*"};
         static const char ranks[] = "AKQJT98765432akqjtXx10";
         static const char suits[] = "CDHScdhsX";
         switch (Below(5)) {
@@ -64,7 +76,8 @@ private:
         case 1:
             return std::to_string(Below(16) - 2);
         case 2:
-            return std::string{ranks[Below(static_cast<int>(sizeof ranks) - 1)], suits[Below(static_cast<int>(sizeof suits) - 1)]};
+            return std::string{ranks[Below(static_cast<int>(sizeof ranks) - 1)],
+                               suits[Below(static_cast<int>(sizeof suits) - 1)]};
         case 3:
             return words[Below(static_cast<int>(sizeof words / sizeof words[0]))];
         default:
@@ -87,7 +100,8 @@ private:
         case 0:
         case 1:
         case 2:
-            return "drop " + Number(1, 7) + " " + Number(1, 11) + " " + Number(1, 11) + (Below(3) == 0 ? " " + Card() : "");
+            return "drop " + Number(1, 7) + " " + Number(1, 11) + " " + Number(1, 11) +
+                   (Below(3) == 0 ? " " + Card() : "");
         case 3:
             return "shift " + Number(1, 11) + " " + Number(1, 11) + " " + Number(1, 11) + " " + Number(1, 11) +
                    (Below(3) == 0 ? " " + Card() : "");
@@ -135,10 +149,11 @@ private:
 
     std::string Command()
     {
-        static const char* const commands[] = {"drop",  "drop",   "drop",    "shift", "lift",  "rackmove", "mark",
-                                               "deckdrag", "ok",  "ok",      "pass",  "undo",  "sort",     "tick",
-                                               "results", "newgame", "state", "setup board", "setup rack", "setup deck",
-                                               "setup score", "setup", "bogus", "Drop", "new"};
+        static const char* const commands[] = {"drop",        "drop",  "drop",        "shift",      "lift",
+                                               "rackmove",    "mark",  "deckdrag",    "ok",         "ok",
+                                               "pass",        "undo",  "sort",        "tick",       "results",
+                                               "newgame",     "state", "setup board", "setup rack", "setup deck",
+                                               "setup score", "setup", "bogus",       "Drop",       "new"};
         std::string line = commands[Below(static_cast<int>(sizeof commands / sizeof commands[0]))];
         const int args = Below(4) == 0 ? Below(12) : Below(6);
         for (int i = 0; i < args; ++i)
@@ -151,15 +166,15 @@ private:
 
 bool Fail(const std::string& line, const std::string& reply, const char* why)
 {
-    std::fprintf(stderr, "FAILED (%s)\n  line:  %s\n  reply: %s\n", why, Json(line).dump(-1, ' ', true, Json::error_handler_t::replace).c_str(),
-                 reply.c_str());
+    std::fprintf(stderr, "FAILED (%s)\n  line:  %s\n  reply: %s\n", why,
+                 Json(line).dump(-1, ' ', true, Json::error_handler_t::replace).c_str(), reply.c_str());
     return false;
 }
 
 bool CheckState(const Json& state)
 {
-    return state.is_object() && state["board"].is_array() && state["board"].size() == 11 &&
-           state["rack"].is_array() && state["rack"].size() == 7 && state["buttons"].is_object();
+    return state.is_object() && state["board"].is_array() && state["board"].size() == 11 && state["rack"].is_array() &&
+           state["rack"].size() == 7 && state["buttons"].is_object();
 }
 
 // The move search grows steeply with the Jokers held (a second of search with
@@ -173,7 +188,10 @@ bool AnalysisIsQuick(tarnwick::TEngine& engine)
     return jokers <= 1;
 }
 
-bool IsAnalysis(const std::string& line) { return line.rfind("hint", 0) == 0 || line.rfind("moves", 0) == 0; }
+bool IsAnalysis(const std::string& line)
+{
+    return line.rfind("hint", 0) == 0 || line.rfind("moves", 0) == 0;
+}
 
 // Plays the hinted move through drops and OK, or does nothing if there is none.
 void PlayHint(tarnwick::TEngine& engine)
@@ -187,8 +205,8 @@ void PlayHint(tarnwick::TEngine& engine)
     if (!hint.contains("hint") || hint["hint"].is_null())
         return;
     for (const Json& card : hint["hint"]["cards"]) {
-        std::string line = "drop " + std::to_string(card["slot"].get<int>()) + " " + std::to_string(card["col"].get<int>()) +
-                           " " + std::to_string(card["row"].get<int>());
+        std::string line = "drop " + std::to_string(card["slot"].get<int>()) + " " +
+                           std::to_string(card["col"].get<int>()) + " " + std::to_string(card["row"].get<int>());
         if (!card["pick"].is_null())
             line += " " + card["pick"].get<std::string>();
         engine.Execute(line);

@@ -28,7 +28,10 @@ protected:
     TEngineDriver driver;
 };
 
-TEST_F(EngineJokerDrop, WithoutPickIsAnError) { ExpectError("drop 2 7 6"); }
+TEST_F(EngineJokerDrop, WithoutPickIsAnError)
+{
+    ExpectError("drop 2 7 6");
+}
 
 TEST_F(EngineJokerDrop, WithACardThePickerGreysOutIsAnError)
 {

@@ -52,7 +52,10 @@ TEST(EngineLineReader, KeepsBinaryBytes)
     EXPECT_EQ(lines[0].first, std::string("a\0b\xff", 4));
 }
 
-TEST(EngineLineReader, EmptyInputHasNoLines) { EXPECT_TRUE(ReadAll("", 10).empty()); }
+TEST(EngineLineReader, EmptyInputHasNoLines)
+{
+    EXPECT_TRUE(ReadAll("", 10).empty());
+}
 
 } // namespace
 } // namespace tarnwick

@@ -55,7 +55,8 @@ TEST(EngineNotation, SeedsAreUnsigned64BitDecimals)
     EXPECT_EQ(ParseUnsigned64("0"), 0u);
     EXPECT_EQ(ParseUnsigned64("18446744073709551615"), UINT64_MAX);
     EXPECT_EQ(ParseUnsigned64("0007"), 7u);
-    for (const char* text : {"", "18446744073709551616", "99999999999999999999999", "-1", "+1", "1e5", "0x10", " 1", "1 "})
+    for (const char* text :
+         {"", "18446744073709551616", "99999999999999999999999", "-1", "+1", "1e5", "0x10", " 1", "1 "})
         EXPECT_FALSE(ParseUnsigned64(text)) << text;
 }
 

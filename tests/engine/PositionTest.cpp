@@ -16,7 +16,7 @@ struct TImpossible {
     const char* Name;
     std::vector<const char*> Before; // played after "new 1"
     const char* Line;
-    const char* Says;                // a piece of the error sentence
+    const char* Says; // a piece of the error sentence
 };
 
 const std::vector<TImpossible>& ImpossibleSetups()
@@ -24,19 +24,25 @@ const std::vector<TImpossible>& ImpossibleSetups()
     static const std::vector<TImpossible> cases = {
         {"SevenJokersInTheRack", {}, "setup rack JK JK JK JK JK JK JK", "7 Jokers"},
         {"FiveJokersInTheRack", {}, "setup rack JK JK JK JK JK 2C 3C", "5 Jokers"},
-        {"FourInTheRackAndOneOnTheBoard", {"setup board 6 6 7C", "setup board 7 6 7D joker"},
-         "setup rack JK JK JK JK -- -- --", "5 Jokers"},
+        {"FourInTheRackAndOneOnTheBoard",
+         {"setup board 6 6 7C", "setup board 7 6 7D joker"},
+         "setup rack JK JK JK JK -- -- --",
+         "5 Jokers"},
         {"PrintedJokerPutBackOnAFullCount", {"setup rack JK JK JK JK -- -- --"}, "setup board 6 1 JK", "5 Jokers"},
         {"OneCardOnTwoSquares", {"setup board 6 6 7C"}, "setup board 7 6 7C", "7C would be on the board twice"},
         {"BoardCardIntoTheRack", {"setup board 6 6 7C"}, "setup rack 7C -- -- -- -- -- --", "7C would be both"},
         {"TwiceInTheRack", {}, "setup rack 7H 7H -- -- -- -- --", "7H would be in the rack twice"},
         {"TwiceInTheDeck", {"setup rack -- -- -- -- -- -- --"}, "setup deck 7H 2C 7H", "7H would be in the deck twice"},
-        {"ThreeHundredTimesInTheDeck", {"setup rack -- -- -- -- -- -- --"},
-         "setup deck 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H", "twice"},
+        {"ThreeHundredTimesInTheDeck",
+         {"setup rack -- -- -- -- -- -- --"},
+         "setup deck 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H 7H",
+         "twice"},
         {"DeckCardInTheRack", {"setup rack 7H -- -- -- -- -- --"}, "setup deck 2C 7H", "7H would be both"},
         {"DeckCardOnTheBoard", {"setup board 6 6 7C"}, "setup deck 7C", "7C would be both"},
         // A move in progress goes back to the rack first: its card is then a rack card.
-        {"CardOfTheMoveIntoTheDeck", {"setup rack 7H 7D -- -- -- -- --", "drop 1 6 6"}, "setup deck 2C 7H",
+        {"CardOfTheMoveIntoTheDeck",
+         {"setup rack 7H 7D -- -- -- -- --", "drop 1 6 6"},
+         "setup deck 2C 7H",
          "7H would be both"},
     };
     return cases;
@@ -65,7 +71,10 @@ TEST_P(EnginePositionImpossible, IsOneErrorAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Setups, EnginePositionImpossible, testing::ValuesIn(ImpossibleSetups()),
                          [](const testing::TestParamInfo<TImpossible>& row) { return row.param.Name; });
 
-std::vector<int> DeckOf(TEngineDriver& driver) { return driver.Engine.Game().Deck().DrawPile; }
+std::vector<int> DeckOf(TEngineDriver& driver)
+{
+    return driver.Engine.Game().Deck().DrawPile;
+}
 
 bool InDeck(TEngineDriver& driver, int code)
 {
@@ -103,8 +112,8 @@ TEST(EnginePosition, CardsSetIntoPlayLeaveTheDeck)
     Json state = driver.Send("setup board 5 6 " + CardText(first))["state"];
     EXPECT_EQ(state["rack"], Json::parse("[-99, -99, -99, -99, -99, -99, -99]"));
     EXPECT_EQ(state["cardsLeft"], 0);
-    EXPECT_EQ(state["board"][5], "JK -- -- -- " + CardText(first) + " " + CardText(second) + " " + CardText(third) +
-                                     "* -- -- -- JK");
+    EXPECT_EQ(state["board"][5],
+              "JK -- -- -- " + CardText(first) + " " + CardText(second) + " " + CardText(third) + "* -- -- -- JK");
 }
 
 TEST(EnginePosition, JokersSetIntoPlayTakePrintedOnesFirst)

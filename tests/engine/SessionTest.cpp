@@ -247,7 +247,8 @@ TEST(EngineSession, ResultsChargeJokersAndCountDownTheCardsLeft)
     ASSERT_FALSE(results["events"].empty());
     EXPECT_EQ(results["events"][0], Json::parse(R"({"dialog":"TEndOfGameForm","caption":"Tarnwick Game Results"})"));
     EXPECT_EQ(MessagesOf(results),
-              std::vector<std::string>{" You have received a penalty of 100 points for having 2 Jokers at the end of the game"});
+              std::vector<std::string>{
+                  " You have received a penalty of 100 points for having 2 Jokers at the end of the game"});
     const int cardsLeft = static_cast<int>(SoundsOf(results).size());
     EXPECT_EQ(cardsLeft, 4);
     for (const std::string& sound : SoundsOf(results))
@@ -273,7 +274,8 @@ void PlayToTheEnd(TEngineDriver& driver)
             const int before = state["score"].get<int>();
             for (const Json& card : hint["hint"]["cards"]) {
                 std::string line = "drop " + std::to_string(card["slot"].get<int>()) + " " +
-                                   std::to_string(card["col"].get<int>()) + " " + std::to_string(card["row"].get<int>());
+                                   std::to_string(card["col"].get<int>()) + " " +
+                                   std::to_string(card["row"].get<int>());
                 if (!card["pick"].is_null())
                     line += " " + card["pick"].get<std::string>();
                 const Json drop = driver.Send(line);
@@ -382,9 +384,11 @@ TEST(EngineSession, RackMovesAndSortsChangeOnlyTheRack)
 
     auto code = [](const char* card) { return *ParseCard(card); };
     state = driver.Send("sort high")["state"];
-    EXPECT_EQ(state["rack"], Json::array({code("KH"), code("9D"), code("7H"), code("4S"), code("3C"), code("2C"), RackEmptyTag}));
+    EXPECT_EQ(state["rack"],
+              Json::array({code("KH"), code("9D"), code("7H"), code("4S"), code("3C"), code("2C"), RackEmptyTag}));
     state = driver.Send("sort low")["state"];
-    EXPECT_EQ(state["rack"], Json::array({code("2C"), code("3C"), code("4S"), code("7H"), code("9D"), code("KH"), RackEmptyTag}));
+    EXPECT_EQ(state["rack"],
+              Json::array({code("2C"), code("3C"), code("4S"), code("7H"), code("9D"), code("KH"), RackEmptyTag}));
 }
 
 TEST(EngineSession, MovedCardsOfTheMoveCanBeShiftedAndLifted)

@@ -5,8 +5,8 @@
 // answers. After every action the soak test's books are checked: each card in
 // one place, four Jokers, the score moving only by the rules' amounts.
 
-#include "game/GameBooks.h"
 #include "game/Game.h"
+#include "game/GameBooks.h"
 
 #include <cstdint>
 #include <cstdio>

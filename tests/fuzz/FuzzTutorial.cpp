@@ -41,8 +41,8 @@ public:
     TMemoryFile() : fd_(memfd_create("tutorial-fuzz", 0)) { Require(fd_ >= 0, "no memory file"); }
     QString Write(const std::string& bytes)
     {
-        Require(ftruncate(fd_, 0) == 0 && pwrite(fd_, bytes.data(), bytes.size(), 0) ==
-                                              static_cast<ssize_t>(bytes.size()),
+        Require(ftruncate(fd_, 0) == 0 &&
+                    pwrite(fd_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()),
                 "memory file not written");
         return QStringLiteral("/proc/self/fd/%1").arg(fd_);
     }
@@ -95,9 +95,9 @@ std::string ChangedShippedGame(const std::uint8_t* data, std::size_t size)
             break;
         case 5:
         case 6:
-            edits.push_back({static_cast<std::size_t>(data[i + 1]) << 16 | std::size_t{data[i + 2]} << 8 |
-                                 std::size_t{data[i + 3]},
-                             kind == 5 ? -1 : static_cast<int>(data[i + 3] ^ data[i + 1])});
+            edits.push_back(
+                {static_cast<std::size_t>(data[i + 1]) << 16 | std::size_t{data[i + 2]} << 8 | std::size_t{data[i + 3]},
+                 kind == 5 ? -1 : static_cast<int>(data[i + 3] ^ data[i + 1])});
             break;
         default:
             break;

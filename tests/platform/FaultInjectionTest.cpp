@@ -206,19 +206,18 @@ TEST_P(SettingsWriteFault, OldFileSurvivesWholeAndTheNextWriteWorks)
     EXPECT_EQ(ReadProfileString("Other Program", "x", "", TSettingsFile::FileName), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsWriteFault,
-    testing::Values(TSettingsFault{"DiskFullAtOnce", {TCall::Write, ENOSPC}},
-                    TSettingsFault{"DiskFullHalfWay", {TCall::Write, ENOSPC, 40}},
-                    TSettingsFault{"QuotaHalfWay", {TCall::Write, EDQUOT, 1}},
-                    TSettingsFault{"WriteError", {TCall::Write, EIO}},
-                    TSettingsFault{"FlushToDiskFails", {TCall::Fsync, EIO}},
-                    TSettingsFault{"FlushFindsTheDiskFull", {TCall::Fsync, ENOSPC}},
-                    TSettingsFault{"CloseReportsALateError", {TCall::Close, ENOSPC}},
-                    TSettingsFault{"RenameRefused", {TCall::Rename, EACCES}},
-                    TSettingsFault{"NoRoomForTheTemporaryFile", {TCall::Mkstemp, ENOSPC}},
-                    TSettingsFault{"ReadOnlyFileSystem", {TCall::Mkstemp, EROFS}}),
-    [](const testing::TestParamInfo<TSettingsFault>& row) { return std::string(row.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsWriteFault,
+                         testing::Values(TSettingsFault{"DiskFullAtOnce", {TCall::Write, ENOSPC}},
+                                         TSettingsFault{"DiskFullHalfWay", {TCall::Write, ENOSPC, 40}},
+                                         TSettingsFault{"QuotaHalfWay", {TCall::Write, EDQUOT, 1}},
+                                         TSettingsFault{"WriteError", {TCall::Write, EIO}},
+                                         TSettingsFault{"FlushToDiskFails", {TCall::Fsync, EIO}},
+                                         TSettingsFault{"FlushFindsTheDiskFull", {TCall::Fsync, ENOSPC}},
+                                         TSettingsFault{"CloseReportsALateError", {TCall::Close, ENOSPC}},
+                                         TSettingsFault{"RenameRefused", {TCall::Rename, EACCES}},
+                                         TSettingsFault{"NoRoomForTheTemporaryFile", {TCall::Mkstemp, ENOSPC}},
+                                         TSettingsFault{"ReadOnlyFileSystem", {TCall::Mkstemp, EROFS}}),
+                         [](const testing::TestParamInfo<TSettingsFault>& row) { return std::string(row.param.Name); });
 
 // ---------------------------------------------------------------- move export
 

@@ -2,8 +2,8 @@
 // quality 70, from padded rows; a write that fails says why and leaves nothing
 // behind, and an older file of the same name stays as it was.
 
-#include "JpegReadBack.h"
 #include "JpegWriter.h"
+#include "JpegReadBack.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +95,8 @@ void JpegWriterTest::padded_raw_rows_read_back_as_written()
         }
     QByteArray jpeg;
     QString error;
-    QVERIFY2(TJpegWriter::Encode(reinterpret_cast<const uchar*>(rows.constData()), width, height, stride, 70, jpeg, error),
+    QVERIFY2(TJpegWriter::Encode(reinterpret_cast<const uchar*>(rows.constData()), width, height, stride, 70, jpeg,
+                                 error),
              qPrintable(error));
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("raw.jpg")));

@@ -65,20 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
                   std::nullopt},
         TReadCase{"KeyBeforeAnySection", "Name=Ada\n[Player Info]\n", "Player Info", "Name", std::nullopt},
         TReadCase{"FirstOfTwoKeys", "[Player Info]\nName=Ada\nName=Bob\n", "Player Info", "Name", "Ada"},
-        TReadCase{"SecondBlockOfTheSection", "[Player Info]\nA=1\n[Other]\n[player info]\nName=Bob\n",
-                  "Player Info", "Name", "Bob"},
+        TReadCase{"SecondBlockOfTheSection", "[Player Info]\nA=1\n[Other]\n[player info]\nName=Bob\n", "Player Info",
+                  "Name", "Bob"},
         TReadCase{"CommentIsNoKey", "[Player Info]\n;Name=Ada\n#Name=Bob\n", "Player Info", "Name", std::nullopt},
         TReadCase{"QuotesAroundValue", "[Player Info]\nName=\"  Ada \"\n", "Player Info", "Name", "  Ada "},
         TReadCase{"EmptyValue", "[Player Info]\nName=\n", "Player Info", "Name", ""},
         TReadCase{"ByteOrderMark", "\xEF\xBB\xBF[Player Info]\r\nName=Ada\r\n", "Player Info", "Name", "Ada"},
         TReadCase{"LoneCrEndsTheLastLine", "[Player Info]\nName=Ada\r", "Player Info", "Name", "Ada"},
         TReadCase{"UnclosedHeaderIsNoSection", "[Player Info\nName=Ada\n", "Player Info", "Name", std::nullopt},
-        TReadCase{"BinaryJunkAround", Junk + "\n[Player Info]\n" + Junk + "\nName=Ada\n" + Junk, "Player Info",
-                  "Name", "Ada"},
-        TReadCase{"OverlongLineIsNoKey", "[Player Info]\nName=" + std::string(5000, 'x') + "\n", "Player Info",
-                  "Name", std::nullopt},
-        TReadCase{"OverlongLineKeepsTheNextKey",
-                  "[Player Info]\n;" + std::string(100000, 'x') + "\nName=Ada\n", "Player Info", "Name", "Ada"},
+        TReadCase{"BinaryJunkAround", Junk + "\n[Player Info]\n" + Junk + "\nName=Ada\n" + Junk, "Player Info", "Name",
+                  "Ada"},
+        TReadCase{"OverlongLineIsNoKey", "[Player Info]\nName=" + std::string(5000, 'x') + "\n", "Player Info", "Name",
+                  std::nullopt},
+        TReadCase{"OverlongLineKeepsTheNextKey", "[Player Info]\n;" + std::string(100000, 'x') + "\nName=Ada\n",
+                  "Player Info", "Name", "Ada"},
         TReadCase{"Empty", "", "Player Info", "Name", std::nullopt}),
     [](const testing::TestParamInfo<TReadCase>& row) { return std::string(row.param.Name); });
 
@@ -95,8 +95,8 @@ TEST_P(ProfileInt, ReadsDecimalAndHexOrTheDefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileInt,
-                         testing::Values(TIntCase{"2", 2}, TIntCase{" 3 ", 3}, TIntCase{"-1", -1},
-                                         TIntCase{"+4", 4}, TIntCase{"0x1F", 31}, TIntCase{"0XfF", 255},
+                         testing::Values(TIntCase{"2", 2}, TIntCase{" 3 ", 3}, TIntCase{"-1", -1}, TIntCase{"+4", 4},
+                                         TIntCase{"0x1F", 31}, TIntCase{"0XfF", 255},
                                          TIntCase{"2147483647", 2147483647}, TIntCase{"-2147483648", -2147483647 - 1},
                                          TIntCase{"0x7fffffff", 2147483647}, TIntCase{"2147483648", -77},
                                          TIntCase{"99999999999999999999999999", -77}, TIntCase{"0x100000000", -77},
@@ -136,23 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"ReplacesValueKeepsSpellingAndCrLf",
                    "; mine\r\n[PLAYER INFO]\r\n  NAME = Bob\r\nLast Game Type=1\r\n", "Player Info", "Name", "Ada",
                    "; mine\r\n[PLAYER INFO]\r\n  NAME = Ada\r\nLast Game Type=1\r\n"},
-        TWriteCase{"AddsKeyAtTheEndOfItsSection",
-                   "[Player Info]\nName=Ada\n\n[Game Options]\nDeck Image=3\n", "Player Info", "Last Game Type", "2",
+        TWriteCase{"AddsKeyAtTheEndOfItsSection", "[Player Info]\nName=Ada\n\n[Game Options]\nDeck Image=3\n",
+                   "Player Info", "Last Game Type", "2",
                    "[Player Info]\nName=Ada\nLast Game Type=2\n\n[Game Options]\nDeck Image=3\n"},
         TWriteCase{"AddsSectionAfterOthers", "[Other]\nx=1", "Game Options", "Game Type", "2",
                    "[Other]\nx=1\n\n[Game Options]\nGame Type=2\n"},
         TWriteCase{"CrLfFileGetsCrLfLines", "[Other]\r\nx=1\r\n", "Player Info", "Name", "Ada",
                    "[Other]\r\nx=1\r\n\r\n[Player Info]\r\nName=Ada\r\n"},
-        TWriteCase{"KeepsJunkAndOverlongLines",
-                   Junk + "\n[Player Info]\n" + std::string(5000, 'y') + "\n", "Player Info", "Name", "Ada",
-                   Junk + "\n[Player Info]\n" + std::string(5000, 'y') + "\nName=Ada\n"},
+        TWriteCase{"KeepsJunkAndOverlongLines", Junk + "\n[Player Info]\n" + std::string(5000, 'y') + "\n",
+                   "Player Info", "Name", "Ada", Junk + "\n[Player Info]\n" + std::string(5000, 'y') + "\nName=Ada\n"},
         TWriteCase{"LineAfterALoneCrAtTheEnd", "[Other]\nx=1\r", "Player Info", "Name", "Ada",
                    "[Other]\nx=1\r\n\n[Player Info]\nName=Ada\n"},
         TWriteCase{"KeyBeforeALoneCrAtTheEnd", "[Other]\r\nx=1\r", "Other", "x", "2", "[Other]\r\nx=2\r"},
         TWriteCase{"OnlyALoneCr", "x=1\r", "Other", "x", "2", "x=1\r\n\n[Other]\nx=2\n"},
         TWriteCase{"BlanksKeptByQuotes", "", "Player Info", "Name", "  ", "[Player Info]\nName=\"  \"\n"},
-        TWriteCase{"QuotedLookKeptByQuotes", "", "Player Info", "Name", "\"Al\"",
-                   "[Player Info]\nName=\"\"Al\"\"\n"}),
+        TWriteCase{"QuotedLookKeptByQuotes", "", "Player Info", "Name", "\"Al\"", "[Player Info]\nName=\"\"Al\"\"\n"}),
     [](const testing::TestParamInfo<TWriteCase>& row) { return std::string(row.param.Name); });
 
 TEST(ProfileTextWrite, LineBreaksInAValueCannotAddKeys)
@@ -167,12 +165,22 @@ TEST(ProfileTextWrite, LineBreaksInAValueCannotAddKeys)
 // a write sets its key and disturbs no other key, and writing again changes nothing.
 TEST(ProfileTextWrite, RandomTextsKeepEveryOtherKey)
 {
-    const std::vector<std::string> pieces = {"[", "]", "=", "\r\n", "\n", "\r", ";", "#", " ", "\t", "\"",
-                                             "Player Info", "PLAYER info", "Game Options", "Name", "nAME",
-                                             "Game Type", "Last Game Type", "x", "0x1F", "\xff\xfe", std::string(1, '\0'),
+    const std::vector<std::string> pieces = {"[",           "]",
+                                             "=",           "\r\n",
+                                             "\n",          "\r",
+                                             ";",           "#",
+                                             " ",           "\t",
+                                             "\"",          "Player Info",
+                                             "PLAYER info", "Game Options",
+                                             "Name",        "nAME",
+                                             "Game Type",   "Last Game Type",
+                                             "x",           "0x1F",
+                                             "\xff\xfe",    std::string(1, '\0'),
                                              "\xEF\xBB\xBF"};
-    const std::pair<const char*, const char*> keys[] = {
-        {"Player Info", "Name"}, {"Player Info", "Last Game Type"}, {"Game Options", "Game Type"}, {"x", "x"}};
+    const std::pair<const char*, const char*> keys[] = {{"Player Info", "Name"},
+                                                        {"Player Info", "Last Game Type"},
+                                                        {"Game Options", "Game Type"},
+                                                        {"x", "x"}};
     std::mt19937 random(20261215);
     for (int round = 0; round < 3000; ++round) {
         std::string bytes;
@@ -340,8 +348,9 @@ TEST_F(ProfileFiles, BrokenFilesReadAsDefaults)
     fs::create_directories(config_);
     const std::string cases[] = {
         Junk + Junk,
-        "[Player Info]\nName=" + std::string(10000, 'n') + "\nLast Game Type=99999999999999999999\n"
-        "[Game Options]\nDeck Image=0x\nGame Type=1e3\n",
+        "[Player Info]\nName=" + std::string(10000, 'n') +
+            "\nLast Game Type=99999999999999999999\n"
+            "[Game Options]\nDeck Image=0x\nGame Type=1e3\n",
         std::string(TProfileFile::MaxFileSize + 1, '\n') + "[Player Info]\nName=Ada\n",
     };
     for (const std::string& bytes : cases) {

@@ -3,8 +3,8 @@
 // device is silence) and the real ALSA library behind its "null" device.
 // Delays are printed, never asserted.
 
-#include "Sound.h"
 #include "SoundOutput.h"
+#include "Sound.h"
 #include "WaveFile.h"
 
 #include <QElapsedTimer>
@@ -79,9 +79,9 @@ QByteArray Float32(float value)
 QByteArray Extensible(int subFormat, int channels, int rate, int bits)
 {
     QByteArray fmt = Format(0xFFFE, channels, rate, bits);
-    Put(fmt, 22, 2);   // extra bytes
+    Put(fmt, 22, 2); // extra bytes
     Put(fmt, static_cast<std::uint32_t>(bits), 2);
-    Put(fmt, 3, 4);    // channel mask: front left and right
+    Put(fmt, 3, 4); // channel mask: front left and right
     Put(fmt, static_cast<std::uint32_t>(subFormat), 2);
     fmt += QByteArray::fromHex("000000001000800000aa00389b71");
     return fmt;
@@ -222,24 +222,24 @@ void TSoundOutputTest::decodes_data()
     QTest::newRow("8-bit is unsigned around 128")
         << Riff(Chunk("fmt ", Format(1, 1, 44100, 8)) + Chunk("data", QByteArray::fromHex("80c000")))
         << QVector<int>{0, 16384, -32768} << QVector<int>{0, 16384, -32768};
-    QTest::newRow("24-bit")
-        << Riff(Chunk("fmt ", Format(1, 1, 44100, 24)) + Chunk("data", QByteArray::fromHex("000040")))
-        << QVector<int>{16384} << QVector<int>{16384};
+    QTest::newRow("24-bit") << Riff(Chunk("fmt ", Format(1, 1, 44100, 24)) +
+                                    Chunk("data", QByteArray::fromHex("000040")))
+                            << QVector<int>{16384} << QVector<int>{16384};
     QTest::newRow("32-bit float, out of range clipped")
         << Riff(Chunk("fmt ", Format(3, 1, 44100, 32)) + Chunk("data", Float32(0.25f) + Float32(-4.0f)))
         << QVector<int>{8192, -32768} << QVector<int>{8192, -32768};
     QTest::newRow("a float that is not a number is silence")
-        << Riff(Chunk("fmt ", Format(3, 1, 44100, 32)) + Chunk("data", Float32(std::nanf(""))))
-        << QVector<int>{0} << QVector<int>{0};
+        << Riff(Chunk("fmt ", Format(3, 1, 44100, 32)) + Chunk("data", Float32(std::nanf("")))) << QVector<int>{0}
+        << QVector<int>{0};
     QTest::newRow("half the rate is stretched between neighbours")
         << Riff(Chunk("fmt ", Format(1, 1, 22050, 16)) + Chunk("data", Samples16({0, 1000})))
         << QVector<int>{0, 500, 1000, 1000} << QVector<int>{0, 500, 1000, 1000};
     QTest::newRow("four channels play their front pair")
-        << Riff(Chunk("fmt ", Format(1, 4, 44100, 16)) + Chunk("data", Samples16({1, 2, 3, 4})))
-        << QVector<int>{1} << QVector<int>{2};
+        << Riff(Chunk("fmt ", Format(1, 4, 44100, 16)) + Chunk("data", Samples16({1, 2, 3, 4}))) << QVector<int>{1}
+        << QVector<int>{2};
     QTest::newRow("the extensible header naming PCM")
-        << Riff(Chunk("fmt ", Extensible(1, 2, 44100, 16)) + Chunk("data", Samples16({7, 8})))
-        << QVector<int>{7} << QVector<int>{8};
+        << Riff(Chunk("fmt ", Extensible(1, 2, 44100, 16)) + Chunk("data", Samples16({7, 8}))) << QVector<int>{7}
+        << QVector<int>{8};
     QTest::newRow("other chunks, one of odd size, are stepped over")
         << Riff(Chunk("LIST", "abc") + Chunk("fmt ", mono) + Chunk("fact", "1234") + Chunk("data", Samples16({5})))
         << QVector<int>{5} << QVector<int>{5};
@@ -344,9 +344,9 @@ void TSoundOutputTest::soundsOverlapAndAreClipped()
     }
     const std::vector<std::int16_t> left = recording.Copy();
     // All three were asked for before the device opened, so they start together.
-    QCOMPARE(int(left[0]), 32767);                                // 39000 clipped
-    QCOMPARE(int(left[TSoundOutput::ChunkFrames / 4]), 32767);     // 40000 clipped
-    QCOMPARE(int(left[TSoundOutput::ChunkFrames / 2]), 20000);     // a alone
+    QCOMPARE(int(left[0]), 32767);                             // 39000 clipped
+    QCOMPARE(int(left[TSoundOutput::ChunkFrames / 4]), 32767); // 40000 clipped
+    QCOMPARE(int(left[TSoundOutput::ChunkFrames / 2]), 20000); // a alone
     QCOMPARE(int(left[TSoundOutput::ChunkFrames - 1]), 20000);
 }
 
@@ -426,7 +426,8 @@ void TSoundOutputTest::playerGoesThroughTheOutput()
         QElapsedTimer clock;
         clock.start();
         QVERIFY(sound.Play(QStringLiteral("score.wav")));
-        qDebug("Play (reading and decoding the file) returned after %.2f ms", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        qDebug("Play (reading and decoding the file) returned after %.2f ms",
+               static_cast<double>(clock.nsecsElapsed()) / 1e6);
         QVERIFY(WaitFor([&] { return recording.Frames() >= expected->Frames(); }));
         std::this_thread::sleep_for(20ms);
     }
@@ -443,7 +444,8 @@ void TSoundOutputTest::systemSoundLibrariesOpenOrDeclineQuickly()
     clock.start();
     const bool opened = TSoundOutput::OpenSystemSink() != nullptr;
     qDebug("system sound: %s after %.1f ms (libraries loaded on the way); device seen beforehand: %s",
-           opened ? "opened" : "none", static_cast<double>(clock.nsecsElapsed()) / 1e6, TSound::HasOutputDevice() ? "yes" : "no");
+           opened ? "opened" : "none", static_cast<double>(clock.nsecsElapsed()) / 1e6,
+           TSound::HasOutputDevice() ? "yes" : "no");
     clock.restart();
     const bool again = TSoundOutput::OpenSystemSink() != nullptr;
     qDebug("the second time: %.1f ms", static_cast<double>(clock.nsecsElapsed()) / 1e6);

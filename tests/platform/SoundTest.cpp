@@ -155,7 +155,8 @@ void TSoundTest::currentDirectoryComesFirst()
     const TInDirectory in(here.path());
     TSound sound;
     sound.SetSearchDirs({QStringLiteral("/nonexistent/dir"), installed.path()});
-    QCOMPARE(QFileInfo(sound.Locate(QStringLiteral("score.wav"))).canonicalPath(), QFileInfo(here.path()).canonicalFilePath());
+    QCOMPARE(QFileInfo(sound.Locate(QStringLiteral("score.wav"))).canonicalPath(),
+             QFileInfo(here.path()).canonicalFilePath());
     QCOMPARE(QFileInfo(sound.Locate(QStringLiteral("whoops.wav"))).canonicalPath(),
              QFileInfo(installed.path()).canonicalFilePath());
 }

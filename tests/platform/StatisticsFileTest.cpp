@@ -187,8 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"binary", "\x89PNG\r\n\x1a\n\x00\x00", "not valid JSON"},
         DamagedCase{"another_programs_json", R"({"window": {"width": 800}})", "not a Tarnwick statistics file"},
         DamagedCase{"an_array", R"([1, 2, 3])", "not a Tarnwick statistics file"},
-        DamagedCase{"a_newer_version", R"({"format": "tarnwick-statistics", "version": 2, "games": []})",
-                    "version"},
+        DamagedCase{"a_newer_version", R"({"format": "tarnwick-statistics", "version": 2, "games": []})", "version"},
         DamagedCase{"no_games", R"({"format": "tarnwick-statistics", "version": 1})", "list of games"},
         DamagedCase{"score_as_text",
                     R"({"format": "tarnwick-statistics", "version": 1, "games": [{"date": "2026-12-15T20:00:00Z",
@@ -295,7 +294,7 @@ TEST(StatisticsFolder, FollowsXdgDataHomeElseTheHomeFolder)
 TEST(StatisticsSummary, BestIsTheHighestInTheHighScoringGameAndTheLowestInTheLowScoring)
 {
     const std::vector<TGameRecord> games = {
-        Game(300, true, "A"), Game(-40, false, "B"), Game(510, true, "C"), Game(25, false, "D"),
+        Game(300, true, "A"), Game(-40, false, "B"), Game(510, true, "C"),  Game(25, false, "D"),
         Game(120, true, "E"), Game(-90, false, "F"), Game(410, false, "G"),
     };
     const TStatistics stats = Summarize(games);

@@ -38,7 +38,10 @@ std::string CardText(TPlayingCard card)
     return std::string{Ranks.at(card.Value), Suits.at(card.Suite)};
 }
 
-int Code(std::string_view text) { return CardToCode(Card(text)); }
+int Code(std::string_view text)
+{
+    return CardToCode(Card(text));
+}
 
 int RackTag(std::string_view text)
 {

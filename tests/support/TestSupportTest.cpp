@@ -43,8 +43,8 @@ TEST(PlacedSquares, MakeTheRowsOfTheFullBoard)
 
 TEST(PlacedSquares, ATypoThrows)
 {
-    for (const char* typo : {"8C", "8C@", "8C@6", "8C@6,", "8C@0,6", "8C@6,12", "8C@6,6x", "8C@ 6,6", "8X@6,6",
-                             "8C**@6,6", "JK*@6,6x"})
+    for (const char* typo :
+         {"8C", "8C@", "8C@6", "8C@6,", "8C@0,6", "8C@6,12", "8C@6,6x", "8C@ 6,6", "8X@6,6", "8C**@6,6", "JK*@6,6x"})
         EXPECT_THROW(Rows({typo}), std::invalid_argument) << typo;
     EXPECT_THROW(Rows({"8C@6,6", "9C@6,6"}), std::invalid_argument);
 }

@@ -2,8 +2,8 @@
 // squares and cards at their slots, the hatching of allowed squares, the move
 // stars, the hand points and the sounds a paint finds due.
 
-#include "BoardGeometry.h"
 #include "BoardPainter.h"
+#include "BoardGeometry.h"
 #include "CardArt.h"
 #include "board/BoardFixture.h"
 
@@ -109,8 +109,14 @@ QRect InkBox(const QImage& image, const QRect& area, Test test)
 const QColor HatchGreen(0, 128, 0);
 
 // The pure red and blue of the points; no picture on the board comes this close.
-bool IsScoreRed(QColor c) { return c.red() > 240 && c.green() < 30 && c.blue() < 30; }
-bool IsScoreBlue(QColor c) { return c.blue() > 240 && c.red() < 30 && c.green() < 30; }
+bool IsScoreRed(QColor c)
+{
+    return c.red() > 240 && c.green() < 30 && c.blue() < 30;
+}
+bool IsScoreBlue(QColor c)
+{
+    return c.blue() > 240 && c.red() < 30 && c.green() < 30;
+}
 
 // Star overlays that mark where the painter put them: overlay k carries one
 // 4 x 4 block of its own colour along its top edge, 8 k pixels further right
@@ -197,11 +203,13 @@ void TBoardPainterTest::emptyBoardShowsItsSquares()
             else
                 expected = art.squares.Image(BoardPictures[row][col]);
             // Exact pixels: nothing hatched, no star, no number on an empty board.
-            QVERIFY2(SamePixels(SlotPicture(bitmap, col, row), expected), qPrintable(QStringLiteral("%1,%2").arg(col).arg(row)));
+            QVERIFY2(SamePixels(SlotPicture(bitmap, col, row), expected),
+                     qPrintable(QStringLiteral("%1,%2").arg(col).arg(row)));
         }
     }
     // The black margins between pictures are the grid lines.
-    for (const QPoint p : {QPoint(0, 0), QPoint(1, 30), QPoint(45, 30), QPoint(46, 30), QPoint(30, 48), QPoint(495, 528)})
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(1, 30), QPoint(45, 30), QPoint(46, 30), QPoint(30, 48), QPoint(495, 528)})
         QCOMPARE(bitmap.pixelColor(p * dpr), QColor(Qt::black));
 }
 
@@ -295,18 +303,23 @@ void TBoardPainterTest::starsMarkTheMoves_data()
     QTest::addColumn<int>("turnsFinished");
     QTest::addColumn<bool>("local");
     QTest::addColumn<QStringList>("stars"); // "col,row:overlay"
-    QTest::newRow("one card of the move") << "" << "8C@6,6" << 0 << true << QStringList{"6,6:1"};
+    QTest::newRow("one card of the move") << ""
+                                          << "8C@6,6" << 0 << true << QStringList{"6,6:1"};
     // Beside a Nine, so the line is no hand and no points cover the marks.
-    QTest::newRow("a card on its own premium square") << "9C@4,7" << "JD@5,7" << 0 << true << QStringList{"5,7:1", "5,7:0"};
-    QTest::newRow("another card on a premium square") << "9C@4,7" << "JH@5,7" << 0 << true << QStringList{"5,7:1"};
-    QTest::newRow("five cards")
-        << NinesPosition << FlushMove << 0 << true
-        << QStringList{"6,7:1", "5,7:1", "4,7:1", "7,7:1", "8,7:1", "5,7:0",
-                       "6,7:3", "5,7:3", "4,7:3", "7,7:3", "8,7:3"};
-    QTest::newRow("the last move after the turn") << "" << "8C@6,6 8D@7,6" << 1 << true << QStringList{"6,6:5", "7,6:5"};
-    QTest::newRow("a turn without cards keeps the last move") << "" << "8C@6,6 8D@7,6" << 2 << true
-                                                              << QStringList{"6,6:5", "7,6:5"};
-    QTest::newRow("the other player's move is starred too") << "" << "8C@6,6" << 0 << false << QStringList{"6,6:1"};
+    QTest::newRow("a card on its own premium square") << "9C@4,7"
+                                                      << "JD@5,7" << 0 << true << QStringList{"5,7:1", "5,7:0"};
+    QTest::newRow("another card on a premium square") << "9C@4,7"
+                                                      << "JH@5,7" << 0 << true << QStringList{"5,7:1"};
+    QTest::newRow("five cards") << NinesPosition << FlushMove << 0 << true
+                                << QStringList{"6,7:1", "5,7:1", "4,7:1", "7,7:1", "8,7:1", "5,7:0",
+                                               "6,7:3", "5,7:3", "4,7:3", "7,7:3", "8,7:3"};
+    QTest::newRow("the last move after the turn") << ""
+                                                  << "8C@6,6 8D@7,6" << 1 << true << QStringList{"6,6:5", "7,6:5"};
+    QTest::newRow("a turn without cards keeps the last move")
+        << ""
+        << "8C@6,6 8D@7,6" << 2 << true << QStringList{"6,6:5", "7,6:5"};
+    QTest::newRow("the other player's move is starred too") << ""
+                                                            << "8C@6,6" << 0 << false << QStringList{"6,6:1"};
 }
 
 void TBoardPainterTest::starsMarkTheMoves()
@@ -365,16 +378,24 @@ void TBoardPainterTest::handPoints_data()
     QTest::addColumn<bool>("highScoring");
     QTest::addColumn<QRect>("handSlots"); // columns and rows the hand covers
     QTest::addColumn<QString>("colour");  // "red", "blue" or "none"
-    QTest::newRow("ordinary pair down a column in blue") << "JC@5,6" << "JH@5,7" << true << QRect(5, 6, 1, 2) << "blue";
-    QTest::newRow("doubled pair in red") << "JC@5,6" << "JD@5,7" << true << QRect(5, 6, 1, 2) << "red";
-    QTest::newRow("low-scoring doubled pair in red") << "JC@5,6" << "JD@5,7" << false << QRect(5, 6, 1, 2) << "red";
-    QTest::newRow("low-scoring ordinary pair in blue") << "JC@5,6" << "JH@5,7" << false << QRect(5, 6, 1, 2) << "blue";
-    QTest::newRow("pair across a row") << "8C@6,6" << "8D@7,6" << true << QRect(6, 6, 2, 1) << "blue";
-    QTest::newRow("three of a kind across") << "8C@6,6" << "8D@7,6 8H@8,6" << true << QRect(6, 6, 3, 1) << "blue";
-    QTest::newRow("first move of the game") << "" << "8C@6,6 8D@6,7" << true << QRect(6, 6, 1, 2) << "blue";
-    QTest::newRow("an invalid line shows no points at all") << "JC@5,6" << "JD@5,7 3S@5,8" << true << QRect(5, 6, 1, 3)
-                                                            << "none";
-    QTest::newRow("a single card makes no hand") << "" << "8C@6,6" << true << QRect(6, 6, 1, 1) << "none";
+    QTest::newRow("ordinary pair down a column in blue") << "JC@5,6"
+                                                         << "JH@5,7" << true << QRect(5, 6, 1, 2) << "blue";
+    QTest::newRow("doubled pair in red") << "JC@5,6"
+                                         << "JD@5,7" << true << QRect(5, 6, 1, 2) << "red";
+    QTest::newRow("low-scoring doubled pair in red") << "JC@5,6"
+                                                     << "JD@5,7" << false << QRect(5, 6, 1, 2) << "red";
+    QTest::newRow("low-scoring ordinary pair in blue") << "JC@5,6"
+                                                       << "JH@5,7" << false << QRect(5, 6, 1, 2) << "blue";
+    QTest::newRow("pair across a row") << "8C@6,6"
+                                       << "8D@7,6" << true << QRect(6, 6, 2, 1) << "blue";
+    QTest::newRow("three of a kind across") << "8C@6,6"
+                                            << "8D@7,6 8H@8,6" << true << QRect(6, 6, 3, 1) << "blue";
+    QTest::newRow("first move of the game") << ""
+                                            << "8C@6,6 8D@6,7" << true << QRect(6, 6, 1, 2) << "blue";
+    QTest::newRow("an invalid line shows no points at all") << "JC@5,6"
+                                                            << "JD@5,7 3S@5,8" << true << QRect(5, 6, 1, 3) << "none";
+    QTest::newRow("a single card makes no hand") << ""
+                                                 << "8C@6,6" << true << QRect(6, 6, 1, 1) << "none";
 }
 
 void TBoardPainterTest::handPoints()
@@ -442,13 +463,17 @@ void TBoardPainterTest::soundsFallDue_data()
     QTest::addColumn<bool>("local");
     QTest::addColumn<bool>("score");
     QTest::addColumn<bool>("fiveCards");
-    QTest::newRow("no move on the board") << "8C@6,6" << "" << true << false << false;
-    QTest::newRow("a legal move in the local turn") << "8C@6,6" << "8D@7,6" << true << true << false;
-    QTest::newRow("a legal move in another player's turn") << "8C@6,6" << "8D@7,6" << false << false << false;
-    QTest::newRow("an invalid move") << "8C@6,6" << "3D@7,6" << true << false << false;
+    QTest::newRow("no move on the board") << "8C@6,6"
+                                          << "" << true << false << false;
+    QTest::newRow("a legal move in the local turn") << "8C@6,6"
+                                                    << "8D@7,6" << true << true << false;
+    QTest::newRow("a legal move in another player's turn") << "8C@6,6"
+                                                           << "8D@7,6" << false << false << false;
+    QTest::newRow("an invalid move") << "8C@6,6"
+                                     << "3D@7,6" << true << false << false;
     QTest::newRow("a legal five-card move") << NinesPosition << FlushMove << true << true << true;
-    QTest::newRow("an invalid five-card move") << NinesPosition << "9D@6,7 JD@5,7 AD@4,7 5D@7,7 2C@8,7" << true << false
-                                               << true;
+    QTest::newRow("an invalid five-card move")
+        << NinesPosition << "9D@6,7 JD@5,7 AD@4,7 5D@7,7 2C@8,7" << true << false << true;
     QTest::newRow("a five-card move in another player's turn") << NinesPosition << FlushMove << false << false << false;
 }
 

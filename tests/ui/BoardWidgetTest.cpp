@@ -2,8 +2,8 @@
 // pixels and leaves every decision to its owner; and the geometry that turns
 // those pixels into squares.
 
-#include "BoardGeometry.h"
 #include "BoardWidget.h"
+#include "BoardGeometry.h"
 #include "CardArt.h"
 #include "Sound.h"
 #include "board/BoardFixture.h"
@@ -123,10 +123,10 @@ void TBoardWidgetTest::mouseComesOutInBoardPixels_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QPoint>("point");
     QTest::newRow("left press on a card") << "press" << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(250, 260);
-    QTest::newRow("right press with shift") << "press" << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                            << QPoint(3, 4);
-    QTest::newRow("release at the far corner") << "release" << Qt::LeftButton << Qt::KeyboardModifiers()
-                                               << QPoint(495, 528);
+    QTest::newRow("right press with shift")
+        << "press" << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(3, 4);
+    QTest::newRow("release at the far corner")
+        << "release" << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(495, 528);
     QTest::newRow("double-click") << "double" << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier)
                                   << QPoint(100, 200);
     QTest::newRow("move without a button") << "move" << Qt::NoButton << Qt::KeyboardModifiers() << QPoint(120, 33);

@@ -230,7 +230,8 @@ void TCardArtTest::layoutIsTheSameAtEveryDensity()
     const QRectF a = InkBox(plain.cards.Image(code), QRectF(0, 0, 43, 46), IsInk);
     const QRectF b = InkBox(dense.cards.Image(code), QRectF(0, 0, 43, 46), IsInk);
     QVERIFY(!a.isEmpty());
-    for (const auto& [p, q] : {std::pair{a.left(), b.left()}, {a.top(), b.top()}, {a.right(), b.right()}, {a.bottom(), b.bottom()}})
+    for (const auto& [p, q] :
+         {std::pair{a.left(), b.left()}, {a.top(), b.top()}, {a.right(), b.right()}, {a.bottom(), b.bottom()}})
         QVERIFY2(std::abs(p - q) <= 1.5, qPrintable(QStringLiteral("ink at %1 vs %2").arg(p).arg(q)));
 }
 
@@ -238,7 +239,8 @@ void TCardArtTest::allJokersLookAlike()
 {
     const TLists lists = Build(1.0);
     const QImage joker = lists.cards.Image(53);
-    for (int index : {52, 54, 55, 52 + HighlightOffset, 53 + HighlightOffset, 54 + HighlightOffset, 55 + HighlightOffset})
+    for (int index :
+         {52, 54, 55, 52 + HighlightOffset, 53 + HighlightOffset, 54 + HighlightOffset, 55 + HighlightOffset})
         QVERIFY2(lists.cards.Image(index) == joker, qPrintable(QString::number(index)));
     // The word "Joker" at the top, and no card's face looks like it.
     QVERIFY(!InkBox(joker, QRectF(0, 1, 43, 14), IsInk).isEmpty());
@@ -268,7 +270,8 @@ void TCardArtTest::highlightedFacesKeepTheirLabelOnYellow()
     const QRectF a = InkBox(plain, QRectF(0, 0, 43, 46), ink);
     const QRectF b = InkBox(lit, QRectF(0, 0, 43, 46), ink);
     // Anti-aliased edges may tip a pixel either way on another background.
-    for (const auto& [p, q] : {std::pair{a.left(), b.left()}, {a.top(), b.top()}, {a.right(), b.right()}, {a.bottom(), b.bottom()}})
+    for (const auto& [p, q] :
+         {std::pair{a.left(), b.left()}, {a.top(), b.top()}, {a.right(), b.right()}, {a.bottom(), b.bottom()}})
         QVERIFY(std::abs(p - q) <= 1.0);
 }
 
@@ -346,7 +349,8 @@ void TCardArtTest::premiumLabelsAreGreenWithEngraving()
         QVERIFY2(CountPixels(inside, silverish) > 5, qPrintable(QString::number(index)));
         // No red anywhere: the red suits are engraved in green too.
         QCOMPARE(CountPixels(square, IsMaroon), 0);
-        seen.insert(QByteArray(reinterpret_cast<const char*>(square.constBits()), static_cast<int>(square.sizeInBytes())));
+        seen.insert(
+            QByteArray(reinterpret_cast<const char*>(square.constBits()), static_cast<int>(square.sizeInBytes())));
     }
     QCOMPARE(seen.size(), 16);
 }

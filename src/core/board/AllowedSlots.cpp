@@ -31,10 +31,22 @@ bool TBoard::Reaches(int col, int row, int dc, int dr) const
     return distance <= 5;
 }
 
-bool TBoard::ReachesLeft(int col, int row) const { return Reaches(col, row, -1, 0); }
-bool TBoard::ReachesRight(int col, int row) const { return Reaches(col, row, 1, 0); }
-bool TBoard::ReachesUp(int col, int row) const { return Reaches(col, row, 0, -1); }
-bool TBoard::ReachesDown(int col, int row) const { return Reaches(col, row, 0, 1); }
+bool TBoard::ReachesLeft(int col, int row) const
+{
+    return Reaches(col, row, -1, 0);
+}
+bool TBoard::ReachesRight(int col, int row) const
+{
+    return Reaches(col, row, 1, 0);
+}
+bool TBoard::ReachesUp(int col, int row) const
+{
+    return Reaches(col, row, 0, -1);
+}
+bool TBoard::ReachesDown(int col, int row) const
+{
+    return Reaches(col, row, 0, 1);
+}
 
 void TBoard::ReachesAny(int col, int row)
 {
@@ -78,15 +90,27 @@ void TBoard::WalkAroundFirstCard(bool horizontal)
             break;
 }
 
-void TBoard::ExtendRow() { ExtendLine(true); }
-void TBoard::ExtendColumn() { ExtendLine(false); }
+void TBoard::ExtendRow()
+{
+    ExtendLine(true);
+}
+void TBoard::ExtendColumn()
+{
+    ExtendLine(false);
+}
 
 void TBoard::ExtendLine(bool horizontal)
 {
     const int fixed = horizontal ? MoveSlots[1].Row : MoveSlots[1].Col;
     auto slot = [&](int p) { return horizontal ? TSlotPos{fixed, p} : TSlotPos{p, fixed}; };
-    auto occupied = [&](int p) { const TSlotPos s = slot(p); return Occupied(s.Col, s.Row); };
-    auto stopEnd = [&](int p) { const TSlotPos s = slot(p); return StopEnds[s.Col][s.Row]; };
+    auto occupied = [&](int p) {
+        const TSlotPos s = slot(p);
+        return Occupied(s.Col, s.Row);
+    };
+    auto stopEnd = [&](int p) {
+        const TSlotPos s = slot(p);
+        return StopEnds[s.Col][s.Row];
+    };
     auto movePos = [&](int i) { return horizontal ? MoveSlots[i].Col : MoveSlots[i].Row; };
 
     int minP = BoardSize + 1;

@@ -9,7 +9,10 @@ TBoard::TBoard(TBoardHost* host) : host_(host ? host : &defaultHost_)
     ResetBoard();
 }
 
-void TBoard::SetHost(TBoardHost* host) { host_ = host ? host : &defaultHost_; }
+void TBoard::SetHost(TBoardHost* host)
+{
+    host_ = host ? host : &defaultHost_;
+}
 
 void TBoard::ResetBoard()
 {

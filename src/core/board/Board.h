@@ -17,9 +17,9 @@ public:
     TBoardHost& Host() const { return *host_; }
 
     // Grids, [column][row].
-    TGrid<TPlayingCard> Cards;     // NoCard (Suite 4) where empty; a Joker keeps the card it stands for
+    TGrid<TPlayingCard> Cards; // NoCard (Suite 4) where empty; a Joker keeps the card it stands for
     TGrid<bool> StopEnds;
-    TGrid<bool> JokerSlots;        // empty slot: printed Joker lies there; occupied: the card is a Joker
+    TGrid<bool> JokerSlots; // empty slot: printed Joker lies there; occupied: the card is a Joker
     TGrid<TPlayingCard> JokerFaces;
     TGrid<bool> AllowedSlots;
 

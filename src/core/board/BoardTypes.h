@@ -38,7 +38,10 @@ struct TSlotPos {
     friend constexpr bool operator==(TSlotPos a, TSlotPos b) { return a.Row == b.Row && a.Col == b.Col; }
 };
 
-constexpr bool OnBoard(int col, int row) { return col >= 1 && col <= BoardSize && row >= 1 && row <= BoardSize; }
+constexpr bool OnBoard(int col, int row)
+{
+    return col >= 1 && col <= BoardSize && row >= 1 && row <= BoardSize;
+}
 
 enum THandCategory : std::uint8_t {
     hcTwoOfAKind,

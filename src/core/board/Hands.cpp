@@ -3,8 +3,9 @@
 
 namespace tarnwick {
 
-const std::array<const char*, 9> HandNames = {"Two of a Kind", "Three of a Kind", "Two Pair", "Four of a Kind", "House",
-                                              "Flush",         "Straight",        "Straight Flush", "Royal Flush"};
+const std::array<const char*, 9> HandNames = {"Two of a Kind",  "Three of a Kind", "Two Pair",
+                                              "Four of a Kind", "House",           "Flush",
+                                              "Straight",       "Straight Flush",  "Royal Flush"};
 const std::array<int, 9> HandPoints = {10, 30, 20, 200, 80, 60, 50, 300, 1000};
 
 namespace {

@@ -73,17 +73,29 @@ TMoveView TBoard::MoveValidation() const
     return view;
 }
 
-bool TBoard::CheckRow(int col, int row) { return CheckLine(col, row, true); }
+bool TBoard::CheckRow(int col, int row)
+{
+    return CheckLine(col, row, true);
+}
 
-bool TBoard::CheckColumn(int col, int row) { return CheckLine(col, row, false); }
+bool TBoard::CheckColumn(int col, int row)
+{
+    return CheckLine(col, row, false);
+}
 
 bool TBoard::CheckLine(int col, int row, bool horizontal)
 {
     // Work in line coordinates: `pos` runs along the line, `fixed` is the line.
     const int pos = horizontal ? col : row;
     auto at = [&](int p) -> TSlotPos { return horizontal ? TSlotPos{row, p} : TSlotPos{p, col}; };
-    auto occupied = [&](int p) { const TSlotPos s = at(p); return Occupied(s.Col, s.Row); };
-    auto stopEnd = [&](int p) { const TSlotPos s = at(p); return StopEnds[s.Col][s.Row]; };
+    auto occupied = [&](int p) {
+        const TSlotPos s = at(p);
+        return Occupied(s.Col, s.Row);
+    };
+    auto stopEnd = [&](int p) {
+        const TSlotPos s = at(p);
+        return StopEnds[s.Col][s.Row];
+    };
     const bool alongMove = horizontal ? bCurrentHandIsHorizontal : !bCurrentHandIsHorizontal;
 
     int minPos = BoardSize + 1;

@@ -55,6 +55,9 @@ int TCardDeck::Deal(int n, TDealtCards& dealt)
     return Count();
 }
 
-void TCardDeck::ReturnCard(TPlayingCard card) { ReturnedCards.push_back(CardToCode(card)); }
+void TCardDeck::ReturnCard(TPlayingCard card)
+{
+    ReturnedCards.push_back(CardToCode(card));
+}
 
 } // namespace tarnwick

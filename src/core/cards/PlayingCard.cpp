@@ -5,8 +5,8 @@
 namespace tarnwick {
 
 namespace {
-constexpr std::array<const char*, 14> kValueNames = {"Ace",  "King", "Queen", "Jack",  "Ten", "Nine", "Eight",
-                                                     "Seven", "Six", "Five",  "Four", "Three", "Two", "Joker"};
+constexpr std::array<const char*, 14> kValueNames = {"Ace",   "King", "Queen", "Jack", "Ten",   "Nine", "Eight",
+                                                     "Seven", "Six",  "Five",  "Four", "Three", "Two",  "Joker"};
 constexpr std::array<const char*, 5> kSuiteNames = {"Clubs", "Diamonds", "Hearts", "Spades", "None"};
 } // namespace
 

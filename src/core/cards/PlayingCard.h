@@ -12,7 +12,15 @@
 namespace tarnwick {
 
 enum : std::uint8_t { SuiteClubs = 0, SuiteDiamonds = 1, SuiteHearts = 2, SuiteSpades = 3, SuiteNone = 4 };
-enum : std::uint8_t { ValueAce = 0, ValueKing = 1, ValueQueen = 2, ValueJack = 3, ValueTen = 4, ValueTwo = 12, ValueJoker = 13 };
+enum : std::uint8_t {
+    ValueAce = 0,
+    ValueKing = 1,
+    ValueQueen = 2,
+    ValueJack = 3,
+    ValueTen = 4,
+    ValueTwo = 12,
+    ValueJoker = 13
+};
 
 constexpr int JokerCode = 53;
 constexpr int ProvisionalJokerCode = 52;
@@ -25,7 +33,10 @@ struct TPlayingCard {
     constexpr bool IsJoker() const { return Value == ValueJoker; }
     // The 16-bit word as stored in board snapshots: Suite * 256 + Value.
     constexpr std::uint16_t Word() const { return static_cast<std::uint16_t>(Suite * 256 + Value); }
-    friend constexpr bool operator==(TPlayingCard a, TPlayingCard b) { return a.Value == b.Value && a.Suite == b.Suite; }
+    friend constexpr bool operator==(TPlayingCard a, TPlayingCard b)
+    {
+        return a.Value == b.Value && a.Suite == b.Suite;
+    }
 };
 static_assert(sizeof(TPlayingCard) == 2, "snapshots rely on the card being two bytes");
 

@@ -4,7 +4,10 @@ namespace tarnwick {
 
 namespace {
 
-std::size_t Index(int n) { return static_cast<std::size_t>((n - 1) % TBoardHistory::Capacity); }
+std::size_t Index(int n)
+{
+    return static_cast<std::size_t>((n - 1) % TBoardHistory::Capacity);
+}
 
 } // namespace
 
@@ -26,9 +29,15 @@ int TBoardHistory::First() const
     return first > 1 ? first : 1;
 }
 
-const TGrid<TPlayingCard>& TBoardHistory::Cards(int n) const { return cards_[Index(Has(n) ? n : Last() < 1 ? 1 : Last())]; }
+const TGrid<TPlayingCard>& TBoardHistory::Cards(int n) const
+{
+    return cards_[Index(Has(n) ? n : Last() < 1 ? 1 : Last())];
+}
 
-const TGrid<bool>& TBoardHistory::Jokers(int n) const { return jokers_[Index(Has(n) ? n : Last() < 1 ? 1 : Last())]; }
+const TGrid<bool>& TBoardHistory::Jokers(int n) const
+{
+    return jokers_[Index(Has(n) ? n : Last() < 1 ? 1 : Last())];
+}
 
 bool TBoardHistory::CopyToBoard(int n, TBoard& board) const
 {

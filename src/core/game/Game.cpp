@@ -8,7 +8,10 @@ namespace tarnwick {
 
 namespace {
 
-std::string TimeLeftText(int seconds) { return "Time Left: " + std::to_string(seconds) + " seconds"; }
+std::string TimeLeftText(int seconds)
+{
+    return "Time Left: " + std::to_string(seconds) + " seconds";
+}
 
 // The cards of the current move go back to the first empty rack slots; the
 // provisional Jokers go, and the squares the move took its printed Jokers from
@@ -42,7 +45,10 @@ TGame::TGame(TGameView* view, std::uint64_t seed)
 {
 }
 
-void TGame::SetView(TGameView* view) { view_ = view ? view : &defaultView_; }
+void TGame::SetView(TGameView* view)
+{
+    view_ = view ? view : &defaultView_;
+}
 
 // ---------------------------------------------------------------- small helpers
 
@@ -53,15 +59,30 @@ void TGame::Whoops(TRefusal why)
     View().PlaySound("whoops.wav");
 }
 
-void TGame::Changed() { View().StateChanged(); }
+void TGame::Changed()
+{
+    View().StateChanged();
+}
 
-int TGame::FirstEmptySlot() const { return playerCardImages_.FirstEmpty(); }
+int TGame::FirstEmptySlot() const
+{
+    return playerCardImages_.FirstEmpty();
+}
 
-int TGame::CountRackCards() const { return playerCardImages_.CountCards(); }
+int TGame::CountRackCards() const
+{
+    return playerCardImages_.CountCards();
+}
 
-int TGame::CountSwapMarks() const { return playerCardImages_.CountMarks(); }
+int TGame::CountSwapMarks() const
+{
+    return playerCardImages_.CountMarks();
+}
 
-int TGame::CountRackJokers() const { return playerCardImages_.CountOf(JokerCode); }
+int TGame::CountRackJokers() const
+{
+    return playerCardImages_.CountOf(JokerCode);
+}
 
 bool TGame::IsJokerSquare(int col, int row)
 {
@@ -91,7 +112,10 @@ void TGame::ClearMessages()
     View().MessagesCleared();
 }
 
-void TGame::ClearRack() { playerCardImages_.Clear(); }
+void TGame::ClearRack()
+{
+    playerCardImages_.Clear();
+}
 
 void TGame::DealToRack(const TDealtCards& dealt)
 {
@@ -103,9 +127,15 @@ void TGame::DealToRack(const TDealtCards& dealt)
             playerCardImages_[slot] = dealt.Codes[static_cast<std::size_t>(next++)];
 }
 
-void TGame::UpdateJokerCount() { GameGlobals_.aPlayerJokers[GameGlobals_.iLocalPlayer] = CountRackJokers(); }
+void TGame::UpdateJokerCount()
+{
+    GameGlobals_.aPlayerJokers[GameGlobals_.iLocalPlayer] = CountRackJokers();
+}
 
-void TGame::UpdateFormState() { Changed(); }
+void TGame::UpdateFormState()
+{
+    Changed();
+}
 
 TFormState TGame::FormState() const
 {
@@ -119,9 +149,15 @@ TFormState TGame::FormState() const
     return state;
 }
 
-void TGame::ShowCardsLeft() { form_.iCardsLeftLabel = GameGlobals_.aPlayerCardsLeft[1]; }
+void TGame::ShowCardsLeft()
+{
+    form_.iCardsLeftLabel = GameGlobals_.aPlayerCardsLeft[1];
+}
 
-void TGame::ChangeScore(int points) { GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer] += points; }
+void TGame::ChangeScore(int points)
+{
+    GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer] += points;
+}
 
 // ---------------------------------------------------------------- a game
 
@@ -201,7 +237,10 @@ void TGame::PrepareStart()
     GameState_ = gsStarting;
 }
 
-void TGame::CancelStart() { bStartPending_ = false; }
+void TGame::CancelStart()
+{
+    bStartPending_ = false;
+}
 
 void TGame::AbandonGame()
 {
@@ -560,7 +599,8 @@ TJokerPenalty TGame::OpenResults()
     BoardChanged();
     if (penalty.Jokers > 0) {
         const int n = penalty.Jokers;
-        AddPlayerMessage(local, "You have received a penalty of " + std::to_string(penalty.Points) + " points for having " +
+        AddPlayerMessage(local, "You have received a penalty of " + std::to_string(penalty.Points) +
+                                    " points for having " +
                                     (n == 1 ? std::string("a Joker at the end of the game")
                                             : std::to_string(n) + " Jokers at the end of the game"));
         ChangeScore(HighScoringGame_ ? -penalty.Points : penalty.Points);
@@ -608,7 +648,10 @@ bool TGame::RunResults()
 
 // ---------------------------------------------------------------- history and export
 
-void TGame::TakeSnapshot() { history_.Take(board_); }
+void TGame::TakeSnapshot()
+{
+    history_.Take(board_);
+}
 
 bool TGame::ExportMoves(const std::string& path, std::string& error) const
 {
@@ -617,7 +660,10 @@ bool TGame::ExportMoves(const std::string& path, std::string& error) const
 
 // ---------------------------------------------------------------- set-up
 
-void TGame::ClearCovered() { coveredSquares_.clear(); }
+void TGame::ClearCovered()
+{
+    coveredSquares_.clear();
+}
 
 void TGame::PrepareSetup()
 {
@@ -777,7 +823,10 @@ void TGame::SetupScore(int score)
     RecomputeAfterSetup();
 }
 
-void TGame::SetupPassed(bool passed) { GameGlobals_.aPlayerPassed[GameGlobals_.iLocalPlayer] = passed; }
+void TGame::SetupPassed(bool passed)
+{
+    GameGlobals_.aPlayerPassed[GameGlobals_.iLocalPlayer] = passed;
+}
 
 // ---------------------------------------------------------------- reading
 

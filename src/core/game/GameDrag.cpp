@@ -25,9 +25,15 @@ void TGame::ShowCardTwice()
     View().ShowRuleDialog(TRuleDialog::CardTwice, "Invalid 'Tarnwick' Hand");
 }
 
-void TGame::ShowMiddleSquareMessage() { View().ShowInformation("One Card of the Hand MUST be Placed in the Middle Square"); }
+void TGame::ShowMiddleSquareMessage()
+{
+    View().ShowInformation("One Card of the Hand MUST be Placed in the Middle Square");
+}
 
-void TGame::BoardChanged() { View().BoardChanged(); }
+void TGame::BoardChanged()
+{
+    View().BoardChanged();
+}
 
 void TGame::JokerRecovered(int /*col*/, int /*row*/)
 {
@@ -202,8 +208,8 @@ TOutcome TGame::DropRackCardOnRack(int slot, int target)
         return TOutcome::NotAvailable;
     if (playerCardImages_[slot] == RackEmptyTag || !ValidSlot(target) || target == slot) {
         Whoops(playerCardImages_[slot] == RackEmptyTag ? TRefusal::EmptySlot
-               : target == slot                       ? TRefusal::SameSlot
-                                                      : TRefusal::NothingThere);
+               : target == slot                        ? TRefusal::SameSlot
+                                                       : TRefusal::NothingThere);
         UpdateFormState();
         return TOutcome::Refused;
     }
@@ -243,8 +249,8 @@ TOutcome TGame::DragDeckToRack(int slot)
         return TOutcome::NotAvailable;
     if (!CanDragDeck()) {
         Whoops(GameGlobals_.iCurrentPlayer != GameGlobals_.iLocalPlayer ? TRefusal::NotYourTurn
-               : board_.iPlayerMovesMade > 0                          ? TRefusal::CardsOnBoard
-                                                                      : TRefusal::DeckEmpty);
+               : board_.iPlayerMovesMade > 0                            ? TRefusal::CardsOnBoard
+                                                                        : TRefusal::DeckEmpty);
         return TOutcome::Refused;
     }
     if (!ValidSlot(slot))

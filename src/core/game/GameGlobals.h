@@ -14,13 +14,22 @@ constexpr int StartScore = 150;
 
 // Rack slot Tags besides card codes 0 ... 51, 52 (provisional Joker) and 53 (Joker).
 constexpr int RackEmptyTag = -99;
-constexpr int SwapMarkOffset = 999;  // a marked card's Tag is its code - 999
-constexpr int SwapMarkLimit = -899;  // any Tag below this is a marked card
+constexpr int SwapMarkOffset = 999; // a marked card's Tag is its code - 999
+constexpr int SwapMarkLimit = -899; // any Tag below this is a marked card
 constexpr int CountDownStopped = -999;
 
-constexpr bool IsMarkedTag(int tag) { return tag < SwapMarkLimit; }
-constexpr bool IsCardTag(int tag) { return tag >= 0 && tag <= 51; }
-constexpr bool IsJokerTag(int tag) { return tag == 52 || tag == 53; }
+constexpr bool IsMarkedTag(int tag)
+{
+    return tag < SwapMarkLimit;
+}
+constexpr bool IsCardTag(int tag)
+{
+    return tag >= 0 && tag <= 51;
+}
+constexpr bool IsJokerTag(int tag)
+{
+    return tag == 52 || tag == 53;
+}
 
 enum TGameState { gsIdle = 0, gsStarting = 1, gsPlaying = 2, gsGameOver = 3 };
 

@@ -130,7 +130,10 @@ int NameIndex(const std::string& name, bool suite)
     return -1;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool StartsWith(const std::string& s, const std::string& prefix)
+{
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
 
 } // namespace
 
@@ -200,7 +203,8 @@ bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& board
         return expect(") ;");
     };
 
-    if (!expect("") || !expect("var aaaaBoardPlayingCards: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of TPlayingCard = "))
+    if (!expect("") ||
+        !expect("var aaaaBoardPlayingCards: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of TPlayingCard = "))
         return false;
     const bool cardsRead = nested([&](TExportedBoard& b, int c, int r, const std::string& item) {
         const std::string valueHead = "( Value:";
@@ -220,7 +224,8 @@ bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& board
     });
     if (!cardsRead)
         return false;
-    if (!expect("") || !expect("var aaaaBoardJokers: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of Boolean = "))
+    if (!expect("") ||
+        !expect("var aaaaBoardJokers: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of Boolean = "))
         return false;
     return nested([&](TExportedBoard& b, int c, int r, const std::string& item) {
         if (item != "True" && item != "False")

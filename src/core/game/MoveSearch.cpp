@@ -336,7 +336,9 @@ private:
             ++at;
         TPlayingCard cards[5];
         for (int k = 0; k < run.Length; ++k)
-            cards[k] = k == at ? NoCard : board_.Cards[run.Squares[static_cast<std::size_t>(k)].Col][run.Squares[static_cast<std::size_t>(k)].Row];
+            cards[k] = k == at ? NoCard
+                               : board_.Cards[run.Squares[static_cast<std::size_t>(k)].Col]
+                                             [run.Squares[static_cast<std::size_t>(k)].Row];
         cross.Best = -(1 << 20);
         // Without a Joker only the rack's cards can come here.
         std::array<int, 52> codes{};
@@ -369,8 +371,9 @@ private:
             }
         }
         if (!jokerSlots_.empty())
-            std::stable_sort(cross.Picks.begin(), cross.Picks.end(),
-                         [&](int a, int b) { return cross.Value[static_cast<std::size_t>(a)] > cross.Value[static_cast<std::size_t>(b)]; });
+            std::stable_sort(cross.Picks.begin(), cross.Picks.end(), [&](int a, int b) {
+                return cross.Value[static_cast<std::size_t>(a)] > cross.Value[static_cast<std::size_t>(b)];
+            });
         return cross;
     }
 
@@ -532,7 +535,9 @@ private:
                         order[n++] = {bound, pick};
                 }
                 std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n),
-                          [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+                          [](const auto& a, const auto& b) {
+                              return a.first != b.first ? a.first > b.first : a.second < b.second;
+                          });
                 for (std::size_t k = 0; k < n && order[k].first >= Threshold(); ++k) {
                     codes_[depth] = order[k].second;
                     Assign(depth + 1);
@@ -921,7 +926,7 @@ private:
     std::size_t maxJokers_ = 0; // the Jokers a move may use in this pass
     bool horizontal_ = true;
     bool fourAlike_ = false;
-    std::vector<TCross> crossTable_; // per square and direction of the main run
+    std::vector<TCross> crossTable_;                    // per square and direction of the main run
     std::array<const TCross*, MaxMoveCards> crosses_{}; // the current squares' crossing lines
     std::array<int, MaxMoveCards + 1> crossRest_{};     // the most their squares i ... can bring
     TGrid<int> premiumFactor_{};

@@ -24,7 +24,7 @@ struct TFoundMove {
 };
 
 struct TMoveAnalysis {
-    int Count = 0;                 // distinct legal moves (same cards on the same squares count once); -1 when not counted
+    int Count = 0; // distinct legal moves (same cards on the same squares count once); -1 when not counted
     std::vector<TFoundMove> Moves; // the best first, at most the limit asked for
 };
 
@@ -34,7 +34,6 @@ struct TMoveAnalysis {
 // ties go to fewer cards, then to the squares and cards in board order.
 // Without `count` the search skips what cannot reach the best `limit` moves and
 // leaves Count at -1; the moves are the same.
-TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit,
-                          bool count = true);
+TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count = true);
 
 } // namespace tarnwick

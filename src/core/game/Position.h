@@ -16,8 +16,8 @@ namespace tarnwick {
 constexpr int JokersInGame = 4;
 
 struct TPosition {
-    TGrid<TPlayingCard> Cards{};  // as TBoard::Cards
-    TGrid<bool> JokerSlots{};     // as TBoard::JokerSlots
+    TGrid<TPlayingCard> Cards{}; // as TBoard::Cards
+    TGrid<bool> JokerSlots{};    // as TBoard::JokerSlots
     TRack Rack;
     std::vector<int> DrawPile;
     std::vector<int> ReturnedCards;

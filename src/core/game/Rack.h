@@ -36,9 +36,15 @@ public:
     {
         return static_cast<int>(std::count_if(begin(), end(), pred));
     }
-    int CountCards() const { return CountIf([](int tag) { return tag != RackEmptyTag; }); }
+    int CountCards() const
+    {
+        return CountIf([](int tag) { return tag != RackEmptyTag; });
+    }
     int CountMarks() const { return CountIf(IsMarkedTag); }
-    int CountOf(int tag) const { return CountIf([tag](int t) { return t == tag; }); }
+    int CountOf(int tag) const
+    {
+        return CountIf([tag](int t) { return t == tag; });
+    }
 
     // The first slot holding `tag`, 0 if none does.
     int FirstWith(int tag) const

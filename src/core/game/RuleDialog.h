@@ -16,11 +16,16 @@ enum class TRuleDialog {
 constexpr const char* RuleDialogClassName(TRuleDialog dialog)
 {
     switch (dialog) {
-    case TRuleDialog::NoValidHands: return "TNoValidHandsForm";
-    case TRuleDialog::InvalidHand: return "TInvalidHandForm";
-    case TRuleDialog::HandMustConnect: return "THandMustConnectForm";
-    case TRuleDialog::CardTwice: return "TCardTwiceForm";
-    case TRuleDialog::KnockingRules: return "TKnockingRulesForm";
+    case TRuleDialog::NoValidHands:
+        return "TNoValidHandsForm";
+    case TRuleDialog::InvalidHand:
+        return "TInvalidHandForm";
+    case TRuleDialog::HandMustConnect:
+        return "THandMustConnectForm";
+    case TRuleDialog::CardTwice:
+        return "TCardTwiceForm";
+    case TRuleDialog::KnockingRules:
+        return "TKnockingRulesForm";
     }
     return "";
 }

@@ -23,8 +23,8 @@ constexpr int GlyphSize = 16;
 
 // Top-left corners of the ten lowered panels, picture 1 first: 1 ... 4 and 9
 // on the top row, 5 ... 8 and 10 on the bottom row.
-constexpr QPoint PanelPlaces[TChangePatternForm::PictureCount] = {
-    {8, 16}, {59, 16}, {110, 16}, {161, 16}, {8, 72}, {59, 72}, {110, 72}, {161, 72}, {211, 16}, {211, 72}};
+constexpr QPoint PanelPlaces[TChangePatternForm::PictureCount] = {{8, 16},  {59, 16},  {110, 16}, {161, 16}, {8, 72},
+                                                                  {59, 72}, {110, 72}, {161, 72}, {211, 16}, {211, 72}};
 
 // A red cross, the mark of a button that changes nothing.
 QIcon CancelGlyph(qreal dpr)
@@ -125,8 +125,8 @@ bool TChangePatternForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const int tag = watched->property("Tag").toInt();
-        if (tag >= 1 && tag <= PictureCount && static_cast<QWidget*>(watched)->rect().contains(
-                                                   static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        if (tag >= 1 && tag <= PictureCount &&
+            static_cast<QWidget*>(watched)->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
             Image1Click(tag);
             return true;
         }

@@ -144,9 +144,9 @@ TDirectPlayForm::TDirectPlayForm(QWidget* parent)
     GameTypeGroup_ = MakeGroupBox(this, "GameTypeGroup", QStringLiteral(" Select Game Time"), {8, 55, 292, 89});
     timeButtons_ = new QButtonGroup(this);
     for (int i = 0; i < TimeOptionCount; ++i) {
-        QRadioButton* radio =
-            MakeRadio(GameTypeGroup_, QStringLiteral("TimeOption%1").arg(i),
-                      QString::fromLatin1(TimeOptionCaptions[static_cast<std::size_t>(i)]), {8, 16 + 18 * i, 276, 18});
+        QRadioButton* radio = MakeRadio(GameTypeGroup_, QStringLiteral("TimeOption%1").arg(i),
+                                        QString::fromLatin1(TimeOptionCaptions[static_cast<std::size_t>(i)]),
+                                        {8, 16 + 18 * i, 276, 18});
         timeButtons_->addButton(radio, i);
         timeOptions_[static_cast<std::size_t>(i)] = radio;
     }

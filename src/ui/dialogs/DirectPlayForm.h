@@ -23,16 +23,16 @@ namespace tarnwick {
 
 // What the dialog shows when it opens.
 struct TSetupFields {
-    QString Name;              // shown as it is, cut to 16 characters
-    int iGameTimeChoice = 0;   // below 0 selects no time option; above 3 the last
+    QString Name;            // shown as it is, cut to 16 characters
+    int iGameTimeChoice = 0; // below 0 selects no time option; above 3 the last
     bool bHighScoringGame = true;
 };
 
 // How the player closed it.
 struct TSetupChoice {
-    bool bStart = false;       // START; false for QUIT
+    bool bStart = false; // START; false for QUIT
     QString Name;
-    int iGameTimeChoice = 0;   // -1 when no time option is selected
+    int iGameTimeChoice = 0; // -1 when no time option is selected
     bool bHighScoringGame = true;
 };
 
@@ -51,8 +51,8 @@ public:
     static constexpr const char* QuitHint = "|If you DON'T want to Play this Game, click here";
 
     // The names offered when the settings hold none.
-    static constexpr std::array<const char*, 7> BuiltInNames = {"Alice", "Robert", "Megan", "Oliver",
-                                                                 "Sophie", "Daniel", "Grace"};
+    static constexpr std::array<const char*, 7> BuiltInNames = {"Alice",  "Robert", "Megan", "Oliver",
+                                                                "Sophie", "Daniel", "Grace"};
     // The text START appends to the base caption for time option `index`; empty for none.
     static QString TimeCaption(int index);
     // The main window's caption after START: never more than one set of descriptions.

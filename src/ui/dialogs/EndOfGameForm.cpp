@@ -164,7 +164,8 @@ TEndOfGameForm::TEndOfGameForm(QWidget* parent) : QDialog(parent)
     dealLbl_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     dealLbl_->hide();
 
-    bitBtn1_ = MakeButton(panel2_, "BitBtn1", QStringLiteral("&Save Game Screenshot"), {112, 91, 249, 32}, CameraGlyph());
+    bitBtn1_ = MakeButton(panel2_, "BitBtn1", QStringLiteral("&Save Game Screenshot"), {112, 91, 249, 32},
+                          CameraGlyph());
     // Enter must not open the save dialog by accident; Space, a click or Alt+S does.
     bitBtn1_->setAutoDefault(false);
     okBtn_ = MakeButton(panel2_, "OKBtn", QStringLiteral("&OK"), {112, 131, 249, 32}, CheckGlyph());
@@ -199,9 +200,8 @@ void TEndOfGameForm::BuildRow(QWidget* parent, int row)
     const auto i = static_cast<std::size_t>(row);
     // Rows 2 to 4 are the seats of the board game: built, placed below the
     // visible area and never shown in this edition.
-    QFrame* panel =
-        MakePanel(parent, QStringLiteral("player%1Panel").arg(row), {0, (row - 1) * RowHeight, RowWidth, RowHeight},
-                  QFrame::Sunken);
+    QFrame* panel = MakePanel(parent, QStringLiteral("player%1Panel").arg(row),
+                              {0, (row - 1) * RowHeight, RowWidth, RowHeight}, QFrame::Sunken);
     panel->setAutoFillBackground(true);
     auto label = [panel, row](const char* name, int x, int width, Qt::Alignment align) {
         auto* l = new QLabel(panel);

@@ -138,9 +138,9 @@ THowToPlayForm::THowToPlayForm(QWidget* parent)
     problemLbl_->setObjectName(QStringLiteral("ProblemLbl"));
     problemLbl_->setWordWrap(true);
     problemLbl_->setAlignment(Qt::AlignCenter);
-    problemLbl_->setStyleSheet(QStringLiteral(
-        "QLabel { background: rgba(20, 20, 20, 215); color: white; border: 1px solid #c8a040;"
-        " border-radius: 6px; padding: 10px; }"));
+    problemLbl_->setStyleSheet(
+        QStringLiteral("QLabel { background: rgba(20, 20, 20, 215); color: white; border: 1px solid #c8a040;"
+                       " border-radius: 6px; padding: 10px; }"));
     problemLbl_->setGeometry(48, 120, BoardWidth - 96, 110);
     problemLbl_->hide();
 

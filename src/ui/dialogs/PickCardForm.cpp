@@ -258,8 +258,7 @@ void TPickCardForm::ShowHighlight(int col, int row)
     highlightCode_ = code;
 
     const qreal dpr = cardImages_->DevicePixelRatio();
-    highlightBitmap_ =
-        QImage(qRound(cardWidth_ * dpr), qRound(cardHeight_ * dpr), QImage::Format_ARGB32_Premultiplied);
+    highlightBitmap_ = QImage(qRound(cardWidth_ * dpr), qRound(cardHeight_ * dpr), QImage::Format_ARGB32_Premultiplied);
     highlightBitmap_.setDevicePixelRatio(dpr);
     highlightBitmap_.fill(Qt::transparent);
     QPainter painter(&highlightBitmap_);

@@ -54,15 +54,15 @@ const TPlacedCard InvalidHandCards[] = {
     {24, 72, 64}, {30, 120, 64}, {35, 168, 64}, {36, 216, 64}, {41, 264, 64}, {31, 120, 116}, {34, 168, 116},
 };
 const TPlacedMark InvalidHandMarks[] = {
-    {"CardRight1Image", rmRightArrow, 31, 74}, {"CardCheck3Image", rmCheck, 319, 73},
+    {"CardRight1Image", rmRightArrow, 31, 74},  {"CardCheck3Image", rmCheck, 319, 73},
     {"CardRight2Image", rmRightArrow, 79, 127}, {"CardCrossImage", rmCross, 223, 129},
-    {"CardDown1Image", rmDownArrow, 127, 26},  {"CardCheck1Image", rmCheck, 127, 173},
-    {"CardDown2Image", rmDownArrow, 176, 26},  {"CardCheck2Image", rmCheck, 176, 173},
+    {"CardDown1Image", rmDownArrow, 127, 26},   {"CardCheck1Image", rmCheck, 127, 173},
+    {"CardDown2Image", rmDownArrow, 176, 26},   {"CardCheck2Image", rmCheck, 176, 173},
 };
 
 const TPlacedCard HandMustConnectCards[] = {
-    {24, 72, 64}, {30, 120, 64}, {35, 168, 64}, {36, 216, 64}, {41, 264, 64}, {31, 120, 116}, {14, 216, 172},
-    {12, 216, 224},
+    {24, 72, 64},  {30, 120, 64},  {35, 168, 64},  {36, 216, 64},
+    {41, 264, 64}, {31, 120, 116}, {14, 216, 172}, {12, 216, 224},
 };
 const TPlacedMark HandMustConnectMarks[] = {
     {"CardRight1Image", rmRightArrow, 31, 74}, {"CardCheck2Image", rmCheck, 319, 73},
@@ -169,8 +169,8 @@ void TRuleForm::AddExampleCard(QWidget* frame, int tag, QRect panel, QSize pictu
     auto* image = new QLabel(bevel);
     image->setObjectName(QStringLiteral("CardImage%1").arg(cards_.size() + 1));
     image->setAlignment(Qt::AlignCenter);
-    image->setGeometry((panel.width() - picture.width()) / 2, (panel.height() - picture.height()) / 2,
-                       picture.width(), picture.height());
+    image->setGeometry((panel.width() - picture.width()) / 2, (panel.height() - picture.height()) / 2, picture.width(),
+                       picture.height());
     cards_.push_back({tag, image});
 }
 
@@ -290,7 +290,8 @@ TInvalidHandForm::TInvalidHandForm(QWidget* parent)
     : TRuleForm(RuleDialogClassName(TRuleDialog::InvalidHand), QString::fromLatin1(Caption), {419, 241}, parent)
 {
     QGroupBox* outer = AddFrame(this, "GroupBox1",
-                                QStringLiteral("All hands, horizontally and vertically, must be valid 'Tarnwick' hands"),
+                                QStringLiteral(
+                                    "All hands, horizontally and vertically, must be valid 'Tarnwick' hands"),
                                 rect());
     QGroupBox* example = AddFrame(outer, "GroupBox2", QStringLiteral("Example of an invalid hand"), {16, 16, 387, 217});
     for (const TPlacedCard& card : InvalidHandCards)
@@ -304,9 +305,10 @@ TInvalidHandForm::TInvalidHandForm(QWidget* parent)
 THandMustConnectForm::THandMustConnectForm(QWidget* parent)
     : TRuleForm(RuleDialogClassName(TRuleDialog::HandMustConnect), QString::fromLatin1(Caption), {427, 410}, parent)
 {
-    QGroupBox* outer = AddFrame(
-        this, "GroupBox1", QStringLiteral("All card hands placed must connect to existing card hands on the board"),
-        rect());
+    QGroupBox* outer = AddFrame(this, "GroupBox1",
+                                QStringLiteral(
+                                    "All card hands placed must connect to existing card hands on the board"),
+                                rect());
     QGroupBox* example = AddFrame(outer, "GroupBox2", QStringLiteral("Example of an invalid hand"), {16, 16, 387, 333});
     for (const TPlacedCard& card : HandMustConnectCards)
         AddExampleCard(example, card.Tag, {{card.Left, card.Top}, ExamplePanel}, ExamplePicture);
@@ -318,8 +320,9 @@ THandMustConnectForm::THandMustConnectForm(QWidget* parent)
 TCardTwiceForm::TCardTwiceForm(QWidget* parent)
     : TRuleForm(RuleDialogClassName(TRuleDialog::CardTwice), QString::fromLatin1(Caption), {382, 211}, parent)
 {
-    QGroupBox* outer = AddFrame(
-        this, "GroupBox1", QStringLiteral("The same card cannot be used twice in a valid 'Tarnwick' hand"), rect());
+    QGroupBox* outer = AddFrame(this, "GroupBox1",
+                                QStringLiteral("The same card cannot be used twice in a valid 'Tarnwick' hand"),
+                                rect());
     QGroupBox* example = AddFrame(outer, "GroupBox2", QStringLiteral("Example of an invalid hand"), {16, 16, 345, 185});
     for (const TPlacedCard& card : CardTwiceCards)
         AddExampleCard(example, card.Tag, {{card.Left, card.Top}, ExamplePanel}, ExamplePicture);
@@ -410,8 +413,8 @@ TRuleForm* TRuleForms::Form(TRuleDialog dialog) const
 
 void TRuleForms::DrawRuleExamples(const TImageList& CardImageList)
 {
-    for (const TRuleDialog dialog : {TRuleDialog::CardTwice, TRuleDialog::InvalidHand, TRuleDialog::NoValidHands,
-                                     TRuleDialog::HandMustConnect})
+    for (const TRuleDialog dialog :
+         {TRuleDialog::CardTwice, TRuleDialog::InvalidHand, TRuleDialog::NoValidHands, TRuleDialog::HandMustConnect})
         Form(dialog)->DrawRuleExample(CardImageList);
 }
 

@@ -25,8 +25,7 @@ class TStatisticsForm : public QDialog {
 
 public:
     static constexpr const char* Caption = "Tarnwick Statistics";
-    static constexpr const char* ResetQuestion =
-        "Clear all statistics and best scores? This cannot be undone.";
+    static constexpr const char* ResetQuestion = "Clear all statistics and best scores? This cannot be undone.";
 
     enum class TChoice { Close, Reset };
     // The summary lines of a tab, top to bottom.

@@ -11,7 +11,8 @@ using ::testing::IsEmpty;
 std::vector<std::string> Squares(std::initializer_list<std::pair<int, int>> squares)
 {
     std::vector<std::pair<int, int>> sorted(squares);
-    std::sort(sorted.begin(), sorted.end(), [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
     std::vector<std::string> out;
     for (auto [c, r] : sorted)
         out.push_back(std::to_string(c) + "," + std::to_string(r));
@@ -22,8 +23,22 @@ TEST(AllowedSlots, FirstCardOfTheGameOpensTheMiddleRowAndColumnShortOfTheJokers)
 {
     TBoard board;
     Play(board, {{"8C", 6, 6}});
-    EXPECT_EQ(AllowedList(board), Squares({{6, 2}, {6, 3}, {6, 4}, {6, 5}, {2, 6}, {3, 6}, {4, 6}, {5, 6},
-                                           {7, 6}, {8, 6}, {9, 6}, {10, 6}, {6, 7}, {6, 8}, {6, 9}, {6, 10}}));
+    EXPECT_EQ(AllowedList(board), Squares({{6, 2},
+                                           {6, 3},
+                                           {6, 4},
+                                           {6, 5},
+                                           {2, 6},
+                                           {3, 6},
+                                           {4, 6},
+                                           {5, 6},
+                                           {7, 6},
+                                           {8, 6},
+                                           {9, 6},
+                                           {10, 6},
+                                           {6, 7},
+                                           {6, 8},
+                                           {6, 9},
+                                           {6, 10}}));
 }
 
 TEST(AllowedSlots, SecondCardOfTheFirstMoveFixesTheLine)
@@ -37,8 +52,22 @@ TEST(AllowedSlots, ALaterMoveStartsWithinReachOfTheCardsOnTheBoard)
 {
     TBoard board;
     LoadCards(board, {{"8C", 6, 6}});
-    EXPECT_EQ(AllowedList(board), Squares({{6, 2}, {6, 3}, {6, 4}, {6, 5}, {2, 6}, {3, 6}, {4, 6}, {5, 6},
-                                           {7, 6}, {8, 6}, {9, 6}, {10, 6}, {6, 7}, {6, 8}, {6, 9}, {6, 10}}));
+    EXPECT_EQ(AllowedList(board), Squares({{6, 2},
+                                           {6, 3},
+                                           {6, 4},
+                                           {6, 5},
+                                           {2, 6},
+                                           {3, 6},
+                                           {4, 6},
+                                           {5, 6},
+                                           {7, 6},
+                                           {8, 6},
+                                           {9, 6},
+                                           {10, 6},
+                                           {6, 7},
+                                           {6, 8},
+                                           {6, 9},
+                                           {6, 10}}));
 }
 
 TEST(AllowedSlots, ACardBesideAnEarlierCardMayGrowAlongTheRowOrAcrossIt)
@@ -49,8 +78,22 @@ TEST(AllowedSlots, ACardBesideAnEarlierCardMayGrowAlongTheRowOrAcrossIt)
     // The row holds an earlier card, so it is open for the room counted from the
     // move's own card (four each way from the run 6 ... 7). Across the new card,
     // the column slots within four that reach it.
-    EXPECT_EQ(AllowedList(board), Squares({{7, 2}, {7, 3}, {7, 4}, {7, 5}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {8, 6},
-                                           {9, 6}, {10, 6}, {11, 6}, {7, 7}, {7, 8}, {7, 9}, {7, 10}}));
+    EXPECT_EQ(AllowedList(board), Squares({{7, 2},
+                                           {7, 3},
+                                           {7, 4},
+                                           {7, 5},
+                                           {2, 6},
+                                           {3, 6},
+                                           {4, 6},
+                                           {5, 6},
+                                           {8, 6},
+                                           {9, 6},
+                                           {10, 6},
+                                           {11, 6},
+                                           {7, 7},
+                                           {7, 8},
+                                           {7, 9},
+                                           {7, 10}}));
 }
 
 TEST(AllowedSlots, ALaterMoveOfTwoCardsKeepsToItsColumn)

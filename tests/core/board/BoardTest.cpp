@@ -147,6 +147,7 @@ TEST_F(BoardTest, AJokerWhosePickedCardIsRefusedLeavesTheSquareAsItWas)
 TEST_F(BoardTest, SlotKinds)
 {
     LoadBoard(board, {
+                         // clang-format off
                          "-- -- -- -- -- JK -- -- -- -- --",
                          "-- -- -- -- -- -- -- -- -- -- --",
                          "-- -- -- -- -- -- -- -- -- -- --",
@@ -158,6 +159,7 @@ TEST_F(BoardTest, SlotKinds)
                          "-- -- -- -- -- -- -- -- -- -- --",
                          "-- -- -- -- -- -- -- -- -- -- --",
                          "-- -- -- -- -- JK -- -- -- -- --",
+                         // clang-format on
                      });
     EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::StopEnd); // stop end beats the printed Joker
     EXPECT_EQ(board.SlotKind(11, 6), TSquareKind::PrintedJoker);
@@ -169,7 +171,8 @@ TEST_F(BoardTest, SlotKinds)
 
 TEST_F(BoardTest, CardInLinesLooksFourSlotsEachWayUpToAGap)
 {
-    LoadCards(board, {{"7C", 4, 6}, {"8C", 5, 6}, {"KD", 8, 6}, {"2S", 6, 2}, {"3S", 6, 3}, {"4S", 6, 4}, {"5S", 6, 5}});
+    LoadCards(board,
+              {{"7C", 4, 6}, {"8C", 5, 6}, {"KD", 8, 6}, {"2S", 6, 2}, {"3S", 6, 3}, {"4S", 6, 4}, {"5S", 6, 5}});
     EXPECT_TRUE(board.CardInLines(Card("7C"), 6, 6));
     EXPECT_TRUE(board.CardInLines(Card("8C"), 6, 6));
     EXPECT_FALSE(board.CardInLines(Card("KD"), 6, 6)); // beyond an empty slot

@@ -40,18 +40,12 @@ const StopEndCase kStopEnds[] = {
     {"five in a row closes both ends",
      {"--", "--", "2C", "3C", "4C", "5C", "6C", "--", "--", "--", "--"},
      {"2,3", "8,3"}},
-    {"a gap that would join six cards",
-     {"--", "2C", "3C", "--", "5C", "6C", "7C", "--", "--", "--", "--"},
-     {"4,3"}},
-    {"a lone card near the edge",
-     {"--", "--", "--", "--", "--", "--", "--", "--", "--", "9H", "--"},
-     {}},
+    {"a gap that would join six cards", {"--", "2C", "3C", "--", "5C", "6C", "7C", "--", "--", "--", "--"}, {"4,3"}},
+    {"a lone card near the edge", {"--", "--", "--", "--", "--", "--", "--", "--", "--", "9H", "--"}, {}},
     {"four of a kind closes both sides",
      {"--", "9C", "9D", "9H", "9S", "--", "--", "--", "--", "--", "--"},
      {"1,3", "6,3"}},
-    {"four of a kind against the edge",
-     {"--", "--", "--", "--", "--", "--", "--", "9C", "9D", "9H", "9S"},
-     {"7,3"}},
+    {"four of a kind against the edge", {"--", "--", "--", "--", "--", "--", "--", "9C", "9D", "9H", "9S"}, {"7,3"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Board, StopEnds, ::testing::ValuesIn(kStopEnds), ByName{});

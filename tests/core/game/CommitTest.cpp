@@ -19,7 +19,10 @@ protected:
         view.Take();
     }
 
-    void Drop(int slot, int col, int row) { ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot; }
+    void Drop(int slot, int col, int row)
+    {
+        ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot;
+    }
 
     std::vector<std::string> Messages() const { return view.Only("message"); }
 };
@@ -164,19 +167,18 @@ TEST_P(RejectedMove, ExplainsItAndLeavesTheTurnOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     DialogTable, RejectedMove,
-    ::testing::Values(
-        RejectCase{"ConnectsButFormsNoHand",
-                   {{"8C", 6, 6}},
-                   {{"9D", 7, 6}},
-                   {"dialog TNoValidHandsForm \"No valid hands were placed\""}},
-        RejectCase{"PairAwayFromEveryCard",
-                   {{"8C", 6, 6}},
-                   {{"9D", 6, 8}, {"9H", 6, 9}},
-                   {"dialog THandMustConnectForm \"The card hand you placed does not connect\""}},
-        RejectCase{"OneLineAHandTheOtherNot",
-                   {{"8C", 6, 6}, {"5H", 7, 5}},
-                   {{"8D", 7, 6}},
-                   {"dialog TInvalidHandForm \"Invalid 'Tarnwick' Hand\""}}),
+    ::testing::Values(RejectCase{"ConnectsButFormsNoHand",
+                                 {{"8C", 6, 6}},
+                                 {{"9D", 7, 6}},
+                                 {"dialog TNoValidHandsForm \"No valid hands were placed\""}},
+                      RejectCase{"PairAwayFromEveryCard",
+                                 {{"8C", 6, 6}},
+                                 {{"9D", 6, 8}, {"9H", 6, 9}},
+                                 {"dialog THandMustConnectForm \"The card hand you placed does not connect\""}},
+                      RejectCase{"OneLineAHandTheOtherNot",
+                                 {{"8C", 6, 6}, {"5H", 7, 5}},
+                                 {{"8D", 7, 6}},
+                                 {"dialog TInvalidHandForm \"Invalid 'Tarnwick' Hand\""}}),
     [](const ::testing::TestParamInfo<RejectCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Commit, AFirstMoveOffTheMiddleSquareGetsTheMessageAndTheNoHandsDialog)

@@ -10,8 +10,8 @@
 //     with the grids.
 // Usage: game_soak [--games N] [--seed S]. Exits 1 at the first fault.
 
-#include "game/GameBooks.h"
 #include "game/Game.h"
+#include "game/GameBooks.h"
 #include "game/MoveExport.h"
 
 #include <chrono>
@@ -101,8 +101,8 @@ void TSoak::Trace(const char* action) const
     for (int i = 1; i <= board.iPlayerMovesMade; ++i)
         std::fprintf(stderr, " %d,%d", board.MoveSlots[static_cast<std::size_t>(i)].Col,
                      board.MoveSlots[static_cast<std::size_t>(i)].Row);
-    std::fprintf(stderr, "; covered %d at %d,%d\n", game_.bPrintedJokerCovered() ? 1 : 0, game_.CoveredJokerSquare().Col,
-                 game_.CoveredJokerSquare().Row);
+    std::fprintf(stderr, "; covered %d at %d,%d\n", game_.bPrintedJokerCovered() ? 1 : 0,
+                 game_.CoveredJokerSquare().Col, game_.CoveredJokerSquare().Row);
     for (int row = 1; row <= BoardSize; ++row) {
         for (int col = 1; col <= BoardSize; ++col) {
             const TPlayingCard c = board.Cards[col][row];

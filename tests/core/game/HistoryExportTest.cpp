@@ -45,7 +45,10 @@ std::vector<std::string> Lines(const std::string& text)
 
 // Line (1-based) of square (col, row) of board s in the cards array; the
 // Joker array follows 145 * N + 4 lines later.
-std::size_t CardLine(int s, int col, int row) { return static_cast<std::size_t>(5 + (s - 1) * 145 + (col - 1) * 13 + 1 + row); }
+std::size_t CardLine(int s, int col, int row)
+{
+    return static_cast<std::size_t>(5 + (s - 1) * 145 + (col - 1) * 13 + 1 + row);
+}
 
 TEST(MoveExport, RightAfterTheFirstDealWritesTheEmptyBoardAndTheZeroBoard)
 {

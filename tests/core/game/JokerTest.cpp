@@ -14,7 +14,10 @@ protected:
 
     void SetUp() override { game.NewGame(Settings()); }
 
-    void Drop(int slot, int col, int row) { ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot; }
+    void Drop(int slot, int col, int row)
+    {
+        ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot;
+    }
 
     // Jokers held, standing on the board and still printed: always four.
     int JokersInAll() const
@@ -258,15 +261,14 @@ TEST_F(Jokers, APickerClosedWithoutAChoiceRefusesTheDrop)
     EXPECT_FALSE(game.DropOpensPicker(1, 9, 9)) << "not an allowed square";
 }
 
-
 // On an edge a run that leaves the board is the square itself, and on a corner
 // both are: a Joker there must still be met only by its picked card.
 struct TEdgeDrop {
     const char* name;
-    int col, row;       // where the card ends
-    int besideCol;      // the Nine already on the board, in the same row
-    int otherCol;       // the square on its far side, the start of a shift
-    const char* card;   // "JK" or a real card
+    int col, row;     // where the card ends
+    int besideCol;    // the Nine already on the board, in the same row
+    int otherCol;     // the square on its far side, the start of a shift
+    const char* card; // "JK" or a real card
 };
 
 class EdgeDrops : public Jokers, public ::testing::WithParamInterface<TEdgeDrop> {};
@@ -298,12 +300,14 @@ TEST_P(EdgeDrops, ADropAndAShiftOntoTheSquareArePlacedAndAccepted)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Squares, EdgeDrops,
-    ::testing::Values(TEdgeDrop{"JokerTopLeft", 1, 1, 2, 3, "JK"}, TEdgeDrop{"JokerTopRight", 11, 1, 10, 9, "JK"},
-                      TEdgeDrop{"JokerBottomLeft", 1, 11, 2, 3, "JK"}, TEdgeDrop{"JokerBottomRight", 11, 11, 10, 9, "JK"},
-                      TEdgeDrop{"JokerOnAnEdge", 1, 4, 2, 3, "JK"}, TEdgeDrop{"RealCardTopLeft", 1, 1, 2, 3, "9H"}),
-    [](const ::testing::TestParamInfo<TEdgeDrop>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Squares, EdgeDrops,
+                         ::testing::Values(TEdgeDrop{"JokerTopLeft", 1, 1, 2, 3, "JK"},
+                                           TEdgeDrop{"JokerTopRight", 11, 1, 10, 9, "JK"},
+                                           TEdgeDrop{"JokerBottomLeft", 1, 11, 2, 3, "JK"},
+                                           TEdgeDrop{"JokerBottomRight", 11, 11, 10, 9, "JK"},
+                                           TEdgeDrop{"JokerOnAnEdge", 1, 4, 2, 3, "JK"},
+                                           TEdgeDrop{"RealCardTopLeft", 1, 1, 2, 3, "9H"}),
+                         [](const ::testing::TestParamInfo<TEdgeDrop>& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace tarnwick::test

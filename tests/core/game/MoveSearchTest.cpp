@@ -58,8 +58,8 @@ private:
         std::set<std::string> cards;
         for (int i = 1; i <= board.iPlayerMovesMade; ++i) {
             const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(i)];
-            cards.insert(std::to_string(s.Col) + "," + std::to_string(s.Row) + "=" + CardText(board.Cards[s.Col][s.Row]) +
-                         (board.JokerSlots[s.Col][s.Row] ? "*" : ""));
+            cards.insert(std::to_string(s.Col) + "," + std::to_string(s.Row) + "=" +
+                         CardText(board.Cards[s.Col][s.Row]) + (board.JokerSlots[s.Col][s.Row] ? "*" : ""));
         }
         std::string key;
         if (withFirst)
@@ -117,7 +117,8 @@ int Replay(TGame& game, const TFoundMove& move, TRecordingView& view)
     for (const TMoveCard& c : move.Cards) {
         if (c.Pick >= 0)
             view.picks.push_back(c.Pick);
-        EXPECT_EQ(game.DropRackCardOnBoard(c.Slot, c.Col, c.Row), TOutcome::Placed) << c.Slot << " on " << c.Col << "," << c.Row;
+        EXPECT_EQ(game.DropRackCardOnBoard(c.Slot, c.Col, c.Row), TOutcome::Placed)
+            << c.Slot << " on " << c.Col << "," << c.Row;
     }
     EXPECT_EQ(game.OkClick(), TOutcome::Accepted);
     return game.FormState().iScoreLabel - before;
@@ -165,9 +166,15 @@ INSTANTIATE_TEST_SUITE_P(
         Position{"PremiumSquaresInTheMoveHigh", {{"JD", 6, 5}}, "JC JH 4C 9H -- -- --", true},
         Position{"PremiumSquaresInTheMoveLow", {{"JD", 6, 5}}, "JC JH 4C 9H -- -- --", false},
         // A Joker played into a corner, where a run that leaves the board is the square itself.
-        Position{"JokerBesideACorner", {{"..", 6, 1}, {"9C", 2, 1}, {"9D", 3, 1}, {"9S", 2, 2}}, "JK 9H -- -- -- -- --", true},
+        Position{"JokerBesideACorner",
+                 {{"..", 6, 1}, {"9C", 2, 1}, {"9D", 3, 1}, {"9S", 2, 2}},
+                 "JK 9H -- -- -- -- --",
+                 true},
         // Two cards that meet only through the square between them: the order of the drops decides.
-        Position{"RepeatAcrossRowAndColumn", {{"..", 6, 1}, {"8C", 6, 6}, {"8D", 7, 6}, {"8S", 5, 5}}, "JK 8H -- -- -- -- --", true}),
+        Position{"RepeatAcrossRowAndColumn",
+                 {{"..", 6, 1}, {"8C", 6, 6}, {"8D", 7, 6}, {"8S", 5, 5}},
+                 "JK 8H -- -- -- -- --",
+                 true}),
     [](const ::testing::TestParamInfo<Position>& p) { return std::string(p.param.name); });
 
 TEST(MoveSearchAnalysis, NothingWhileCardsOfAMoveLieOnTheBoardAndNoMoveForAHopelessRack)
@@ -217,14 +224,14 @@ TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
     }
 }
 
-
 // The brute force's key of a listed move: its cards on their squares.
 std::string MoveKey(const TGame& game, const TFoundMove& move)
 {
     std::set<std::string> cards;
     for (const TMoveCard& c : move.Cards) {
         const TPlayingCard card = c.Pick >= 0 ? CodeToCard(c.Pick) : CodeToCard(game.RackTag(c.Slot));
-        cards.insert(std::to_string(c.Col) + "," + std::to_string(c.Row) + "=" + CardText(card) + (c.Pick >= 0 ? "*" : ""));
+        cards.insert(std::to_string(c.Col) + "," + std::to_string(c.Row) + "=" + CardText(card) +
+                     (c.Pick >= 0 ? "*" : ""));
     }
     std::string key;
     for (const std::string& c : cards)
@@ -315,8 +322,9 @@ TEST(MoveSearchAnalysis, SeededPositionsWithJokersAgreeWithTheBruteForce)
         for (const int limit : {1, 3}) {
             const TMoveAnalysis best = game.Analyse(limit, false);
             EXPECT_EQ(best.Count, -1);
-            const std::vector<TFoundMove> expected(all.Moves.begin(),
-                                                   all.Moves.begin() + std::min<std::ptrdiff_t>(limit, static_cast<std::ptrdiff_t>(all.Moves.size())));
+            const std::vector<TFoundMove> expected(
+                all.Moves.begin(),
+                all.Moves.begin() + std::min<std::ptrdiff_t>(limit, static_cast<std::ptrdiff_t>(all.Moves.size())));
             EXPECT_TRUE(SameMoves(best.Moves, expected)) << limit;
         }
     }

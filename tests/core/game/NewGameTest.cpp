@@ -46,7 +46,8 @@ TEST_P(NewGameTime, ShowsTheStartOfAGame)
     game.Tick();
     game.Tick();
     if (c.countDown)
-        EXPECT_EQ(game.FormState().TimePanelText, "Time Left: " + std::to_string(SecondsForTimeChoice(c.choice) - 2) + " seconds");
+        EXPECT_EQ(game.FormState().TimePanelText,
+                  "Time Left: " + std::to_string(SecondsForTimeChoice(c.choice) - 2) + " seconds");
     else
         EXPECT_EQ(game.FormState().TimePanelText, "UNLIMITED TIME");
 }

@@ -19,7 +19,10 @@ protected:
         view.Take();
     }
 
-    void Drop(int slot, int col, int row) { ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot; }
+    void Drop(int slot, int col, int row)
+    {
+        ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot;
+    }
 };
 
 TEST_F(Turn, PassWithCardsInTheDeckShowsTheKnockingRules)
@@ -73,7 +76,8 @@ TEST_F(Turn, ThirtySecondsCountDownThenARandomCardIsSwapped)
     }
     EXPECT_EQ(game.Tick(), TOutcome::TimeOut);
     EXPECT_EQ(view.Only("message"),
-              std::vector<std::string>{"message You did not complete a move within the time limit and have swapped a card"});
+              std::vector<std::string>{
+                  "message You did not complete a move within the time limit and have swapped a card"});
     EXPECT_EQ(game.FormState().iScoreLabel, 140);
     EXPECT_EQ(game.FormState().iDeckLabel, 3);
     EXPECT_EQ(game.GameState(), gsPlaying);

@@ -93,8 +93,7 @@ TEST_F(RackDrag, ARefusedBoardDropPutsTheCardBackWithAWhoops)
     EXPECT_EQ(game.DropRackCardOnBoard(1, 10, 10), TOutcome::Refused);
     EXPECT_EQ(game.DropRackCardOnBoard(1, 0, 6), TOutcome::Refused) << "beside the board";
     EXPECT_EQ(game.DropRackCardNowhere(1), TOutcome::Refused);
-    EXPECT_EQ(view.Take(),
-              (std::vector<std::string>{"sound whoops.wav", "sound whoops.wav", "sound whoops.wav"}));
+    EXPECT_EQ(view.Take(), (std::vector<std::string>{"sound whoops.wav", "sound whoops.wav", "sound whoops.wav"}));
     EXPECT_EQ(RackText(game), "8D 4C 5C JK 6C 7C 9C");
     EXPECT_EQ(game.DropRackCardOnBoard(0, 7, 6), TOutcome::NotAvailable);
     EXPECT_EQ(game.DropRackCardOnBoard(8, 7, 6), TOutcome::NotAvailable);
@@ -105,8 +104,8 @@ TEST_F(RackDrag, ACardTwiceInALineShowsItsDialogAndGoesBack)
     game.SetupRack(RackTags("8C 4C 5C JK 6C 7C 9C")); // a second Eight of Clubs, as a test can make one
     view.Take();
     EXPECT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
-    EXPECT_EQ(view.Take(), (std::vector<std::string>{"dialog TCardTwiceForm \"Invalid 'Tarnwick' Hand\"",
-                                                     "sound whoops.wav"}));
+    EXPECT_EQ(view.Take(),
+              (std::vector<std::string>{"dialog TCardTwiceForm \"Invalid 'Tarnwick' Hand\"", "sound whoops.wav"}));
 }
 
 TEST_F(RackDrag, ABoardCardGoesBackToTheRackOrToItsSquare)

@@ -56,21 +56,30 @@ std::vector<TRefusedDrop> RefusedDrops()
         {"a square out of reach", EightInTheMiddle, Rack, Deck, Nothing,
          [](TGame& g) { return g.DropRackCardOnBoard(1, 1, 1); }, TRefusal::SquareNotAllowed},
         {"a square off the line of the move", EightInTheMiddle, Rack, Deck,
-         [](TGame& g, TRecordingView&) { Place(g, 1, 7, 6); },
-         [](TGame& g) { return g.DropRackCardOnBoard(2, 6, 7); }, TRefusal::SquareNotAllowed},
+         [](TGame& g, TRecordingView&) { Place(g, 1, 7, 6); }, [](TGame& g) { return g.DropRackCardOnBoard(2, 6, 7); },
+         TRefusal::SquareNotAllowed},
         {"the same card twice in a line", Rows({{"8D*", 6, 6}}), "8D 4C 5C JK 6C 7C 9C", Deck, Nothing,
          [](TGame& g) { return g.DropRackCardOnBoard(1, 7, 6); }, TRefusal::CardTwice},
         {"a stop end", Rows({{"4C", 4, 6}, {"5D", 5, 6}, {"6H", 6, 6}, {"7S", 7, 6}, {"8C", 8, 6}}),
          "8D 4D 5C JK 6C 7C 9C", Deck, Nothing, [](TGame& g) { return g.DropRackCardOnBoard(1, 9, 6); },
          TRefusal::StopEnd},
-        {"the first card of the game beside the middle", {}, nullptr, nullptr, Nothing,
-         [](TGame& g) { return g.DropRackCardOnBoard(1, 7, 6); }, TRefusal::FirstCardInMiddle},
-        {"a sixth card of the move", {}, nullptr, nullptr,
+        {"the first card of the game beside the middle",
+         {},
+         nullptr,
+         nullptr,
+         Nothing,
+         [](TGame& g) { return g.DropRackCardOnBoard(1, 7, 6); },
+         TRefusal::FirstCardInMiddle},
+        {"a sixth card of the move",
+         {},
+         nullptr,
+         nullptr,
          [](TGame& g, TRecordingView&) {
              for (int row = 6; row <= 10; ++row)
                  Place(g, row - 5, 6, row);
          },
-         [](TGame& g) { return g.DropRackCardOnBoard(6, 7, 6); }, TRefusal::MoveFull},
+         [](TGame& g) { return g.DropRackCardOnBoard(6, 7, 6); },
+         TRefusal::MoveFull},
         {"a Joker the picker found no card for", EightInTheMiddle, Rack, Deck, Nothing,
          [](TGame& g) { return g.DropRackCardOnBoard(4, 7, 6); }, TRefusal::NoJokerCard},
         {"a Joker onto the deck", EightInTheMiddle, Rack, Deck, Nothing,
@@ -104,7 +113,10 @@ std::vector<TRefusedDrop> RefusedDrops()
     };
 }
 
-void PrintTo(const TRefusedDrop& drop, std::ostream* out) { *out << drop.name; }
+void PrintTo(const TRefusedDrop& drop, std::ostream* out)
+{
+    *out << drop.name;
+}
 
 class RefusedDrop : public ::testing::TestWithParam<TRefusedDrop> {};
 

@@ -42,8 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"TwoMarkedInCodeOrder", "x7S 5C x4C KC 2D 9H AH", "AH KC 9H 5C 2D x7S x4C", "2D 5C 9H KC AH x7S x4C"},
         SortCase{"EmptyRack", "-- -- -- -- -- -- --", "-- -- -- -- -- -- --", "-- -- -- -- -- -- --"},
         SortCase{"AllJokers", "JK JK JK JK -- -- --", "JK JK JK JK -- -- --", "JK JK JK JK -- -- --"},
-        SortCase{"AllMarked", "x2S x3C x4C x5C x6C x7C x8C", "x8C x7C x6C x5C x4C x3C x2S", "x8C x7C x6C x5C x4C x3C x2S"},
-        SortCase{"CompactsAroundCardsOnTheBoard", "-- 5C -- 9D -- AS --", "AS 9D 5C -- -- -- --", "5C 9D AS -- -- -- --"}),
+        SortCase{"AllMarked", "x2S x3C x4C x5C x6C x7C x8C", "x8C x7C x6C x5C x4C x3C x2S",
+                 "x8C x7C x6C x5C x4C x3C x2S"},
+        SortCase{"CompactsAroundCardsOnTheBoard", "-- 5C -- 9D -- AS --", "AS 9D 5C -- -- -- --",
+                 "5C 9D AS -- -- -- --"}),
     [](const ::testing::TestParamInfo<SortCase>& p) { return std::string(p.param.name); });
 
 TEST(SortRackAnyTime, WorksWithAMoveOnTheBoardAndWhenIdle)

@@ -118,7 +118,8 @@ TEST(TutorialRecording, DamagedTextIsRefusedWithAReason)
         {"empty file", ""},
         {"not the layout", "garbage\r\n\x01\x02\xff\r\n"},
         {"cut short", whole.substr(0, whole.size() / 2)},
-        {"a card renamed", [&] {
+        {"a card renamed",
+         [&] {
              std::string text = whole;
              text.replace(text.find("Value:"), 6, "Valve:");
              return text;

@@ -152,8 +152,14 @@ std::vector<std::string> List(const TGrid<bool>& grid)
 }
 } // namespace
 
-std::vector<std::string> AllowedList(const TBoard& board) { return List(board.AllowedSlots); }
-std::vector<std::string> StopEndList(const TBoard& board) { return List(board.StopEnds); }
+std::vector<std::string> AllowedList(const TBoard& board)
+{
+    return List(board.AllowedSlots);
+}
+std::vector<std::string> StopEndList(const TBoard& board)
+{
+    return List(board.StopEnds);
+}
 
 std::string TestName(const char* description)
 {

@@ -34,7 +34,11 @@ public:
     std::vector<TSlotPos> covered;
     std::vector<TPlayingCard> changed;
 
-    int PickJokerCard(int, int) override { ++picks; return pickCode; }
+    int PickJokerCard(int, int) override
+    {
+        ++picks;
+        return pickCode;
+    }
     void ShowCardTwice() override { ++cardTwiceShown; }
     void ShowMiddleSquareMessage() override { ++middleSquareShown; }
     void BoardChanged() override { ++repaints; }

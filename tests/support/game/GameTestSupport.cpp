@@ -13,13 +13,25 @@ void TRecordingView::ShowRuleDialog(TRuleDialog dialog, const std::string& capti
     events.push_back(std::string("dialog ") + RuleDialogClassName(dialog) + " \"" + caption + "\"");
 }
 
-void TRecordingView::ShowInformation(const std::string& text) { events.push_back("info " + text); }
+void TRecordingView::ShowInformation(const std::string& text)
+{
+    events.push_back("info " + text);
+}
 
-void TRecordingView::PlaySound(const std::string& fileName) { events.push_back("sound " + fileName); }
+void TRecordingView::PlaySound(const std::string& fileName)
+{
+    events.push_back("sound " + fileName);
+}
 
-void TRecordingView::Beep() { events.push_back("beep"); }
+void TRecordingView::Beep()
+{
+    events.push_back("beep");
+}
 
-void TRecordingView::MessageAdded(int /*player*/, const std::string& line) { events.push_back("message" + line); }
+void TRecordingView::MessageAdded(int /*player*/, const std::string& line)
+{
+    events.push_back("message" + line);
+}
 
 int TRecordingView::PickJokerCard(int col, int row)
 {

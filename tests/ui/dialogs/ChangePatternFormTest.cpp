@@ -2,9 +2,9 @@
 // its number, Cancel and Escape answer none; every picture is its own and
 // follows the look it is named for.
 
+#include "dialogs/ChangePatternForm.h"
 #include "CardArt.h"
 #include "DeckPatterns.h"
-#include "dialogs/ChangePatternForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -71,7 +71,7 @@ void ChangePatternFormTest::laid_out_in_two_rows_beside_the_note()
     QCOMPARE(group->geometry(), QRect(0, 0, 265, 129));
     QCOMPARE(group->title(), QStringLiteral(" Select the Pattern for the Deck "));
 
-    const QPoint panels[] = {{8, 16}, {59, 16}, {110, 16}, {161, 16}, {8, 72},
+    const QPoint panels[] = {{8, 16},  {59, 16},  {110, 16}, {161, 16}, {8, 72},
                              {59, 72}, {110, 72}, {161, 72}, {211, 16}, {211, 72}};
     for (int n = 1; n <= 10; ++n) {
         QLabel* image = form.Image(n);
@@ -160,14 +160,14 @@ void ChangePatternFormTest::pictures_follow_their_descriptions()
 
     // Corners outside the monogram's oval show the gradient.
     QVERIFY(warm(Pixel(picture(1), 2, 2)) && Pixel(picture(1), 2, 2).green() > 100);   // orange ...
-    QVERIFY(cool(Pixel(picture(1), 44, 49)));                                           // ... to purple
-    QVERIFY(Pixel(picture(2), 2, 2).green() > Pixel(picture(2), 2, 2).red());            // dark green ...
-    QVERIFY(warm(Pixel(picture(2), 44, 49)));                                           // ... to red
-    QVERIFY(cool(Pixel(picture(5), 22, 3)));                                            // sky above ...
-    QVERIFY(warm(Pixel(picture(5), 22, 49)));                                           // ... sand below
-    QVERIFY(Pixel(picture(6), 2, 2).blue() > Pixel(picture(6), 2, 2).green());           // purple ...
-    QVERIFY(Pixel(picture(6), 44, 49).green() > Pixel(picture(6), 44, 49).blue());       // ... to green
-    QVERIFY(Pixel(picture(7), 2, 2).green() > 200 && warm(Pixel(picture(7), 44, 49)));  // yellow to orange
+    QVERIFY(cool(Pixel(picture(1), 44, 49)));                                          // ... to purple
+    QVERIFY(Pixel(picture(2), 2, 2).green() > Pixel(picture(2), 2, 2).red());          // dark green ...
+    QVERIFY(warm(Pixel(picture(2), 44, 49)));                                          // ... to red
+    QVERIFY(cool(Pixel(picture(5), 22, 3)));                                           // sky above ...
+    QVERIFY(warm(Pixel(picture(5), 22, 49)));                                          // ... sand below
+    QVERIFY(Pixel(picture(6), 2, 2).blue() > Pixel(picture(6), 2, 2).green());         // purple ...
+    QVERIFY(Pixel(picture(6), 44, 49).green() > Pixel(picture(6), 44, 49).blue());     // ... to green
+    QVERIFY(Pixel(picture(7), 2, 2).green() > 200 && warm(Pixel(picture(7), 44, 49))); // yellow to orange
 
     // The portrait is sepia through and through: no pixel is bluer than it is red.
     const QImage portrait = picture(9);

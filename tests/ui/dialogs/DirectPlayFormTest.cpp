@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace tarnwick;
@@ -183,12 +183,18 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("key");
-        QTest::newRow("unlimited") << "TimeOption0" << "&Unlimited Time" << int(Qt::Key_U);
-        QTest::newRow("social") << "TimeOption1" << "S&ocial  ( 2 minutes per move )" << int(Qt::Key_O);
-        QTest::newRow("competitive") << "TimeOption2" << "Co&mpetitive  ( 1 minute per move )" << int(Qt::Key_M);
-        QTest::newRow("expert") << "TimeOption3" << "&Expert  ( 30 seconds per move )" << int(Qt::Key_E);
-        QTest::newRow("low") << "LowScoreOpt" << "&Low Scoring Game" << int(Qt::Key_L);
-        QTest::newRow("high") << "HighScoreOpt" << "&High Scoring Game" << int(Qt::Key_H);
+        QTest::newRow("unlimited") << "TimeOption0"
+                                   << "&Unlimited Time" << int(Qt::Key_U);
+        QTest::newRow("social") << "TimeOption1"
+                                << "S&ocial  ( 2 minutes per move )" << int(Qt::Key_O);
+        QTest::newRow("competitive") << "TimeOption2"
+                                     << "Co&mpetitive  ( 1 minute per move )" << int(Qt::Key_M);
+        QTest::newRow("expert") << "TimeOption3"
+                                << "&Expert  ( 30 seconds per move )" << int(Qt::Key_E);
+        QTest::newRow("low") << "LowScoreOpt"
+                             << "&Low Scoring Game" << int(Qt::Key_L);
+        QTest::newRow("high") << "HighScoreOpt"
+                              << "&High Scoring Game" << int(Qt::Key_H);
     }
 
     void accelerators_of_every_caption()
@@ -274,8 +280,7 @@ private slots:
         QTest::addColumn<QString>("suffix");
         QTest::newRow("unlimited high") << 0 << true << " Unlimited Time  [HIGH SCORING GAME]";
         QTest::newRow("social high") << 1 << true << " Social game ( 2 minutes per move )  [HIGH SCORING GAME]";
-        QTest::newRow("competitive low") << 2 << false
-                                         << " Competitive game ( 1 minute per move )  [LOW SCORING GAME]";
+        QTest::newRow("competitive low") << 2 << false << " Competitive game ( 1 minute per move )  [LOW SCORING GAME]";
         QTest::newRow("expert low") << 3 << false << " Expert game ( 30 seconds per move )  [LOW SCORING GAME]";
         QTest::newRow("no time option") << -1 << false << "  [LOW SCORING GAME]";
     }
@@ -300,8 +305,10 @@ private slots:
         QCOMPARE(form_->CancelBtn()->geometry(), QRect(312, 128, 113, 49));
         QCOMPARE(form_->Memo1()->geometry(), QRect(8, 183, 417, 354));
         for (QRadioButton* radio : form_->findChildren<QRadioButton*>())
-            QVERIFY2(radio->sizeHint().width() <= radio->width(),
-                     qPrintable(QStringLiteral("%1: %2 > %3").arg(radio->text()).arg(radio->sizeHint().width()).arg(radio->width())));
+            QVERIFY2(radio->sizeHint().width() <= radio->width(), qPrintable(QStringLiteral("%1: %2 > %3")
+                                                                                 .arg(radio->text())
+                                                                                 .arg(radio->sizeHint().width())
+                                                                                 .arg(radio->width())));
         for (QPushButton* button : {form_->BitBtn1(), form_->CancelBtn()})
             QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
         // The widest name fits its field.

@@ -2,6 +2,7 @@
 // tick by tick in both scoring kinds, the replay of the run's snapshots, Escape,
 // and the screenshot read back from the JPEG file against the painted board.
 
+#include "dialogs/EndOfGameForm.h"
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "BoardWidget.h"
@@ -9,7 +10,6 @@
 #include "GameResults.h"
 #include "JpegReadBack.h"
 #include "ModalCloser.h"
-#include "dialogs/EndOfGameForm.h"
 #include "game/GameTestSupport.h"
 
 #include <QElapsedTimer>
@@ -82,7 +82,10 @@ const TArt& Art()
     return art;
 }
 
-QString Points(int score) { return QString::number(score) + QStringLiteral(" Points"); }
+QString Points(int score)
+{
+    return QString::number(score) + QStringLiteral(" Points");
+}
 
 } // namespace
 
@@ -153,8 +156,9 @@ void EndOfGameFormTest::charges_and_counts_down_tick_by_tick_data()
 
     QTest::newRow("nothing held") << true << "-- -- -- -- -- -- --" << 0 << 500 << "";
     QTest::newRow("one card, high") << true << "4C -- -- -- -- -- --" << 1 << 500 << "";
-    QTest::newRow("one Joker, low") << false << "JK -- -- -- -- -- --" << 1 << 550
-                                    << "You have received a penalty of 50 points for having a Joker at the end of the game";
+    QTest::newRow("one Joker, low")
+        << false << "JK -- -- -- -- -- --" << 1 << 550
+        << "You have received a penalty of 50 points for having a Joker at the end of the game";
     QTest::newRow("two Jokers and a card, high")
         << true << "JK JK 4C -- -- -- --" << 3 << 400
         << "You have received a penalty of 100 points for having 2 Jokers at the end of the game";

@@ -77,7 +77,10 @@ private slots:
             auto check = [&](const char* when) {
                 const int label = Label("Player1CardsLeftLbl").toInt();
                 if (label != RackCardsShown())
-                    disagreements << QStringLiteral("%1: label %2, rack %3").arg(QLatin1String(when)).arg(label).arg(RackCardsShown());
+                    disagreements << QStringLiteral("%1: label %2, rack %3")
+                                         .arg(QLatin1String(when))
+                                         .arg(label)
+                                         .arg(RackCardsShown());
             };
             check("opened");
             while (!form->OKBtn()->isEnabled()) {

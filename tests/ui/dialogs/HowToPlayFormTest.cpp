@@ -3,11 +3,11 @@
 // active, and a missing or damaged recording shown as the empty board with a
 // message instead of a crash.
 
+#include "dialogs/HowToPlayForm.h"
 #include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "RecordedGame.h"
-#include "dialogs/HowToPlayForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +102,8 @@ void HowToPlayFormTest::laid_out_with_the_quick_rules_fitting()
     QCOMPARE(THowToPlayForm::QuickRules().size(), 27);
     const QSize view = form.Memo1()->viewport()->size();
     QTextDocument* text = form.Memo1()->document();
-    QVERIFY2(text->idealWidth() <= view.width(), qPrintable(QStringLiteral("%1 > %2").arg(text->idealWidth()).arg(view.width())));
+    QVERIFY2(text->idealWidth() <= view.width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(text->idealWidth()).arg(view.width())));
     QVERIFY2(text->size().height() <= view.height(),
              qPrintable(QStringLiteral("%1 > %2").arg(text->size().height()).arg(view.height())));
 

@@ -2,8 +2,8 @@
 // card image list they were last drawn from (read back from the painted
 // dialog), the marks, text that fits, and the ways out.
 
-#include "CardArt.h"
 #include "RuleForms.h"
+#include "CardArt.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -114,7 +114,8 @@ private slots:
                                       << "Invalid 'Tarnwick' Hand";
         QTest::newRow("does not connect") << int(TRuleDialog::HandMustConnect) << "THandMustConnectForm"
                                           << "The card hand you placed does not connect";
-        QTest::newRow("card twice") << int(TRuleDialog::CardTwice) << "TCardTwiceForm" << "Invalid 'Tarnwick' Hand";
+        QTest::newRow("card twice") << int(TRuleDialog::CardTwice) << "TCardTwiceForm"
+                                    << "Invalid 'Tarnwick' Hand";
         QTest::newRow("knocking") << int(TRuleDialog::KnockingRules) << "TKnockingRulesForm"
                                   << "Tarnwick Knocking rules";
     }
@@ -213,8 +214,7 @@ private slots:
         QTest::newRow("the second Eight of Clubs highlighted, not a Joker")
             << int(TRuleDialog::CardTwice) << "Example of an invalid hand" << QList<int>{24, 81, 25, 33, 32};
         QTest::newRow("straight over a bad pair of sevens and sixes")
-            << int(TRuleDialog::InvalidHand) << "Example of an invalid hand"
-            << QList<int>{24, 30, 31, 35, 34, 36, 41};
+            << int(TRuleDialog::InvalidHand) << "Example of an invalid hand" << QList<int>{24, 30, 31, 35, 34, 36, 41};
         QTest::newRow("a pair of Jacks away from the rest")
             << int(TRuleDialog::HandMustConnect) << "Example of an invalid hand"
             << QList<int>{24, 30, 31, 35, 36, 14, 12, 41};
@@ -336,9 +336,9 @@ private slots:
     // parent, cards, marks and the button lying over each other.
     void everything_fits_and_nothing_overlaps()
     {
-        for (const TRuleDialog dialog : {TRuleDialog::NoValidHands, TRuleDialog::InvalidHand,
-                                         TRuleDialog::HandMustConnect, TRuleDialog::CardTwice,
-                                         TRuleDialog::KnockingRules}) {
+        for (const TRuleDialog dialog :
+             {TRuleDialog::NoValidHands, TRuleDialog::InvalidHand, TRuleDialog::HandMustConnect, TRuleDialog::CardTwice,
+              TRuleDialog::KnockingRules}) {
             TRuleForm* form = forms_->Form(dialog);
             const QByteArray name = form->objectName().toLatin1();
             for (const QGroupBox* box : form->findChildren<QGroupBox*>()) {

@@ -33,9 +33,8 @@ int main(int argc, char** argv)
     art.BuildCardFaceImages(cards, 496, 529);
     TRuleForms forms(nullptr);
     forms.DrawRuleExamples(cards);
-    for (const TRuleDialog dialog : {TRuleDialog::NoValidHands, TRuleDialog::InvalidHand,
-                                     TRuleDialog::HandMustConnect, TRuleDialog::CardTwice,
-                                     TRuleDialog::KnockingRules}) {
+    for (const TRuleDialog dialog : {TRuleDialog::NoValidHands, TRuleDialog::InvalidHand, TRuleDialog::HandMustConnect,
+                                     TRuleDialog::CardTwice, TRuleDialog::KnockingRules}) {
         TRuleForm* form = forms.Form(dialog);
         const QString file = out.filePath(QString::fromLatin1(RuleDialogClassName(dialog)) + QStringLiteral(".png"));
         if (!form->grab().save(file)) {

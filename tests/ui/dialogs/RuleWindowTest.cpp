@@ -60,12 +60,18 @@ private slots:
         QTest::addColumn<QString>("move");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("connects but forms no hand")
-            << "8C 6 6" << "9D 7 6" << "TNoValidHandsForm" << "No valid hands were placed";
-        QTest::newRow("a pair away from every card")
-            << "8C 6 6" << "9D 6 8 9H 6 9" << "THandMustConnectForm" << "The card hand you placed does not connect";
-        QTest::newRow("one line a hand, the other not")
-            << "8C 6 6 5H 7 5" << "8D 7 6" << "TInvalidHandForm" << "Invalid 'Tarnwick' Hand";
+        QTest::newRow("connects but forms no hand") << "8C 6 6"
+                                                    << "9D 7 6"
+                                                    << "TNoValidHandsForm"
+                                                    << "No valid hands were placed";
+        QTest::newRow("a pair away from every card") << "8C 6 6"
+                                                     << "9D 6 8 9H 6 9"
+                                                     << "THandMustConnectForm"
+                                                     << "The card hand you placed does not connect";
+        QTest::newRow("one line a hand, the other not") << "8C 6 6 5H 7 5"
+                                                        << "8D 7 6"
+                                                        << "TInvalidHandForm"
+                                                        << "Invalid 'Tarnwick' Hand";
     }
 
     void a_rejected_move_opens_its_dialog()
@@ -90,7 +96,8 @@ private slots:
             // The rack slot holding the card, 1 ... 7: the rack reads as two-letter tokens.
             const std::size_t at = RackText(game).find(placed[i].toStdString());
             QVERIFY(at != std::string::npos);
-            QCOMPARE(game.DropRackCardOnBoard(static_cast<int>(at / 3) + 1, placed[i + 1].toInt(), placed[i + 2].toInt()),
+            QCOMPARE(game.DropRackCardOnBoard(static_cast<int>(at / 3) + 1, placed[i + 1].toInt(),
+                                              placed[i + 2].toInt()),
                      TOutcome::Placed);
         }
         window_->UpdateFormState();

@@ -2,10 +2,10 @@
 // the numbered-deal dialog refuses what is no deal number and says why; the
 // command line reads its options.
 
+#include "dialogs/StatisticsForm.h"
 #include "CommandLine.h"
 #include "ModalCloser.h"
 #include "dialogs/DealNumberForm.h"
-#include "dialogs/StatisticsForm.h"
 
 #include <QApplication>
 #include <QLabel>

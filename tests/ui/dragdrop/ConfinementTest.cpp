@@ -30,11 +30,16 @@ private slots:
         QTest::addColumn<QString>("drag");
         QTest::addColumn<QString>("area");
         QTest::addColumn<bool>("shrunk");
-        QTest::newRow("rack card, nothing marked: the whole window") << "rack" << "Form1" << true;
-        QTest::newRow("rack card, a card marked: rack, deck and buttons") << "rack marked" << "ChangeCardPanel" << true;
-        QTest::newRow("provisional Joker: the rack only") << "provisional" << "CardPanel" << true;
-        QTest::newRow("board card: the whole window") << "board" << "Form1" << false;
-        QTest::newRow("deck back: rack, deck and buttons") << "deck" << "ChangeCardPanel" << true;
+        QTest::newRow("rack card, nothing marked: the whole window") << "rack"
+                                                                     << "Form1" << true;
+        QTest::newRow("rack card, a card marked: rack, deck and buttons") << "rack marked"
+                                                                          << "ChangeCardPanel" << true;
+        QTest::newRow("provisional Joker: the rack only") << "provisional"
+                                                          << "CardPanel" << true;
+        QTest::newRow("board card: the whole window") << "board"
+                                                      << "Form1" << false;
+        QTest::newRow("deck back: rack, deck and buttons") << "deck"
+                                                           << "ChangeCardPanel" << true;
     }
 
     void each_drag_has_its_pointer_rectangle()
@@ -67,7 +72,8 @@ private slots:
         QVERIFY(f.Overlay().IsActive());
         QVERIFY(f.Drag().Confinement()->IsActive());
 
-        const QRect whole = TDragController::ScreenRect(area == QLatin1String("Form1") ? f.W : f.Named(area.toLatin1()));
+        const QRect whole = TDragController::ScreenRect(area == QLatin1String("Form1") ? f.W
+                                                                                       : f.Named(area.toLatin1()));
         const QRect expected = shrunk ? ShrinkForPicture(whole, hot, f.Picture()) : whole;
         QCOMPARE(f.Overlay().PointerRect(), expected);
         QCOMPARE(f.Drag().Confinement()->Rect(), expected);

@@ -31,14 +31,26 @@ using namespace tarnwick;
 
 // "7C" is the Seven of Clubs, "TD" the Ten of Diamonds, "JK" a Joker, "--" an
 // empty slot; a typo throws.
-inline int Code(const char* name) { return test::RackTag(name); }
+inline int Code(const char* name)
+{
+    return test::RackTag(name);
+}
 
-inline TPlayingCard Card(const char* name) { return test::Card(name); }
+inline TPlayingCard Card(const char* name)
+{
+    return test::Card(name);
+}
 
-inline int Marked(const char* name) { return Code(name) - SwapMarkOffset; }
+inline int Marked(const char* name)
+{
+    return Code(name) - SwapMarkOffset;
+}
 
 // The grab point used unless a test says otherwise, in the card picture's coordinates.
-inline QPoint DefaultGrab() { return {10, 12}; }
+inline QPoint DefaultGrab()
+{
+    return {10, 12};
+}
 
 class TDragDropFixture {
 public:

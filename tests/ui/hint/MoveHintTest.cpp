@@ -130,8 +130,8 @@ private:
 
     TFoundMove BestMove() const
     {
-        const TMoveAnalysis analysis =
-            SearchMoves(f.Game().Board(), f.Game().playerCardImages(), f.Game().HighScoringGame(), 1);
+        const TMoveAnalysis analysis = SearchMoves(f.Game().Board(), f.Game().playerCardImages(),
+                                                   f.Game().HighScoringGame(), 1);
         return analysis.Moves.empty() ? TFoundMove{} : analysis.Moves.front();
     }
 
@@ -271,7 +271,8 @@ private slots:
         AskAndWait();
         const TGhostMove ghost = f.Board()->GhostMove();
         QVERIFY(!ghost.Cards.empty());
-        const auto joker = std::find_if(ghost.Cards.begin(), ghost.Cards.end(), [](const TGhostCard& c) { return c.bJoker; });
+        const auto joker = std::find_if(ghost.Cards.begin(), ghost.Cards.end(),
+                                        [](const TGhostCard& c) { return c.bJoker; });
         QVERIFY2(joker != ghost.Cards.end(), "the best move here uses the Joker");
         QVERIFY(joker->Code >= 0 && joker->Code <= 51);
 

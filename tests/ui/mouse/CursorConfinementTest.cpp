@@ -91,11 +91,9 @@ void CursorConfinementTest::clampToRect_data()
     QTest::newRow("above it keeps the column") << QPoint(550, -40) << rack << QPoint(550, 275);
     QTest::newRow("beyond the bottom right goes to the corner") << QPoint(900, 900) << rack << QPoint(607, 324);
     QTest::newRow("above and left goes to the top-left corner") << QPoint(-5, -5) << rack << QPoint(508, 275);
-    QTest::newRow("a one-pixel rectangle takes every point")
-        << QPoint(3, 900) << QRect(20, 30, 1, 1) << QPoint(20, 30);
+    QTest::newRow("a one-pixel rectangle takes every point") << QPoint(3, 900) << QRect(20, 30, 1, 1) << QPoint(20, 30);
     QTest::newRow("an empty rectangle confines nothing") << QPoint(900, -7) << QRect() << QPoint(900, -7);
-    QTest::newRow("a zero-width rectangle confines nothing")
-        << QPoint(1, 2) << QRect(10, 10, 0, 40) << QPoint(1, 2);
+    QTest::newRow("a zero-width rectangle confines nothing") << QPoint(1, 2) << QRect(10, 10, 0, 40) << QPoint(1, 2);
 }
 
 void CursorConfinementTest::clampToRect()
@@ -118,8 +116,7 @@ void CursorConfinementTest::shrinkForPicture_data()
     const QSize card(43, 46);
     // The rack panel of the main window, 273 x 62, at its place on a screen.
     const QRect rack(608, 330, 273, 62);
-    QTest::newRow("rack, grabbed at the top-left corner")
-        << rack << QPoint(0, 0) << card << QRect(608, 330, 231, 17);
+    QTest::newRow("rack, grabbed at the top-left corner") << rack << QPoint(0, 0) << card << QRect(608, 330, 231, 17);
     QTest::newRow("rack, grabbed in the middle of the card")
         << rack << QPoint(21, 23) << card << QRect(629, 353, 231, 17);
     QTest::newRow("rack, grabbed at the bottom-right pixel")

@@ -2,8 +2,8 @@
 // picture at the grab point, stays inside the pointer's rectangle, and drives
 // the pointer confinement it is given.
 
-#include "CursorConfinement.h"
 #include "DragOverlay.h"
+#include "CursorConfinement.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 // the pointer held inside the grid, and that only a click on an allowed card
 // closes it.
 
+#include "dialogs/PickCardForm.h"
 #include "CursorConfinement.h"
 #include "ImageList.h"
-#include "dialogs/PickCardForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -211,9 +211,10 @@ void PickCardFormTest::bandCarriesTheTwoLabels_data()
     QTest::addColumn<int>("pixelSize");
     QTest::newRow("caption") << QStringLiteral("CaptionLabel") << QStringLiteral("Pick a card to replace the Joker")
                              << 19;
-    QTest::newRow("advice")
-        << QStringLiteral("AdviceLabel")
-        << QStringLiteral("You must pick a card that does not appear in the hand you are about to place") << 15;
+    QTest::newRow("advice") << QStringLiteral("AdviceLabel")
+                            << QStringLiteral(
+                                   "You must pick a card that does not appear in the hand you are about to place")
+                            << 15;
 }
 
 void PickCardFormTest::bandCarriesTheTwoLabels()
@@ -397,8 +398,8 @@ void PickCardFormTest::highlightShowsOnlyOverAllowedCards()
     QCOMPARE(form_->Image2()->isVisible(), shown);
     QCOMPARE(form_->HighlightedCode(), shown ? TPickCardForm::CellCode(col, row) : -1);
     if (shown)
-        QCOMPARE(form_->Image2()->geometry(), QRect(form_->Image1()->pos() + form_->CellRect(col, row).topLeft(),
-                                                    QSize(W, H)));
+        QCOMPARE(form_->Image2()->geometry(),
+                 QRect(form_->Image1()->pos() + form_->CellRect(col, row).topLeft(), QSize(W, H)));
 }
 
 void PickCardFormTest::highlightIsDrawnOverItsCard()

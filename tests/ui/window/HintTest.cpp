@@ -28,13 +28,13 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("shortPart");
         QTest::addColumn<QString>("longPart");
-        QTest::newRow("both parts") << QStringLiteral("Sort Cards|Click here to sort")
-                                    << QStringLiteral("Sort Cards") << QStringLiteral("Click here to sort");
+        QTest::newRow("both parts") << QStringLiteral("Sort Cards|Click here to sort") << QStringLiteral("Sort Cards")
+                                    << QStringLiteral("Click here to sort");
         QTest::newRow("long part only") << QStringLiteral("|Undo the current move") << QString()
                                         << QStringLiteral("Undo the current move");
-        QTest::newRow("no bar: the whole hint is both") << QStringLiteral("Click here to proceed")
-                                                        << QStringLiteral("Click here to proceed")
-                                                        << QStringLiteral("Click here to proceed");
+        QTest::newRow("no bar: the whole hint is both")
+            << QStringLiteral("Click here to proceed") << QStringLiteral("Click here to proceed")
+            << QStringLiteral("Click here to proceed");
         QTest::newRow("second bar belongs to the long part")
             << QStringLiteral("a|b|c") << QStringLiteral("a") << QStringLiteral("b|c");
         QTest::newRow("empty") << QString() << QString() << QString();

@@ -125,24 +125,28 @@ private:
         const TMoveAnalysis analysis = Game().Analyse(1, false);
         if (!analysis.Moves.empty()) {
             for (const TMoveCard& card : analysis.Moves.front().Cards) {
-                steps_.push_back({QStringLiteral("card from slot %1 to %2,%3").arg(card.Slot).arg(card.Col).arg(card.Row),
-                                  [this, card] {
-                                      iPickTarget_ = card.Pick;
-                                      iExpectedTag_ = Game().RackTag(card.Slot);
-                                      QStringList keys = ToSquare(card.Col, card.Row);
-                                      keys << ToCard(card.Slot, true) << QStringLiteral("space");
-                                      return keys;
-                                  },
-                                  [this, card] {
-                                      const TBoard& board = Game().Board();
-                                      if (!board.Occupied(card.Col, card.Row) || board.NotInMove(card.Col, card.Row))
-                                          return false;
-                                      const int code = CardToCode(board.Cards[card.Col][card.Row]);
-                                      if (card.Pick < 0 && code != iExpectedTag_)
-                                          Fail(QStringLiteral("card %1 on %2,%3 instead of %4")
-                                                   .arg(code).arg(card.Col).arg(card.Row).arg(iExpectedTag_));
-                                      return true;
-                                  }});
+                steps_.push_back(
+                    {QStringLiteral("card from slot %1 to %2,%3").arg(card.Slot).arg(card.Col).arg(card.Row),
+                     [this, card] {
+                         iPickTarget_ = card.Pick;
+                         iExpectedTag_ = Game().RackTag(card.Slot);
+                         QStringList keys = ToSquare(card.Col, card.Row);
+                         keys << ToCard(card.Slot, true) << QStringLiteral("space");
+                         return keys;
+                     },
+                     [this, card] {
+                         const TBoard& board = Game().Board();
+                         if (!board.Occupied(card.Col, card.Row) || board.NotInMove(card.Col, card.Row))
+                             return false;
+                         const int code = CardToCode(board.Cards[card.Col][card.Row]);
+                         if (card.Pick < 0 && code != iExpectedTag_)
+                             Fail(QStringLiteral("card %1 on %2,%3 instead of %4")
+                                      .arg(code)
+                                      .arg(card.Col)
+                                      .arg(card.Row)
+                                      .arg(iExpectedTag_));
+                         return true;
+                     }});
             }
             steps_.push_back({QStringLiteral("OK"), [] { return QStringList{QStringLiteral("alt+o")}; },
                               [this] {
@@ -309,9 +313,9 @@ private:
             return;
         bShotTaken_ = true;
         QCoreApplication::processEvents();
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                      QDir(QString::fromLocal8Bit(dir)).filePath(
-                                                          QStringLiteral("keyboard-focus.png"))});
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"),
+                           QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("keyboard-focus.png"))});
     }
 
 private slots:

@@ -7,8 +7,8 @@
 
 #include "HintRouter.h"
 #include "KeyboardPlay.h"
-#include "SoundSetting.h"
 #include "Sound.h"
+#include "SoundSetting.h"
 #include "StatusBarPanels.h"
 
 #include <QAction>

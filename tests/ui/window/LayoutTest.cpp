@@ -203,9 +203,11 @@ private slots:
         QTest::newRow("Game") << QStringLiteral("&Game")
                               << QStringList{QStringLiteral("&Start a New Game"),
                                              QStringLiteral("Play a &Numbered Deal..."),
-                                             QStringLiteral("&Change Deck Pattern..."), QStringLiteral("&Hint"),
+                                             QStringLiteral("&Change Deck Pattern..."),
+                                             QStringLiteral("&Hint"),
                                              QStringLiteral("S&tatistics..."),
-                                             QStringLiteral("So&und"), QString(),
+                                             QStringLiteral("So&und"),
+                                             QString(),
                                              QStringLiteral("E&xit...")};
         QTest::newRow("Help") << QStringLiteral("&Help")
                               << QStringList{QStringLiteral("Show All &Valid Card Combinations..."),

@@ -57,7 +57,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        QCOMPARE(window.size(), QSize(TMainWindow::ClientWidth, TMainWindow::ClientHeight + window.menuBar()->height()));
+        QCOMPARE(window.size(),
+                 QSize(TMainWindow::ClientWidth, TMainWindow::ClientHeight + window.menuBar()->height()));
         // The offscreen screen draws a frame around windows: the frame is centred.
         const QSize size = window.frameGeometry().size();
         const QPoint expected = topLeft ? area.topLeft()

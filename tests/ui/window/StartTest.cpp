@@ -46,7 +46,8 @@ private slots:
     void warning_text_is_two_lines()
     {
         QCOMPARE(TScreenCheck::WarningText(),
-                 QStringLiteral("You must be running in at least 800x600 16 bit graphics mode.\r\nDo you wish to continue?"));
+                 QStringLiteral(
+                     "You must be running in at least 800x600 16 bit graphics mode.\r\nDo you wish to continue?"));
     }
 
     void warning_answer_decides_whether_to_go_on_data()

@@ -50,10 +50,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        window_ = new TMainWindow(42);
-    }
+    void init() { window_ = new TMainWindow(42); }
 
     void cleanup()
     {

@@ -14,8 +14,8 @@
 #include "dialogs/StatisticsForm.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -79,8 +79,7 @@ private:
     static std::vector<int> EngineRack(std::uint64_t deal, bool high = true, int time = 0)
     {
         TEngine engine;
-        const std::string command =
-            "new " + std::to_string(deal) + (high ? " high " : " low ") + std::to_string(time);
+        const std::string command = "new " + std::to_string(deal) + (high ? " high " : " low ") + std::to_string(time);
         const nlohmann::json reply = nlohmann::json::parse(engine.Execute(command).value_or("{}"));
         std::vector<int> rack;
         for (const auto& tag : reply.at("state").at("rack"))

@@ -135,7 +135,8 @@ private slots:
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
         QVERIFY2(lines.join(QLatin1Char('|')).contains(QStringLiteral("within the time limit and have passed")),
                  qPrintable(lines.join(QLatin1Char('|'))));
-        QVERIFY2(!lines.join(QLatin1Char('|')).contains(QStringLiteral("swapped")), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(!lines.join(QLatin1Char('|')).contains(QStringLiteral("swapped")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
         QCOMPARE(lowestSecondsShown_, 0);
     }
 
