@@ -14,62 +14,7 @@ set -euo pipefail
 GAME=$1
 SHOTS=${2:-}
 WORK=$(mktemp -d)
-export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/runtime
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8
-
-XVFB_PID=""
-GAME_PID=""
-cleanup() {
-  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; wait "$GAME_PID" 2>/dev/null || true; fi
-  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-exec 5<> <(:)
-# A busy machine may hold a key longer than the repeat delay: the server repeats after five seconds only.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset -ardelay 5000 >/dev/null 2>&1 &
-XVFB_PID=$!
-read -r -t 20 DISPLAY_NUM <&5 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$DISPLAY_NUM
-
-fail() {
-  echo "FAIL: $*"
-  if [ -n "$SHOTS" ]; then import -window root "$SHOTS/keyboard-failure.png" 2>/dev/null || true; fi
-  xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/  window: /' || true
-  exit 1
-}
-
-shot() {
-  if [ -n "$SHOTS" ]; then import -window root "$SHOTS/$1.png"; fi
-}
-
-wait_window_re() {
-  local pattern=$1 id=""
-  for _ in $(seq 1 150); do
-    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -1 || true)
-    if [ -n "$id" ]; then
-      xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-      sleep 0.3
-      echo "$id"
-      return 0
-    fi
-    sleep 0.2
-  done
-  fail "no window matching \"$pattern\""
-}
-
-wait_gone() {
-  local id=$1
-  for _ in $(seq 1 100); do
-    xdotool getwindowname "$id" >/dev/null 2>&1 || return 0
-    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 0
-    sleep 0.2
-  done
-  fail "window $id did not close"
-}
+. "$(dirname "$0")/x11-session.sh"
 
 ini_has() {
   grep -qxF "$1" "$XDG_CONFIG_HOME/Tarnwick.ini" 2>/dev/null
