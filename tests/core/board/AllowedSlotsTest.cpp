@@ -8,37 +8,41 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::vector<std::string> Squares(std::initializer_list<std::pair<int, int>> squares)
+// "col,row" for each square, in the order AllowedList gives them: row by row.
+std::vector<std::string> SquareTexts(std::vector<std::pair<int, int>> squares)
 {
-    std::vector<std::pair<int, int>> sorted(squares);
-    std::sort(sorted.begin(), sorted.end(),
+    std::sort(squares.begin(), squares.end(),
               [](auto a, auto b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
     std::vector<std::string> out;
-    for (auto [c, r] : sorted)
+    for (auto [c, r] : squares)
         out.push_back(std::to_string(c) + "," + std::to_string(r));
     return out;
+}
+
+std::vector<std::string> Squares(std::initializer_list<std::pair<int, int>> squares)
+{
+    return SquareTexts(squares);
+}
+
+// The middle row and column, but for the middle square and the printed Jokers
+// at their ends: where the board lets a card go beside one on the middle square.
+std::vector<std::string> MiddleCross()
+{
+    std::vector<std::pair<int, int>> squares;
+    for (int i = 2; i <= 10; ++i) {
+        if (i != 6) {
+            squares.emplace_back(i, 6);
+            squares.emplace_back(6, i);
+        }
+    }
+    return SquareTexts(squares);
 }
 
 TEST(AllowedSlots, FirstCardOfTheGameOpensTheMiddleRowAndColumnShortOfTheJokers)
 {
     TBoard board;
     Play(board, {{"8C", 6, 6}});
-    EXPECT_EQ(AllowedList(board), Squares({{6, 2},
-                                           {6, 3},
-                                           {6, 4},
-                                           {6, 5},
-                                           {2, 6},
-                                           {3, 6},
-                                           {4, 6},
-                                           {5, 6},
-                                           {7, 6},
-                                           {8, 6},
-                                           {9, 6},
-                                           {10, 6},
-                                           {6, 7},
-                                           {6, 8},
-                                           {6, 9},
-                                           {6, 10}}));
+    EXPECT_EQ(AllowedList(board), MiddleCross());
 }
 
 TEST(AllowedSlots, SecondCardOfTheFirstMoveFixesTheLine)
@@ -52,22 +56,7 @@ TEST(AllowedSlots, ALaterMoveStartsWithinReachOfTheCardsOnTheBoard)
 {
     TBoard board;
     LoadCards(board, {{"8C", 6, 6}});
-    EXPECT_EQ(AllowedList(board), Squares({{6, 2},
-                                           {6, 3},
-                                           {6, 4},
-                                           {6, 5},
-                                           {2, 6},
-                                           {3, 6},
-                                           {4, 6},
-                                           {5, 6},
-                                           {7, 6},
-                                           {8, 6},
-                                           {9, 6},
-                                           {10, 6},
-                                           {6, 7},
-                                           {6, 8},
-                                           {6, 9},
-                                           {6, 10}}));
+    EXPECT_EQ(AllowedList(board), MiddleCross());
 }
 
 TEST(AllowedSlots, ACardBesideAnEarlierCardMayGrowAlongTheRowOrAcrossIt)
