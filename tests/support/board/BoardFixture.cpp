@@ -9,30 +9,39 @@
 
 namespace tarnwick::test {
 
-void LoadBoard(TBoard& board, const std::vector<std::string>& rows)
+void ForEachRowSquare(const std::vector<std::string>& rows, const std::function<void(const TRowSquare&)>& square)
 {
-    board.ResetBoard();
-    if (rows.size() != 11)
+    if (rows.size() != BoardSize)
         throw std::invalid_argument("a board has 11 rows");
-    bool any = false;
-    for (int row = 1; row <= 11; ++row) {
+    for (int row = 1; row <= BoardSize; ++row) {
         std::istringstream in(rows[static_cast<std::size_t>(row - 1)]);
-        for (int col = 1; col <= 11; ++col) {
+        for (int col = 1; col <= BoardSize; ++col) {
             std::string token;
             if (!(in >> token))
                 throw std::invalid_argument("row " + std::to_string(row) + " has fewer than 11 squares");
             if (token == "--" || token == "JK")
                 continue;
             if (token == "..") {
-                board.JokerSlots[col][row] = false;
+                square({col, row, NoCard, false});
                 continue;
             }
             const bool joker = token.size() == 3 && token[2] == '*';
-            board.Cards[col][row] = Card(joker ? token.substr(0, 2) : token);
-            board.JokerSlots[col][row] = joker;
-            any = true;
+            square({col, row, Card(joker ? token.substr(0, 2) : token), joker});
         }
     }
+}
+
+void LoadBoard(TBoard& board, const std::vector<std::string>& rows)
+{
+    board.ResetBoard();
+    bool any = false;
+    ForEachRowSquare(rows, [&](const TRowSquare& s) {
+        board.JokerSlots[s.Col][s.Row] = s.bJoker;
+        if (s.Card != NoCard) {
+            board.Cards[s.Col][s.Row] = s.Card;
+            any = true;
+        }
+    });
     board.bFirstMove = !any;
     board.UpdateStopEnds();
     board.UpdateAllowedSlots();

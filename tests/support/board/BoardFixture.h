@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -47,6 +48,19 @@ public:
     void PrintedJokerCovered(int col, int row, TPlayingCard) override { covered.push_back({row, col}); }
     void JokerChanged(int, int, TPlayingCard picked) override { changed.push_back(picked); }
 };
+
+// A board written as its 11 rows of 11 tokens: "--" an empty square, "JK" a
+// printed Joker, a card ("8C"), a Joker standing for a card ("8C*"), or ".." a
+// printed Joker's square whose Joker is gone. `square` hears of every square
+// but the "--" and "JK" ones; a short board, a short row or a typo throws
+// std::invalid_argument.
+struct TRowSquare {
+    int Col = 0;
+    int Row = 0;
+    TPlayingCard Card = NoCard; // NoCard on a ".." square
+    bool bJoker = false;
+};
+void ForEachRowSquare(const std::vector<std::string>& rows, const std::function<void(const TRowSquare&)>& square);
 
 void LoadBoard(TBoard& board, const std::vector<std::string>& rows);
 // A card on a square, written {"8C", 6, 6} or "8C@6,6" (a board token, "@",

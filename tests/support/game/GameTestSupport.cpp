@@ -140,24 +140,7 @@ std::string BoardRow(const TGame& game, int row)
 void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::string& rack, const std::string& deck,
                  int score)
 {
-    if (rows.size() != 11)
-        throw std::invalid_argument("a board has 11 rows");
-    for (int row = 1; row <= BoardSize; ++row) {
-        std::istringstream in(rows[static_cast<std::size_t>(row - 1)]);
-        for (int col = 1; col <= BoardSize; ++col) {
-            std::string token;
-            if (!(in >> token))
-                throw std::invalid_argument("row " + std::to_string(row) + " has fewer than 11 squares");
-            if (token == "--" || token == "JK")
-                continue;
-            if (token == "..") {
-                game.SetupBoardCard(col, row, NoCard, false);
-                continue;
-            }
-            const bool joker = token.size() == 3 && token[2] == '*';
-            game.SetupBoardCard(col, row, Card(joker ? token.substr(0, 2) : token), joker);
-        }
-    }
+    ForEachRowSquare(rows, [&](const TRowSquare& s) { game.SetupBoardCard(s.Col, s.Row, s.Card, s.bJoker); });
     game.SetupRack(RackTags(rack));
     game.SetupDeck(DeckCodes(deck));
     game.SetupScore(score);
