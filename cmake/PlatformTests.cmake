@@ -1,7 +1,7 @@
 # The platform services' tests.
 
 add_executable(platform_profile_file_test tests/platform/ProfileFileTest.cpp)
-target_link_libraries(platform_profile_file_test PRIVATE tarnwick_platform GTest::gtest_main)
+target_link_libraries(platform_profile_file_test PRIVATE tarnwick_platform tarnwick_test_support GTest::gtest_main)
 add_test(NAME platform_profile_file_test COMMAND platform_profile_file_test)
 set_tests_properties(platform_profile_file_test PROPERTIES
   ENVIRONMENT "XDG_CONFIG_HOME=${TARNWICK_TEST_RUNTIME_DIR}/config" TIMEOUT 120)
@@ -22,13 +22,13 @@ tarnwick_add_qt_test(platform_jpeg_writer_test
   ENVIRONMENT LANG=C.UTF-8)
 
 add_executable(platform_statistics_file_test tests/platform/StatisticsFileTest.cpp)
-target_link_libraries(platform_statistics_file_test PRIVATE tarnwick_platform GTest::gtest_main)
+target_link_libraries(platform_statistics_file_test PRIVATE tarnwick_platform tarnwick_test_support GTest::gtest_main)
 gtest_discover_tests(platform_statistics_file_test DISCOVERY_TIMEOUT 60)
 
 # The settings writer's system calls pass through the test's own versions
 # (ld --wrap), which fail on demand as a full or broken disk does.
 add_executable(platform_fault_injection_test tests/platform/FaultInjectionTest.cpp)
-target_link_libraries(platform_fault_injection_test PRIVATE tarnwick_platform GTest::gtest_main)
+target_link_libraries(platform_fault_injection_test PRIVATE tarnwick_platform tarnwick_test_support GTest::gtest_main)
 target_link_options(platform_fault_injection_test PRIVATE
   "LINKER:--wrap=write,--wrap=fsync,--wrap=close,--wrap=rename,--wrap=mkstemp")
 gtest_discover_tests(platform_fault_injection_test DISCOVERY_TIMEOUT 60)

@@ -7,6 +7,7 @@
 // linked with --wrap for write, fsync, close, rename and mkstemp, so a test can
 // make one of them fail with the errno a full disk or a broken one gives.
 
+#include "FileBytes.h"
 #include "ProfileFile.h"
 #include "SettingsFile.h"
 #include "board/Board.h"
@@ -102,18 +103,8 @@ int __wrap_mkstemp(char* pattern)
 
 namespace {
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void Spit(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::Slurp;
+using test::Spit;
 
 std::vector<std::string> Entries(const fs::path& folder)
 {

@@ -3,6 +3,7 @@
 // where a bare name lives, and every way the file can refuse or be broken.
 
 #include "ProfileFile.h"
+#include "FileBytes.h"
 #include "SettingsFile.h"
 
 #include <gtest/gtest.h>
@@ -210,18 +211,8 @@ TEST(ProfileTextWrite, RandomTextsKeepEveryOtherKey)
 
 // ---------------------------------------------------------------- files
 
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void Spit(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::Slurp;
+using test::Spit;
 
 // A private configuration folder per test, named by $XDG_CONFIG_HOME.
 class ProfileFiles : public testing::Test {

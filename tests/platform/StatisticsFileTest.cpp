@@ -2,6 +2,7 @@
 // kind, damaged and foreign files set aside rather than lost, and writes that
 // fail without harm.
 #include "StatisticsFile.h"
+#include "FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +17,8 @@
 namespace tarnwick {
 namespace {
 
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::Slurp;
+using test::Spit;
 
 bool Exists(const std::string& path)
 {
@@ -102,7 +93,7 @@ TEST_F(StatisticsFileTest, GamesReadBackAsWrittenInAFileOfItsOwnFolder)
     // Written in place of a temporary file: nothing else is left in the folder.
     EXPECT_EQ(FolderNames(folder + "/new/tarnwick"), std::vector<std::string>{"statistics.json"});
 
-    const std::string text = ReadAll(file.Path());
+    const std::string text = Slurp(file.Path());
     EXPECT_NE(text.find("\"format\": \"tarnwick-statistics\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"deal\": \"18446744073709551615\""), std::string::npos) << "a string, exact in every reader";
     EXPECT_EQ(ParseStatistics(text), games);
@@ -121,11 +112,11 @@ TEST_F(StatisticsFileTest, AMissingFileHasNoGames)
 
 TEST_F(StatisticsFileTest, MembersThisVersionDoesNotKnowAreKept)
 {
-    WriteAll(Path(), R"({"format": "tarnwick-statistics", "version": 1, "note": "mine",
+    Spit(Path(), R"({"format": "tarnwick-statistics", "version": 1, "note": "mine",
         "games": [{"date": "2026-12-15T20:00:00Z", "name": "Ada", "scoring": "high", "time": 2, "score": 410,
                    "cardsLeft": 3, "jokersLeft": 1, "moves": 12, "deal": "1234567890123456789", "mood": "happy"}]})");
     ASSERT_TRUE(TStatisticsFile(folder).Append(Game(7)).bOk);
-    const std::string text = ReadAll(Path());
+    const std::string text = Slurp(Path());
     EXPECT_NE(text.find("\"note\": \"mine\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"mood\": \"happy\""), std::string::npos) << text;
     std::vector<TGameRecord> read;
@@ -157,7 +148,7 @@ class DamagedFile : public StatisticsFileTest, public ::testing::WithParamInterf
 TEST_P(DamagedFile, IsSetAsideWholeAndANewFileBegins)
 {
     const DamagedCase& c = GetParam();
-    WriteAll(Path(), c.bytes);
+    Spit(Path(), c.bytes);
     const TStatisticsFile file(folder);
 
     std::vector<TGameRecord> read = {Game(1)};
@@ -168,14 +159,14 @@ TEST_P(DamagedFile, IsSetAsideWholeAndANewFileBegins)
     EXPECT_EQ(outcome.SetAsidePath.rfind(Path() + ".damaged-", 0), 0u) << outcome.SetAsidePath;
     EXPECT_NE(outcome.Problem.find(c.problem), std::string::npos) << outcome.Problem;
     // Renamed, not deleted: every byte is still there.
-    EXPECT_EQ(ReadAll(outcome.SetAsidePath), c.bytes);
+    EXPECT_EQ(Slurp(outcome.SetAsidePath), c.bytes);
     EXPECT_FALSE(Exists(Path()));
 
     // The next game starts the new file, and the file set aside stays as it was.
     ASSERT_TRUE(file.Append(Game(99)).bOk);
     ASSERT_TRUE(file.Read(read).bOk);
     EXPECT_EQ(read, std::vector<TGameRecord>{Game(99)});
-    EXPECT_EQ(ReadAll(outcome.SetAsidePath), c.bytes);
+    EXPECT_EQ(Slurp(outcome.SetAsidePath), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -223,19 +214,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StatisticsFileTest, DamageFoundByAnAppendIsSetAsideBeforeTheGameIsWritten)
 {
-    WriteAll(Path(), "{ not json");
+    Spit(Path(), "{ not json");
     const TStatisticsOutcome first = TStatisticsFile(folder).Append(Game(10));
     ASSERT_TRUE(first.bOk) << first.Error;
     ASSERT_NE(first.SetAsidePath, "");
-    EXPECT_EQ(ReadAll(first.SetAsidePath), "{ not json");
+    EXPECT_EQ(Slurp(first.SetAsidePath), "{ not json");
 
     // Damaged again within the same second: a second name, the first file untouched.
-    WriteAll(Path(), "[]");
+    Spit(Path(), "[]");
     const TStatisticsOutcome second = TStatisticsFile(folder).Append(Game(20));
     ASSERT_NE(second.SetAsidePath, "");
     EXPECT_NE(second.SetAsidePath, first.SetAsidePath);
-    EXPECT_EQ(ReadAll(first.SetAsidePath), "{ not json");
-    EXPECT_EQ(ReadAll(second.SetAsidePath), "[]");
+    EXPECT_EQ(Slurp(first.SetAsidePath), "{ not json");
+    EXPECT_EQ(Slurp(second.SetAsidePath), "[]");
     std::vector<TGameRecord> read;
     TStatisticsFile(folder).Read(read);
     EXPECT_EQ(read, std::vector<TGameRecord>{Game(20)});
@@ -245,26 +236,26 @@ TEST_F(StatisticsFileTest, DamageFoundByAnAppendIsSetAsideBeforeTheGameIsWritten
 
 TEST_F(StatisticsFileTest, AFolderThatCannotBeMadeFailsWithThePathAndChangesNothing)
 {
-    WriteAll(folder + "/plain-file", "x");
+    Spit(folder + "/plain-file", "x");
     const TStatisticsFile file(folder + "/plain-file/tarnwick");
     const TStatisticsOutcome outcome = file.Append(Game(1));
     EXPECT_FALSE(outcome.bOk);
     EXPECT_NE(outcome.Error.find(file.Path()), std::string::npos) << outcome.Error;
-    EXPECT_EQ(ReadAll(folder + "/plain-file"), "x");
+    EXPECT_EQ(Slurp(folder + "/plain-file"), "x");
     EXPECT_FALSE(file.Clear().bOk);
 }
 
 TEST_F(StatisticsFileTest, SomethingUnreadableInThePlaceOfTheFileIsNeitherReplacedNorMoved)
 {
     mkdir(Path().c_str(), 0700);
-    WriteAll(Path() + "/keep", "mine");
+    Spit(Path() + "/keep", "mine");
     const TStatisticsFile file(folder);
     std::vector<TGameRecord> read;
     const TStatisticsOutcome outcome = file.Read(read);
     EXPECT_FALSE(outcome.bOk);
     EXPECT_NE(outcome.Error.find("could not be read"), std::string::npos) << outcome.Error;
     EXPECT_FALSE(file.Append(Game(1)).bOk);
-    EXPECT_EQ(ReadAll(Path() + "/keep"), "mine");
+    EXPECT_EQ(Slurp(Path() + "/keep"), "mine");
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"statistics.json"});
 }
 
