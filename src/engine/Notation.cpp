@@ -62,22 +62,6 @@ std::optional<int> ParseRackTag(std::string_view text)
     return ParseCard(text);
 }
 
-std::optional<std::uint64_t> ParseUnsigned64(std::string_view text)
-{
-    if (text.empty())
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 std::optional<int> ParseBoundedInt(std::string_view text, int low, int high)
 {
     const bool negative = !text.empty() && text.front() == '-';

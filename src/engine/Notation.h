@@ -4,6 +4,7 @@
 // cards; printing is always upper case.
 
 #include "cards/PlayingCard.h"
+#include "game/DealNumber.h" // ParseUnsigned64, for the commands' seeds
 
 #include <cstdint>
 #include <optional>
@@ -23,9 +24,6 @@ std::optional<int> ParseCard(std::string_view text);
 
 // A rack slot for `setup rack`: a card code, 53 for "JK", RackEmptyTag for "--".
 std::optional<int> ParseRackTag(std::string_view text);
-
-// Decimal digits only, no sign, no blanks, and the value must fit in 64 bits.
-std::optional<std::uint64_t> ParseUnsigned64(std::string_view text);
 
 // Decimal digits with an optional leading '-', within [low, high].
 std::optional<int> ParseBoundedInt(std::string_view text, int low, int high);

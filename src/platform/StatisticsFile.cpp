@@ -1,6 +1,7 @@
 #include "StatisticsFile.h"
 
 #include "ProfileFile.h"
+#include "game/DealNumber.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,22 +76,6 @@ bool IsDate(const std::string& text)
     return true;
 }
 
-std::optional<std::uint64_t> ParseDecimal(const std::string& text)
-{
-    if (text.empty() || text.size() > 20)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        if (value > (UINT64_MAX - digit) / 10)
-            return std::nullopt;
-        value = value * 10 + digit;
-    }
-    return value;
-}
-
 // Reads member `key` as a whole number in [low, high].
 bool ReadInt(const TJson& record, const char* key, long long low, long long high, int& out, std::string& problem)
 {
@@ -138,7 +123,7 @@ bool ReadRecord(const TJson& record, TGameRecord& game, std::string& problem)
         return false;
     }
     game.bHighScoring = scoring == "high";
-    const std::optional<std::uint64_t> number = ParseDecimal(deal);
+    const std::optional<std::uint64_t> number = ParseUnsigned64(deal);
     if (!number) {
         problem = "\"deal\" is not a decimal number of 64 bits";
         return false;

@@ -22,23 +22,33 @@ TParse Parse(std::string_view text, std::uint64_t& value)
     text = Trim(text);
     if (text.empty())
         return TParse::Empty;
-    value = 0;
-    constexpr std::uint64_t Max = std::numeric_limits<std::uint64_t>::max();
-    bool overflow = false;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return TParse::NotDigits;
-        const auto digit = static_cast<std::uint64_t>(c - '0');
-        // Keep reading after an overflow: a letter further on is the better reason to give.
-        if (overflow || value > (Max - digit) / 10)
-            overflow = true;
-        else
-            value = value * 10 + digit;
-    }
-    return overflow ? TParse::TooLarge : TParse::Number;
+    // A letter anywhere is the better reason to give than a number too large.
+    if (text.find_first_not_of("0123456789") != std::string_view::npos)
+        return TParse::NotDigits;
+    const std::optional<std::uint64_t> number = ParseUnsigned64(text);
+    if (!number)
+        return TParse::TooLarge;
+    value = *number;
+    return TParse::Number;
 }
 
 } // namespace
+
+std::optional<std::uint64_t> ParseUnsigned64(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (value > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
 
 std::optional<std::uint64_t> ParseDealNumber(std::string_view text)
 {

@@ -10,6 +10,10 @@
 
 namespace tarnwick {
 
+// Decimal digits and nothing else (no sign, no blanks), as files and the
+// engine's commands write a number; nullopt for anything else and for a number
+// beyond 64 bits.
+std::optional<std::uint64_t> ParseUnsigned64(std::string_view text);
 // Decimal digits with blanks around them allowed; nullopt for anything else,
 // and for a number beyond 64 bits.
 std::optional<std::uint64_t> ParseDealNumber(std::string_view text);
