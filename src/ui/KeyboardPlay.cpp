@@ -199,20 +199,15 @@ void TKeyboardPlay::TakeLastCardBack()
     if (placed < 1)
         return;
     const TSlotPos last = board.MoveSlots[static_cast<std::size_t>(placed)];
-    std::array<int, RackSize + 1> before{};
-    int empty = 0;
-    for (int slot = 1; slot <= RackSize; ++slot) {
-        before[static_cast<std::size_t>(slot)] = game_.RackTag(slot);
-        if (empty == 0 && before[static_cast<std::size_t>(slot)] == RackEmptyTag)
-            empty = slot;
-    }
+    const TRack before = game_.playerCardImages();
+    const int empty = before.FirstEmpty();
     Call([&] { game_.LiftMoveCard(last.Col, last.Row, empty != 0 ? empty : 1); });
     // The frames follow the card: its square is free again, its slot holds it.
     col_ = last.Col;
     row_ = last.Row;
+    const TRack& after = game_.playerCardImages();
     for (int slot = 1; slot <= RackSize; ++slot) {
-        if (before[static_cast<std::size_t>(slot)] == RackEmptyTag && game_.RackTag(slot) != RackEmptyTag &&
-            game_.RackTag(slot) != ProvisionalJokerCode) {
+        if (before[slot] == RackEmptyTag && after[slot] != RackEmptyTag && after[slot] != ProvisionalJokerCode) {
             rackSlot_ = slot;
             break;
         }
