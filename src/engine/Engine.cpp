@@ -347,7 +347,6 @@ bool TEngine::PickExcludedAfterLift(int col, int row, int col2, int row2, int co
     if (code < 0 || code > 51)
         return true;
     TBoard board = game_.Board();
-    board.SetHost(nullptr);
     board.JokerSlots[col][row] = false;
     board.LiftCard(col, row);
     if (game_.bPrintedJokerCovered() && game_.CoveredJokerSquare() == TSlotPos{row, col})

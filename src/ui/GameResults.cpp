@@ -53,7 +53,6 @@ void TGameResults::ShowSnapshot(int n)
         // The game's board with its results look (no last-move stars, no
         // allowed squares); a move left unfinished is not part of a snapshot.
         replay_ = game_.Board();
-        replay_.SetHost(nullptr);
         replay_.iPlayerMovesMade = 0;
         replay_.iLastMoveCardCount = 0;
         replay_.ClearAllowedSlots();

@@ -16,7 +16,6 @@
 
 using namespace tarnwick;
 using tarnwick::test::Card;
-using tarnwick::test::TFakeBoardHost;
 
 namespace {
 
@@ -405,9 +404,8 @@ void TBoardPainterTest::handPoints()
     QFETCH(bool, highScoring);
     QFETCH(QRect, handSlots);
     QFETCH(QString, colour);
-    TFakeBoardHost host;
-    host.highScoring = highScoring;
-    TBoard board(&host);
+    TBoard board;
+    board.SetHighScoringGame(highScoring);
     Setup(board, position);
     QVERIFY(Play(board, move));
     const QImage bitmap = Paint(board, Art().Lists(false), true);
@@ -439,9 +437,8 @@ void TBoardPainterTest::lowScoringPointsCarryAMinusSign()
 {
     QRect widths[2];
     for (const bool high : {true, false}) {
-        TFakeBoardHost host;
-        host.highScoring = high;
-        TBoard board(&host);
+        TBoard board;
+        board.SetHighScoringGame(high);
         Setup(board, "JC@5,6");
         QVERIFY(Play(board, "JD@5,7"));
         const QImage bitmap = Paint(board, Art().Lists(false), true);

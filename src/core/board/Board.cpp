@@ -4,14 +4,9 @@
 
 namespace tarnwick {
 
-TBoard::TBoard(TBoardHost* host) : host_(host ? host : &defaultHost_)
+TBoard::TBoard()
 {
     ResetBoard();
-}
-
-void TBoard::SetHost(TBoardHost* host)
-{
-    host_ = host ? host : &defaultHost_;
 }
 
 void TBoard::ResetBoard()
@@ -45,11 +40,11 @@ void TBoard::FinishMove()
     iPlayerMovesMade = 0;
 }
 
-void TBoard::UpdateAllSlots()
+void TBoard::UpdateAllSlots(TBoardHost* host)
 {
     UpdateStopEnds();
     UpdateAllowedSlots();
-    Repaint();
+    Repaint(host);
 }
 
 void TBoard::ClearAllowedSlots()
@@ -57,13 +52,15 @@ void TBoard::ClearAllowedSlots()
     FillGrid(AllowedSlots, false);
 }
 
-bool TBoard::DropCard(TPlayingCard card, int col, int row)
+bool TBoard::DropCard(TPlayingCard card, int col, int row, TBoardHost* host)
 {
     if (!OnBoard(col, row))
         return false;
+    TBoardHost silent;
+    TBoardHost& owner = host ? *host : silent;
 
     if (CardTwiceInLine(card, col, row) && !(JokerSlots[col][row] && Cards[col][row] == card)) {
-        host_->ShowCardTwice();
+        owner.ShowCardTwice();
         return false;
     }
 
@@ -71,8 +68,8 @@ bool TBoard::DropCard(TPlayingCard card, int col, int row)
     // the rack, the card stays, and the move is untouched.
     if (JokerSlots[col][row] && !AllowedSlots[col][row] && Cards[col][row] == card) {
         JokerSlots[col][row] = false;
-        host_->JokerRecovered(col, row);
-        Repaint();
+        owner.JokerRecovered(col, row);
+        Repaint(host);
         return true;
     }
 
@@ -94,9 +91,9 @@ bool TBoard::DropCard(TPlayingCard card, int col, int row)
         MoveSlots[iPlayerMovesMade] = TSlotPos{row, col};
         AllowedSlots[col][row] = false;
         Cards[col][row] = MakeCard(ValueJoker, SuiteHearts);
-        Repaint();
+        Repaint(host);
 
-        const int code = host_->PickJokerCard(col, row);
+        const int code = owner.PickJokerCard(col, row);
 
         // The square is put back before the picked card is placed: a Joker left
         // standing there would be met by the same-card test, twice on a corner,
@@ -106,7 +103,7 @@ bool TBoard::DropCard(TPlayingCard card, int col, int row)
         Cards[col][row] = savedCard;
         if (code < 0 || code > 51) {
             JokerSlots[col][row] = savedJoker;
-            Repaint();
+            Repaint(host);
             return false;
         }
         card = CodeToCard(code);
@@ -114,26 +111,27 @@ bool TBoard::DropCard(TPlayingCard card, int col, int row)
         JokerSlots[col][row] = true;
     }
 
-    if (!PutCard(card, col, row)) {
+    if (!PutCard(card, col, row, host)) {
         Cards[col][row] = savedCard;
         JokerSlots[col][row] = savedJoker;
         if (coversPrintedJoker || jokerChanged)
-            Repaint();
+            Repaint(host);
         return false;
     }
     if (coversPrintedJoker)
-        host_->PrintedJokerCovered(col, row, droppedCard);
+        owner.PrintedJokerCovered(col, row, droppedCard);
     if (jokerChanged)
-        host_->JokerChanged(col, row, card);
+        owner.JokerChanged(col, row, card);
     return true;
 }
 
-bool TBoard::PutCard(TPlayingCard card, int col, int row)
+bool TBoard::PutCard(TPlayingCard card, int col, int row, TBoardHost* host)
 {
     if (!OnBoard(col, row) || !AllowedSlots[col][row] || iPlayerMovesMade >= MaxMoveCards)
         return false;
     if (CardTwiceInLine(card, col, row)) {
-        host_->ShowCardTwice();
+        if (host)
+            host->ShowCardTwice();
         return false;
     }
     Cards[col][row] = card;
@@ -142,11 +140,11 @@ bool TBoard::PutCard(TPlayingCard card, int col, int row)
     MoveSlots[iPlayerMovesMade] = TSlotPos{row, col};
     UpdateStopEnds();
     UpdateAllowedSlots();
-    Repaint();
+    Repaint(host);
     return true;
 }
 
-TPlayingCard TBoard::LiftCard(int col, int row)
+TPlayingCard TBoard::LiftCard(int col, int row, TBoardHost* host)
 {
     int index = 0;
     for (int i = 1; i <= iPlayerMovesMade; ++i)
@@ -165,7 +163,7 @@ TPlayingCard TBoard::LiftCard(int col, int row)
     --iPlayerMovesMade;
     UpdateStopEnds();
     UpdateAllowedSlots();
-    Repaint();
+    Repaint(host);
     return result;
 }
 

@@ -2,7 +2,9 @@
 // The 11 x 11 board: its grids, the move being built, and every rule that works
 // on them (placing and lifting, hand recognition, validation, stop ends,
 // scoring, allowed squares, the same-card-twice tests). The grids and the move
-// are public for reading; change them through the operations.
+// are public for reading; change them through the operations. A board is a
+// plain value: its owner is passed to the operations that tell it something,
+// and a copy keeps nothing of the board it was copied from but its state.
 
 #include "BoardHost.h"
 #include "BoardTypes.h"
@@ -11,10 +13,12 @@ namespace tarnwick {
 
 class TBoard {
 public:
-    explicit TBoard(TBoardHost* host = nullptr);
+    TBoard();
 
-    void SetHost(TBoardHost* host);
-    TBoardHost& Host() const { return *host_; }
+    // The scoring kind: in a low scoring game a premium square counts against
+    // the hand. Kept by ResetBoard.
+    bool HighScoringGame() const { return bHighScoringGame_; }
+    void SetHighScoringGame(bool high) { bHighScoringGame_ = high; }
 
     // Grids, [column][row].
     TGrid<TPlayingCard> Cards; // NoCard (Suite 4) where empty; a Joker keeps the card it stands for
@@ -36,17 +40,18 @@ public:
 
     bool Occupied(int col, int row) const { return Cards[col][row].Suite != SuiteNone; }
 
-    // Placing and lifting.
+    // Placing and lifting. `host` hears of the picker, the messages, the Joker
+    // events and the repaints; without one a board keeps silent.
     void ResetBoard();
     void FinishMove();
-    void UpdateAllSlots();
+    void UpdateAllSlots(TBoardHost* host = nullptr);
     void ClearAllowedSlots();
     // A card dropped on square (col, row): a Joker opens the picker, a real
     // card may recover the Joker standing for it; false when refused.
-    bool DropCard(TPlayingCard card, int col, int row);
-    bool PutCard(TPlayingCard card, int col, int row);
+    bool DropCard(TPlayingCard card, int col, int row, TBoardHost* host = nullptr);
+    bool PutCard(TPlayingCard card, int col, int row, TBoardHost* host = nullptr);
     // Takes a card of the current move off the board; NoCard if (col, row) is not one.
-    TPlayingCard LiftCard(int col, int row);
+    TPlayingCard LiftCard(int col, int row, TBoardHost* host = nullptr);
     TSquareKind SlotKind(int col, int row) const;
     int CardCount() const;
 
@@ -55,7 +60,7 @@ public:
     bool ClassifyColumn(int col, int startRow, int length);
 
     // Validation. strict adds the middle-square message of the first move.
-    bool ValidateMove(bool strict);
+    bool ValidateMove(bool strict, TBoardHost* host = nullptr);
     // The non-strict validation, run on a copy so that the board itself keeps
     // its HandList; painting and the engine's replies show it.
     TMoveView MoveValidation() const;
@@ -90,7 +95,11 @@ public:
     bool CardTwiceInLine(TPlayingCard card, int col, int row) const;
 
 private:
-    void Repaint() { host_->BoardChanged(); }
+    static void Repaint(TBoardHost* host)
+    {
+        if (host)
+            host->BoardChanged();
+    }
     bool ClassifyRun(const TPlayingCard* cards, int length) const;
     bool AddHand(int length, int col, int row, bool horizontal, const TPlayingCard* run);
     bool CheckLine(int col, int row, bool horizontal);
@@ -100,8 +109,7 @@ private:
     template <class F>
     void ForEachRunCard(int col, int row, F&& visit) const;
 
-    TBoardHost defaultHost_;
-    TBoardHost* host_;
+    bool bHighScoringGame_ = true;
 };
 
 } // namespace tarnwick

@@ -116,7 +116,7 @@ int TBoard::HandFactor(int i) const
         result *= SquareFactor(col, row);
         premium = true;
     }
-    if (premium && !host_->IsHighScoringGame())
+    if (premium && !bHighScoringGame_)
         return -result;
     return result;
 }

@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-bool TBoard::ValidateMove(bool strict)
+bool TBoard::ValidateMove(bool strict, TBoardHost* host)
 {
     HandList.Count = 0;
     if (iPlayerMovesMade == 0)
@@ -17,7 +17,8 @@ bool TBoard::ValidateMove(bool strict)
         for (int i = 1; i <= iPlayerMovesMade; ++i)
             onMiddle = onMiddle || (MoveSlots[i].Col == MiddleCol && MoveSlots[i].Row == MiddleRow);
         if (!onMiddle) {
-            host_->ShowMiddleSquareMessage();
+            if (host)
+                host->ShowMiddleSquareMessage();
             return false;
         }
     }
@@ -59,8 +60,8 @@ TMoveView TBoard::MoveValidation() const
     for (int i = 1; i <= iPlayerMovesMade; ++i)
         if (!OnBoard(MoveSlots[i].Col, MoveSlots[i].Row))
             return view;
-    // The copy keeps the host: a hand's factor asks it for the kind of game,
-    // and the non-strict validation raises no message.
+    // The copy keeps the scoring kind a hand's factor needs; the non-strict
+    // validation raises no message.
     TBoard scratch = *this;
     view.bLegal = scratch.ValidateMove(false);
     for (int i = 1; i <= scratch.HandList.Count; ++i) {

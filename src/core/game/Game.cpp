@@ -40,10 +40,7 @@ void ReturnMoveCards(TBoard& board, TRack& rack, const std::vector<TSlotPos>& co
 
 } // namespace
 
-TGame::TGame(TGameView* view, std::uint64_t seed)
-    : view_(view ? view : &defaultView_), random_(seed), deck_(random_), board_(this)
-{
-}
+TGame::TGame(TGameView* view, std::uint64_t seed) : view_(view ? view : &defaultView_), random_(seed), deck_(random_) {}
 
 void TGame::SetView(TGameView* view)
 {
@@ -169,6 +166,7 @@ void TGame::NewGame(const TGameSettings& settings)
     if (settings_.iGameTimeChoice < 0 || settings_.iGameTimeChoice > 3)
         settings_.iGameTimeChoice = 0;
     HighScoringGame_ = settings_.bHighScoringGame;
+    board_.SetHighScoringGame(HighScoringGame_);
 
     // The window's activation: an empty board.
     board_.ResetBoard();
@@ -290,7 +288,7 @@ void TGame::SetCurrentPlayer(int player, bool moveMade)
         board_.bFirstMove = false;
     ClearCovered();
     board_.FinishMove();
-    board_.UpdateAllSlots();
+    board_.UpdateAllSlots(this);
     UpdateFormState();
 }
 
@@ -305,7 +303,7 @@ TOutcome TGame::OkClick()
 
     const int placed = board_.iPlayerMovesMade;
     if (placed > 0) {
-        if (!board_.ValidateMove(true)) {
+        if (!board_.ValidateMove(true, this)) {
             RejectMove();
             return TOutcome::Rejected;
         }
@@ -444,7 +442,7 @@ void TGame::ReturnMoveToRack()
         BoardChanged();
     }
     board_.iPlayerMovesMade = 0;
-    board_.UpdateAllSlots();
+    board_.UpdateAllSlots(this);
 }
 
 void TGame::UnmarkSwaps()
@@ -678,7 +676,7 @@ void TGame::RecomputeAfterSetup()
     const int local = GameGlobals_.iLocalPlayer;
     ClearCovered();
     board_.FinishMove();
-    board_.UpdateAllSlots();
+    board_.UpdateAllSlots(this);
     GameGlobals_.aPlayerCardsLeft[local] = CountRackCards();
     UpdateJokerCount();
     ShowCardsLeft();
@@ -693,7 +691,6 @@ TPosition TGame::SettledPosition() const
 {
     // A drag in progress is cancelled first, which restores the board and rack it started from.
     TBoard board = bLifted_ ? liftSave_.Board : board_;
-    board.SetHost(nullptr);
     TPosition position;
     position.Rack = bLifted_ ? liftSave_.Rack : playerCardImages_;
     ReturnMoveCards(board, position.Rack, bLifted_ ? liftSave_.Covered : coveredSquares_);

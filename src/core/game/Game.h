@@ -257,7 +257,6 @@ private:
     void ShowCardTwice() override;
     void ShowMiddleSquareMessage() override;
     void BoardChanged() override;
-    bool IsHighScoringGame() const override { return HighScoringGame_; }
     void JokerRecovered(int col, int row) override;
     void PrintedJokerCovered(int col, int row, TPlayingCard coveringCard) override;
 

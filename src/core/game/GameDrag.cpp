@@ -142,7 +142,7 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
     iDraggedRackSlot_ = slot;
     bJokerRecovered_ = false;
     bCardTwiceShown_ = bNoJokerCard_ = false;
-    const bool dropped = board_.DropCard(CodeToCard(tag), col, row);
+    const bool dropped = board_.DropCard(CodeToCard(tag), col, row, this);
     iDraggedRackSlot_ = 0;
     if (!dropped) {
         Whoops(BoardRefusal(col, row));
@@ -280,10 +280,10 @@ bool TGame::BeginBoardDrag(int col, int row)
     TPlayingCard lifted;
     if (board_.JokerSlots[col][row]) {
         board_.JokerSlots[col][row] = false;
-        lifted = board_.LiftCard(col, row);
+        lifted = board_.LiftCard(col, row, this);
         lifted.Value = ValueJoker;
     } else {
-        lifted = board_.LiftCard(col, row);
+        lifted = board_.LiftCard(col, row, this);
     }
     const auto covered = std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{row, col});
     if (covered != coveredSquares_.end()) {
@@ -311,7 +311,6 @@ void TGame::EndLift()
 void TGame::RestoreLift()
 {
     board_ = liftSave_.Board;
-    board_.SetHost(this);
     playerCardImages_ = liftSave_.Rack;
     coveredSquares_ = liftSave_.Covered;
     EndLift();
@@ -329,7 +328,7 @@ TOutcome TGame::DropLiftedCard(int col, int row)
         iDraggedRackSlot_ = FirstEmptySlot();
         bJokerRecovered_ = false;
         bCardTwiceShown_ = bNoJokerCard_ = false;
-        dropped = board_.DropCard(LiftedCard_, col, row);
+        dropped = board_.DropCard(LiftedCard_, col, row, this);
         iDraggedRackSlot_ = 0;
     }
     if (!dropped) {
@@ -414,7 +413,6 @@ bool TGame::ShiftOpensPicker(int col, int row, int col2, int row2) const
         return false;
     // The lift, on a silent copy of the board.
     TBoard board = board_;
-    board.SetHost(nullptr);
     board.JokerSlots[col][row] = false;
     board.LiftCard(col, row);
     if (std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{row, col}) != coveredSquares_.end())

@@ -14,10 +14,8 @@ namespace {
 // the card the candidate wants.
 class TSearchHost : public TBoardHost {
 public:
-    bool high = true;
     int pick = -1;
     int PickJokerCard(int, int) override { return pick; }
-    bool IsHighScoringGame() const override { return high; }
 };
 
 // One card of a candidate: a rack card by code, or a Joker standing for `code`.
@@ -148,8 +146,7 @@ public:
     TSearch(const TBoard& board, const TRack& rack, bool high, int limit, bool count)
         : board_(board), limit_(std::max(limit, 0)), count_(count)
     {
-        host_.high = high;
-        board_.SetHost(&host_);
+        board_.SetHighScoringGame(high);
         for (int slot = 1; slot <= 7; ++slot) {
             const int tag = rack[static_cast<std::size_t>(slot)];
             if (tag >= 0 && tag <= 51) {
@@ -361,7 +358,7 @@ private:
                 cross.Fits[c] = category >= 0;
                 if (category >= 0) {
                     int factor = PremiumFactor(q, cards[at]);
-                    factor = factor >= 2 ? (host_.high ? factor : -factor) : 1;
+                    factor = factor >= 2 ? (board_.HighScoringGame() ? factor : -factor) : 1;
                     cross.Value[c] = Gain(factor * HandPoints[static_cast<std::size_t>(category)]);
                 }
             }
@@ -378,7 +375,7 @@ private:
     }
 
     // Points as a gain: more is better in either kind of game.
-    int Gain(int points) const { return host_.high ? points : -points; }
+    int Gain(int points) const { return board_.HighScoringGame() ? points : -points; }
 
     int PremiumFactorOf(TSlotPos s) const { return premiumFactor_[s.Col][s.Row]; }
 
@@ -410,7 +407,7 @@ private:
                     premium = true;
                 }
             }
-            gain += host_.high || premium ? most * factor : -least;
+            gain += board_.HighScoringGame() || premium ? most * factor : -least;
         }
         return gain;
     }
@@ -558,7 +555,6 @@ private:
         std::vector<int> order;
         std::vector<bool> done(cards.size(), false);
         TBoard board = board_;
-        board.SetHost(&host_);
         return Place(board, cards, done, order);
     }
 
@@ -696,7 +692,6 @@ private:
             return cached->second;
 
         TBoard board = board_;
-        board.SetHost(&host_);
         for (const int i : order) {
             const TSlotPos q = squares_[static_cast<std::size_t>(i)];
             // A value none of its neighbours has cannot be part of four alike.
@@ -773,7 +768,7 @@ private:
                 premium = true;
             }
         }
-        if (premium && !host_.high)
+        if (premium && !board_.HighScoringGame())
             factor = -factor;
         return factor * HandPoints[static_cast<std::size_t>(category)];
     }
@@ -789,7 +784,7 @@ private:
             if (cross.Length >= 2)
                 points += HandPointsOf(cross);
         if (squares_.size() == MaxMoveCards)
-            points += host_.high ? 50 : -50;
+            points += board_.HighScoringGame() ? 50 : -50;
         return points;
     }
 
@@ -836,8 +831,7 @@ private:
     {
         if (order.size() == cards.size()) {
             TBoard final = board;
-            final.SetHost(&host_);
-            if (!final.ValidateMove(true))
+            if (!final.ValidateMove(true, &host_))
                 return false;
             Record(final, cards, order);
             return true;
@@ -849,10 +843,9 @@ private:
             if (!board.AllowedSlots[p.Square.Col][p.Square.Row])
                 continue;
             TBoard next = board;
-            next.SetHost(&host_);
             host_.pick = p.Code;
             const TPlayingCard card = p.Joker ? CodeToCard(JokerCode) : CodeToCard(p.Code);
-            if (!next.DropCard(card, p.Square.Col, p.Square.Row))
+            if (!next.DropCard(card, p.Square.Col, p.Square.Row, &host_))
                 continue;
             done[i] = true;
             order.push_back(static_cast<int>(i));
@@ -871,7 +864,7 @@ private:
         for (int i = 1; i <= final.HandList.Count; ++i)
             move.Points += final.HandScore(i);
         if (cards.size() == MaxMoveCards)
-            move.Points += host_.high ? 50 : -50;
+            move.Points += final.HighScoringGame() ? 50 : -50;
         ++found_;
         if (Gain(move.Points) < Threshold())
             return;

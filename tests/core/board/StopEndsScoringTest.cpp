@@ -74,9 +74,8 @@ class Scoring : public ::testing::TestWithParam<ScoreCase> {};
 TEST_P(Scoring, HandPointsTimesPremiumFactors)
 {
     const ScoreCase& c = GetParam();
-    TFakeBoardHost host;
-    host.highScoring = c.high;
-    TBoard board(&host);
+    TBoard board;
+    board.SetHighScoringGame(c.high);
     SetPosition(board, c.earlier, c.move);
     board.ValidateMove(false);
     ASSERT_GE(board.HandList.Count, 1);

@@ -32,9 +32,9 @@ TEST_P(Validation, JudgesTheMoveOnOK)
 {
     const MoveCase& c = GetParam();
     TFakeBoardHost host;
-    TBoard board(&host);
+    TBoard board;
     SetPosition(board, c.earlier, c.move);
-    const bool legal = board.ValidateMove(true);
+    const bool legal = board.ValidateMove(true, &host);
     EXPECT_EQ(Judge(board, legal), c.outcome);
     EXPECT_EQ(board.HandList.Count, c.hands);
     EXPECT_EQ(host.middleSquareShown, c.middleMessages);
@@ -104,11 +104,11 @@ TEST(Validation, RowHandFirstThenTheCrossingColumnsInPlacingOrder)
 TEST(Validation, PaintingSeesTheSameHandsAsOKWithoutTheMessage)
 {
     TFakeBoardHost host;
-    TBoard board(&host);
+    TBoard board;
     Play(board, {{"8C", 6, 6}, {"8D", 7, 6}});
-    ASSERT_TRUE(board.ValidateMove(false));
+    ASSERT_TRUE(board.ValidateMove(false, &host));
     const THandList painted = board.HandList;
-    ASSERT_TRUE(board.ValidateMove(true));
+    ASSERT_TRUE(board.ValidateMove(true, &host));
     EXPECT_EQ(board.HandList.Count, painted.Count);
     EXPECT_EQ(board.HandList.Hands[1].Category, painted.Hands[1].Category);
     EXPECT_EQ(host.middleSquareShown, 0);

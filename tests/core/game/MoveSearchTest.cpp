@@ -38,14 +38,12 @@ class TBruteForce {
 public:
     explicit TBruteForce(const TGame& game) : high_(game.HighScoringGame())
     {
-        host_.highScoring = high_;
         for (int slot = 1; slot <= RackSize; ++slot) {
             const int tag = game.RackTag(slot);
             if (IsCardTag(tag) || tag == JokerCode)
                 rack_.push_back(tag);
         }
         TBoard board = game.Board();
-        board.SetHost(&host_);
         std::vector<bool> used(rack_.size(), false);
         Explore(board, used);
     }
@@ -81,15 +79,13 @@ private:
                     const bool joker = rack_[i] == JokerCode;
                     for (int pick = joker ? 0 : -1; pick <= (joker ? 51 : -1); ++pick) {
                         TBoard next = board;
-                        next.SetHost(&host_);
                         host_.pickCode = pick;
-                        if (!next.DropCard(CodeToCard(rack_[i]), col, row))
+                        if (!next.DropCard(CodeToCard(rack_[i]), col, row, &host_))
                             continue;
                         if (!visited_.insert(Key(next, true)).second)
                             continue;
                         TBoard judged = next;
-                        judged.SetHost(&host_);
-                        if (judged.ValidateMove(true)) {
+                        if (judged.ValidateMove(true, &host_)) {
                             int points = judged.iPlayerMovesMade == 5 ? (high_ ? 50 : -50) : 0;
                             for (int h = 1; h <= judged.HandList.Count; ++h)
                                 points += judged.HandScore(h);

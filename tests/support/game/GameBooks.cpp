@@ -64,7 +64,6 @@ std::string CheckGrids(const TGame& game)
                 return "a square twice in the move";
     }
     TBoard fresh = board;
-    fresh.SetHost(nullptr);
     fresh.UpdateStopEnds();
     if (fresh.StopEnds != board.StopEnds)
         return "stop ends out of date";
