@@ -27,16 +27,33 @@ public:
     TGrid<TPlayingCard> JokerFaces;
     TGrid<bool> AllowedSlots;
 
-    // The move being built.
-    bool bFirstMove = true;
-    int iPlayerMovesMade = 0;
-    std::array<TSlotPos, MaxMoveCards + 1> MoveSlots{};     // [1 ... iPlayerMovesMade]
-    std::array<TSlotPos, MaxMoveCards + 1> LastMoveSlots{}; // [1 ... iLastMoveCardCount]
-    int iLastMoveCardCount = 0;
+    // The move being built: no move accepted yet in this game, the cards placed
+    // so far and their squares in placing order (1 ... PlayerMovesMade), and the
+    // squares of the move finished last (1 ... LastMoveCardCount). A slot index
+    // out of range reads as TSlotPos{}.
+    bool FirstMove() const { return bFirstMove_; }
+    int PlayerMovesMade() const { return iPlayerMovesMade_; }
+    TSlotPos MoveSlot(int i) const { return InMoveRange(i) ? MoveSlots_[static_cast<std::size_t>(i)] : TSlotPos{}; }
+    int LastMoveCardCount() const { return iLastMoveCardCount_; }
+    TSlotPos LastMoveSlot(int i) const
+    {
+        return InMoveRange(i) ? LastMoveSlots_[static_cast<std::size_t>(i)] : TSlotPos{};
+    }
 
     // The result of the last ValidateMove.
-    bool bCurrentHandIsHorizontal = false;
-    THandList HandList;
+    bool CurrentHandIsHorizontal() const { return bCurrentHandIsHorizontal_; }
+    const THandList& HandList() const { return HandList_; }
+
+    // The game flow's and a position's set-up writes to the move.
+    void SetFirstMove(bool first) { bFirstMove_ = first; }
+    // A card of the move written straight onto (col, row), past the allowed
+    // squares and the same-card test; ignored off the board or past a full move.
+    // The stop ends and allowed squares are the caller's to update.
+    void PlaceMoveCard(TPlayingCard card, int col, int row);
+    // The move's squares forgotten, its cards left where they lie.
+    void ClearMove() { iPlayerMovesMade_ = 0; }
+    void ClearLastMove() { iLastMoveCardCount_ = 0; }
+    void ClearHandList() { HandList_ = THandList{}; }
 
     bool Occupied(int col, int row) const { return Cards[col][row].Suite != SuiteNone; }
 
@@ -55,7 +72,7 @@ public:
     TSquareKind SlotKind(int col, int row) const;
     int CardCount() const;
 
-    // Hand recognition: append to HandList and return true when the run is a hand.
+    // Hand recognition: append to HandList() and return true when the run is a hand.
     bool ClassifyRow(int startCol, int row, int length);
     bool ClassifyColumn(int col, int startRow, int length);
 
@@ -74,8 +91,8 @@ public:
     // Stop ends and scoring.
     void UpdateStopEnds();
     int SquareFactor(int col, int row) const;
-    int HandFactor(int i) const; // hand i of HandList, 1 ... Count
-    int HandScore(int i) const { return HandFactor(i) * HandPoints[HandList.Hands[i].Category]; }
+    int HandFactor(int i) const; // hand i of HandList(), 1 ... Count
+    int HandScore(int i) const { return HandFactor(i) * HandPoints[HandList_.Hands[i].Category]; }
 
     // Allowed squares for the next card of the move.
     void UpdateAllowedSlots();
@@ -109,6 +126,15 @@ private:
     template <class F>
     void ForEachRunCard(int col, int row, F&& visit) const;
 
+    static constexpr bool InMoveRange(int i) { return i >= 1 && i <= MaxMoveCards; }
+
+    bool bFirstMove_ = true;
+    int iPlayerMovesMade_ = 0;
+    std::array<TSlotPos, MaxMoveCards + 1> MoveSlots_{};     // [1 ... iPlayerMovesMade_]
+    std::array<TSlotPos, MaxMoveCards + 1> LastMoveSlots_{}; // [1 ... iLastMoveCardCount_]
+    int iLastMoveCardCount_ = 0;
+    bool bCurrentHandIsHorizontal_ = false;
+    THandList HandList_;
     bool bHighScoringGame_ = true;
 };
 

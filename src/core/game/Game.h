@@ -242,7 +242,6 @@ public:
     int CountSwapMarks() const;
     int CountRackJokers() const; // Tag 53 only
 
-    static bool IsJokerSquare(int col, int row);
     bool MoveCoversJokerSquare() const;
     // The Joker squares whose printed Joker the current move took, in the order
     // taken; the rack holds one provisional Joker for each.

@@ -147,12 +147,12 @@ public:
         : board_(board), limit_(std::max(limit, 0)), count_(count)
     {
         board_.SetHighScoringGame(high);
-        for (int slot = 1; slot <= 7; ++slot) {
+        for (int slot = 1; slot <= RackSize; ++slot) {
             const int tag = rack[static_cast<std::size_t>(slot)];
-            if (tag >= 0 && tag <= 51) {
+            if (IsCardTag(tag)) {
                 cards_.push_back(tag);
                 cardSlots_.push_back(slot);
-            } else if ((tag == 52 || tag == 53) && jokerSlots_.size() < MaxSearchedJokers) {
+            } else if (IsJokerTag(tag) && jokerSlots_.size() < MaxSearchedJokers) {
                 // No game holds more than four Jokers; a rack that claims more
                 // would multiply the search by 52 for each one beyond.
                 jokerSlots_.push_back(slot);
@@ -237,7 +237,10 @@ public:
     }
 
 private:
-    static TSlotPos At(bool horizontal, int line, int p) { return horizontal ? TSlotPos{line, p} : TSlotPos{p, line}; }
+    static TSlotPos At(bool horizontal, int line, int p)
+    {
+        return horizontal ? TSlotPos{.Row = line, .Col = p} : TSlotPos{.Row = p, .Col = line};
+    }
 
     // Stop ends stay stop ends while cards are added, so no move can use one.
     bool Free(TSlotPos s) const { return !board_.Occupied(s.Col, s.Row) && !board_.StopEnds[s.Col][s.Row]; }
@@ -250,7 +253,9 @@ private:
         TRun run;
         const int dc = horizontal ? 1 : 0;
         const int dr = horizontal ? 0 : 1;
-        auto filled = [&](int c, int r) { return OnBoard(c, r) && (board_.Occupied(c, r) || InMove(TSlotPos{r, c})); };
+        auto filled = [&](int c, int r) {
+            return OnBoard(c, r) && (board_.Occupied(c, r) || InMove(TSlotPos{.Row = r, .Col = c}));
+        };
         int c = from.Col;
         int r = from.Row;
         while (filled(c - dc, r - dr)) {
@@ -258,7 +263,7 @@ private:
             r -= dr;
         }
         while (filled(c, r)) {
-            run.Squares[static_cast<std::size_t>(run.Length)] = TSlotPos{r, c};
+            run.Squares[static_cast<std::size_t>(run.Length)] = TSlotPos{.Row = r, .Col = c};
             run.Index[static_cast<std::size_t>(run.Length)] = moveIndex_[c][r];
             ++run.Length;
             c += dc;
@@ -433,9 +438,9 @@ private:
         horizontal_ = horizontal;
         for (std::size_t i = 0; i < squares_.size(); ++i)
             moveIndex_[squares_[i].Col][squares_[i].Row] = static_cast<int>(i);
-        const bool first = board_.bFirstMove;
+        const bool first = board_.FirstMove();
         if (first) {
-            if (!InMove(TSlotPos{MiddleRow, MiddleCol}))
+            if (!InMove(TSlotPos{.Row = MiddleRow, .Col = MiddleCol}))
                 return false;
         } else {
             bool touches = false;
@@ -706,16 +711,15 @@ private:
             int value = 0;
             while (taken[static_cast<std::size_t>(value)])
                 ++value;
-            board.Cards[q.Col][q.Row] = MakeCard(value, SuiteClubs);
-            ++board.iPlayerMovesMade;
-            board.MoveSlots[static_cast<std::size_t>(board.iPlayerMovesMade)] = q;
+            board.PlaceMoveCard(MakeCard(value, SuiteClubs), q.Col, q.Row);
         }
         board.UpdateStopEnds();
         board.UpdateAllowedSlots();
         std::bitset<BoardSize * BoardSize> allowed;
         for (int col = 1; col <= BoardSize; ++col)
             for (int row = 1; row <= BoardSize; ++row)
-                allowed[static_cast<std::size_t>(SquareIndex(TSlotPos{row, col}))] = board.AllowedSlots[col][row];
+                allowed[static_cast<std::size_t>(SquareIndex(TSlotPos{.Row = row, .Col = col}))] =
+                    board.AllowedSlots[col][row];
         return shapes_.emplace(key, allowed).first->second;
     }
 
@@ -861,7 +865,7 @@ private:
     void Record(const TBoard& final, const std::vector<TPlaced>& cards, const std::vector<int>& order)
     {
         TFoundMove move;
-        for (int i = 1; i <= final.HandList.Count; ++i)
+        for (int i = 1; i <= final.HandList().Count; ++i)
             move.Points += final.HandScore(i);
         if (cards.size() == MaxMoveCards)
             move.Points += final.HighScoringGame() ? 50 : -50;
@@ -939,7 +943,7 @@ private:
 TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count)
 {
     TMoveAnalysis analysis;
-    if (board.iPlayerMovesMade != 0)
+    if (board.PlayerMovesMade() != 0)
         return analysis;
     TSearch search(board, rack, highScoringGame, limit, count);
     analysis.Moves = search.Run();

@@ -18,7 +18,7 @@ protected:
 TEST_F(BoardTest, ANewBoardHasPrintedJokersAndAllowsOnlyTheMiddle)
 {
     EXPECT_THAT(AllowedList(board), ElementsAre("6,6"));
-    EXPECT_TRUE(board.bFirstMove);
+    EXPECT_TRUE(board.FirstMove());
     EXPECT_EQ(board.CardCount(), 0);
     const struct {
         int col, row, suite;
@@ -42,26 +42,26 @@ TEST_F(BoardTest, LiftingTheMiddleCardOfAMoveKeepsTheOthersInOrder)
 {
     Play(board, {{"8C", 6, 6}, {"8D", 7, 6}, {"8H", 8, 6}});
     EXPECT_EQ(board.LiftCard(7, 6, &host), Card("8D"));
-    ASSERT_EQ(board.iPlayerMovesMade, 2);
-    EXPECT_EQ(board.MoveSlots[1], (TSlotPos{6, 6}));
-    EXPECT_EQ(board.MoveSlots[2], (TSlotPos{6, 8}));
+    ASSERT_EQ(board.PlayerMovesMade(), 2);
+    EXPECT_EQ(board.MoveSlot(1), (TSlotPos{.Row = 6, .Col = 6}));
+    EXPECT_EQ(board.MoveSlot(2), (TSlotPos{.Row = 6, .Col = 8}));
     EXPECT_FALSE(board.Occupied(7, 6));
     EXPECT_TRUE(board.AllowedSlots[7][6]);
     // A square that is not part of the move cannot be lifted.
     EXPECT_EQ(board.LiftCard(3, 3, &host), NoCard);
-    EXPECT_EQ(board.iPlayerMovesMade, 2);
+    EXPECT_EQ(board.PlayerMovesMade(), 2);
 }
 
 TEST_F(BoardTest, AFinishedTurnWithoutCardsKeepsTheStarsOfTheMoveBefore)
 {
     Play(board, {{"8C", 6, 6}, {"8D", 7, 6}});
     board.FinishMove();
-    EXPECT_EQ(board.iLastMoveCardCount, 2);
-    board.bFirstMove = false;
+    EXPECT_EQ(board.LastMoveCardCount(), 2);
+    board.SetFirstMove(false);
     board.UpdateAllSlots(&host);
     board.FinishMove();
-    EXPECT_EQ(board.iLastMoveCardCount, 2);
-    EXPECT_EQ(board.LastMoveSlots[2], (TSlotPos{6, 7}));
+    EXPECT_EQ(board.LastMoveCardCount(), 2);
+    EXPECT_EQ(board.LastMoveSlot(2), (TSlotPos{.Row = 6, .Col = 7}));
 }
 
 TEST_F(BoardTest, ASixthCardIsRefused)
@@ -69,7 +69,7 @@ TEST_F(BoardTest, ASixthCardIsRefused)
     Play(board, {{"2C", 6, 6}, {"3C", 7, 6}, {"4C", 8, 6}, {"5C", 9, 6}, {"6C", 10, 6}});
     EXPECT_THAT(AllowedList(board), ::testing::IsEmpty());
     EXPECT_FALSE(board.PutCard(Card("7C"), 5, 6, &host));
-    EXPECT_EQ(board.iPlayerMovesMade, 5);
+    EXPECT_EQ(board.PlayerMovesMade(), 5);
 }
 
 TEST_F(BoardTest, TheDuplicateTestComesBeforeTheAllowedTest)
@@ -94,10 +94,10 @@ TEST_F(BoardTest, TheRealCardRecoversAnEarlierJokerStandingForIt)
     board.JokerSlots[6][6] = true;
     board.UpdateAllSlots(&host);
     EXPECT_TRUE(board.DropCard(Card("7H"), 6, 6, &host));
-    EXPECT_THAT(host.recovered, ElementsAre(TSlotPos{6, 6}));
+    EXPECT_THAT(host.recovered, ElementsAre(TSlotPos{.Row = 6, .Col = 6}));
     EXPECT_FALSE(board.JokerSlots[6][6]);
     EXPECT_EQ(board.Cards[6][6], Card("7H"));
-    EXPECT_EQ(board.iPlayerMovesMade, 0);
+    EXPECT_EQ(board.PlayerMovesMade(), 0);
     EXPECT_EQ(host.cardTwiceShown, 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(BoardTest, ACardOnAnAllowedJokerSquareTakesThePrintedJoker)
     LoadCards(board, {{"9S", 2, 6}});
     ASSERT_TRUE(board.AllowedSlots[1][6]);
     EXPECT_TRUE(board.DropCard(Card("9D"), 1, 6, &host));
-    EXPECT_THAT(host.covered, ElementsAre(TSlotPos{6, 1}));
+    EXPECT_THAT(host.covered, ElementsAre(TSlotPos{.Row = 6, .Col = 1}));
     EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::Card);
     // Lifting it leaves an empty square; restoring the printed Joker is the game's part.
     EXPECT_EQ(board.LiftCard(1, 6, &host), Card("9D"));
@@ -123,7 +123,7 @@ TEST_F(BoardTest, AJokerFromTheRackBecomesThePickedCard)
     EXPECT_TRUE(board.JokerSlots[6][5]);
     EXPECT_EQ(board.SlotKind(6, 5), TSquareKind::JokerCard);
     EXPECT_THAT(host.changed, ElementsAre(Card("9H")));
-    EXPECT_EQ(board.iPlayerMovesMade, 1);
+    EXPECT_EQ(board.PlayerMovesMade(), 1);
 }
 
 TEST_F(BoardTest, AJokerWhosePickedCardIsRefusedLeavesTheSquareAsItWas)
@@ -138,7 +138,7 @@ TEST_F(BoardTest, AJokerWhosePickedCardIsRefusedLeavesTheSquareAsItWas)
     EXPECT_FALSE(board.DropCard(Card("JK"), 6, 5, &host));
     EXPECT_FALSE(board.Occupied(6, 5));
     EXPECT_FALSE(board.JokerSlots[6][5]);
-    EXPECT_EQ(board.iPlayerMovesMade, 0);
+    EXPECT_EQ(board.PlayerMovesMade(), 0);
     EXPECT_TRUE(host.changed.empty());
     // A code the picker could never give is refused the same way.
     host.pickCode = 53;

@@ -78,7 +78,7 @@ TEST_P(Scoring, HandPointsTimesPremiumFactors)
     board.SetHighScoringGame(c.high);
     SetPosition(board, c.earlier, c.move);
     board.ValidateMove(false);
-    ASSERT_GE(board.HandList.Count, 1);
+    ASSERT_GE(board.HandList().Count, 1);
     EXPECT_EQ(board.HandScore(1), c.points);
 }
 

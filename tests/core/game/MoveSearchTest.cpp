@@ -54,14 +54,14 @@ private:
     static std::string Key(const TBoard& board, bool withFirst)
     {
         std::set<std::string> cards;
-        for (int i = 1; i <= board.iPlayerMovesMade; ++i) {
-            const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= board.PlayerMovesMade(); ++i) {
+            const TSlotPos s = board.MoveSlot(i);
             cards.insert(std::to_string(s.Col) + "," + std::to_string(s.Row) + "=" +
                          CardText(board.Cards[s.Col][s.Row]) + (board.JokerSlots[s.Col][s.Row] ? "*" : ""));
         }
         std::string key;
         if (withFirst)
-            key = std::to_string(board.MoveSlots[1].Col) + "," + std::to_string(board.MoveSlots[1].Row) + "|";
+            key = std::to_string(board.MoveSlot(1).Col) + "," + std::to_string(board.MoveSlot(1).Row) + "|";
         for (const std::string& c : cards)
             key += c + " ";
         return key;
@@ -86,8 +86,8 @@ private:
                             continue;
                         TBoard judged = next;
                         if (judged.ValidateMove(true, &host_)) {
-                            int points = judged.iPlayerMovesMade == 5 ? (high_ ? 50 : -50) : 0;
-                            for (int h = 1; h <= judged.HandList.Count; ++h)
+                            int points = judged.PlayerMovesMade() == 5 ? (high_ ? 50 : -50) : 0;
+                            for (int h = 1; h <= judged.HandList().Count; ++h)
                                 points += judged.HandScore(h);
                             finals[Key(judged, false)] = points;
                         }

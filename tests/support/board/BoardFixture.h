@@ -42,8 +42,8 @@ public:
     void ShowCardTwice() override { ++cardTwiceShown; }
     void ShowMiddleSquareMessage() override { ++middleSquareShown; }
     void BoardChanged() override { ++repaints; }
-    void JokerRecovered(int col, int row) override { recovered.push_back({row, col}); }
-    void PrintedJokerCovered(int col, int row, TPlayingCard) override { covered.push_back({row, col}); }
+    void JokerRecovered(int col, int row) override { recovered.push_back({.Row = row, .Col = col}); }
+    void PrintedJokerCovered(int col, int row, TPlayingCard) override { covered.push_back({.Row = row, .Col = col}); }
     void JokerChanged(int, int, TPlayingCard picked) override { changed.push_back(picked); }
 };
 
