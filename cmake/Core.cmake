@@ -17,6 +17,13 @@ add_library(tarnwick_core STATIC
   src/core/game/GameDrag.cpp
   src/core/game/MoveExport.cpp
   src/core/game/MoveSearch.cpp
+  src/core/game/search/Bound.cpp
+  src/core/game/search/Candidate.cpp
+  src/core/game/search/CrossingLines.cpp
+  src/core/game/search/Ranking.cpp
+  src/core/game/search/Shapes.cpp
+  src/core/game/search/SquareSets.cpp
+  src/core/game/search/Verification.cpp
   src/core/game/Position.cpp
   src/core/game/TutorialPlayback.cpp
 )

@@ -116,8 +116,6 @@ struct TPremiumSquare {
     int Factor;
 };
 
-extern const std::array<TPremiumSquare, 16> PremiumSquares;
-
 // Picture index of an empty plain square, by [row][column] (1 ... 11): 0 plain,
 // 1 the middle square, 3 ... 18 the premium squares.
 extern const std::array<std::array<int, BoardSize + 1>, BoardSize + 1> BoardPictures;

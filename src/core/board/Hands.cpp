@@ -8,29 +8,6 @@ const std::array<const char*, 9> HandNames = {"Two of a Kind",  "Three of a Kind
                                               "Straight",       "Straight Flush",  "Royal Flush"};
 const std::array<int, 9> HandPoints = {10, 30, 20, 200, 80, 60, 50, 300, 1000};
 
-namespace {
-
-bool Consecutive(const int* v, int step)
-{
-    for (int k = 1; k < 5; ++k)
-        if (v[k] != v[0] + step * k)
-            return false;
-    return true;
-}
-
-bool IsStraight(const TPlayingCard* cards)
-{
-    int high[5];
-    int low[5];
-    for (int k = 0; k < 5; ++k) {
-        high[k] = cards[k].Value;
-        low[k] = cards[k].Value == ValueAce ? 13 : cards[k].Value;
-    }
-    return Consecutive(high, -1) || Consecutive(high, 1) || Consecutive(low, -1) || Consecutive(low, 1);
-}
-
-} // namespace
-
 int ClassifyHand(const TPlayingCard* cards, int length)
 {
     auto v = [cards](int k) { return cards[k].Value; };
@@ -47,7 +24,8 @@ int ClassifyHand(const TPlayingCard* cards, int length)
         bool flush = true;
         for (int k = 1; k < 5; ++k)
             flush = flush && cards[k].Suite == cards[0].Suite;
-        const bool straight = IsStraight(cards);
+        constexpr bool allKnown[5] = {true, true, true, true, true};
+        const bool straight = FitStraight(cards, allKnown).Straight;
         if (flush && straight) {
             const bool royal = (v(0) == ValueAce && v(4) == ValueTen) || (v(0) == ValueTen && v(4) == ValueAce);
             return royal ? hcRoyalFlush : hcStraightFlush;

@@ -1,25 +1,7 @@
+#include "Scoring.h"
 #include "Board.h"
 
 namespace tarnwick {
-
-const std::array<TPremiumSquare, 16> PremiumSquares = {{
-    {2, 2, MakeCard(ValueAce, SuiteDiamonds), 3},
-    {3, 3, MakeCard(ValueKing, SuiteSpades), 2},
-    {4, 4, MakeCard(ValueQueen, SuiteHearts), 2},
-    {5, 5, MakeCard(ValueJack, SuiteClubs), 2},
-    {2, 10, MakeCard(ValueAce, SuiteSpades), 3},
-    {3, 9, MakeCard(ValueKing, SuiteHearts), 2},
-    {4, 8, MakeCard(ValueQueen, SuiteClubs), 2},
-    {5, 7, MakeCard(ValueJack, SuiteDiamonds), 2},
-    {10, 2, MakeCard(ValueAce, SuiteClubs), 3},
-    {9, 3, MakeCard(ValueKing, SuiteDiamonds), 2},
-    {8, 4, MakeCard(ValueQueen, SuiteSpades), 2},
-    {7, 5, MakeCard(ValueJack, SuiteHearts), 2},
-    {10, 10, MakeCard(ValueAce, SuiteHearts), 3},
-    {9, 9, MakeCard(ValueKing, SuiteClubs), 2},
-    {8, 8, MakeCard(ValueQueen, SuiteDiamonds), 2},
-    {7, 7, MakeCard(ValueJack, SuiteSpades), 2},
-}};
 
 // [row][column], 1 ... 11; row and column 0 unused.
 const std::array<std::array<int, BoardSize + 1>, BoardSize + 1> BoardPictures = {{
@@ -92,11 +74,7 @@ void TBoard::UpdateStopEnds()
 
 int TBoard::SquareFactor(int col, int row) const
 {
-    int result = 1;
-    for (const TPremiumSquare& square : PremiumSquares)
-        if (square.Col == col && square.Row == row && Cards[col][row] == square.Card)
-            result = square.Factor;
-    return result;
+    return OnBoard(col, row) ? PremiumFactor(col, row, Cards[col][row]) : 1;
 }
 
 int TBoard::HandFactor(int i) const
@@ -116,9 +94,7 @@ int TBoard::HandFactor(int i) const
         result *= SquareFactor(col, row);
         premium = true;
     }
-    if (premium && !bHighScoringGame_)
-        return -result;
-    return result;
+    return SignedHandFactor(result, premium, bHighScoringGame_);
 }
 
 } // namespace tarnwick
