@@ -72,28 +72,6 @@ TRun TCandidate::RunThrough(TSlotPos from, bool horizontal) const
     return run;
 }
 
-TPlayingCard TCandidate::CardAt(const TRun& run, int k) const
-{
-    const int i = run.Index[static_cast<std::size_t>(k)];
-    if (i >= 0)
-        return CodeToCard(Codes[static_cast<std::size_t>(i)]);
-    const TSlotPos s = run.Squares[static_cast<std::size_t>(k)];
-    return board_.Cards[s.Col][s.Row];
-}
-
-bool TCandidate::FinalCard(int col, int row, TPlayingCard& card) const
-{
-    if (!OnBoard(col, row))
-        return false;
-    const int i = moveIndex_[col][row];
-    if (i >= 0) {
-        card = CodeToCard(Codes[static_cast<std::size_t>(i)]);
-        return true;
-    }
-    card = board_.Cards[col][row];
-    return board_.Occupied(col, row);
-}
-
 bool TCandidate::IsHand(const TRun& run) const
 {
     TPlayingCard cards[MaxMoveCards];

@@ -54,9 +54,28 @@ public:
     bool Free(TSlotPos s) const { return !board_.Occupied(s.Col, s.Row) && !board_.StopEnds[s.Col][s.Row]; }
     bool InMove(TSlotPos s) const { return moveIndex_[s.Col][s.Row] >= 0; }
 
-    TPlayingCard CardAt(const TRun& run, int k) const;
+    // Inline: the bound and the judging read cards in their innermost loops.
+    TPlayingCard CardAt(const TRun& run, int k) const
+    {
+        const int i = run.Index[static_cast<std::size_t>(k)];
+        if (i >= 0)
+            return CodeToCard(Codes[static_cast<std::size_t>(i)]);
+        const TSlotPos s = run.Squares[static_cast<std::size_t>(k)];
+        return board_.Cards[s.Col][s.Row];
+    }
     // The card on (col, row) once the candidate lies on the board; false if empty.
-    bool FinalCard(int col, int row, TPlayingCard& card) const;
+    bool FinalCard(int col, int row, TPlayingCard& card) const
+    {
+        if (!OnBoard(col, row))
+            return false;
+        const int i = moveIndex_[col][row];
+        if (i >= 0) {
+            card = CodeToCard(Codes[static_cast<std::size_t>(i)]);
+            return true;
+        }
+        card = board_.Cards[col][row];
+        return board_.Occupied(col, row);
+    }
     bool IsHand(const TRun& run) const;
     // The points of a hand as the board scores them.
     int HandPointsOf(const TRun& run) const;
