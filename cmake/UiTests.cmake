@@ -59,7 +59,3 @@ target_link_libraries(tarnwick_rule_sheets PRIVATE tarnwick_ui)
 # tarnwick_tutorial_sheets <output directory> [dpr]: the tutorial, the deck chooser and the deck pictures.
 add_executable(tarnwick_tutorial_sheets tests/ui/dialogs/TutorialSheets.cpp)
 target_link_libraries(tarnwick_tutorial_sheets PRIVATE tarnwick_ui)
-# tarnwick_icons <resources/icons directory>: the application icon at the
-# sizes the desktop looks for, from the drawing the window uses (scripts/make-icons.sh).
-add_executable(tarnwick_icons tests/ui/window/IconSheets.cpp)
-target_link_libraries(tarnwick_icons PRIVATE tarnwick_ui)

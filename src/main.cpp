@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
         return 0;
 
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
 
     tarnwick::TMainWindow Form1;
     Form1.SetAskForSettings(true);
