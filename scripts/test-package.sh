@@ -37,7 +37,8 @@ if [ -n "${TARNWICK_DEB:-}" ]; then
   DEB=$(realpath "$TARNWICK_DEB")
   bash scripts/setup.sh package
 else
-  DEB=$(bash scripts/package.sh | tail -1)
+  # The debug symbols package is not checked here, so not made.
+  DEB=$(DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-noautodbgsym} bash scripts/package.sh | tail -1)
 fi
 [ -f "$DEB" ] || { echo "FAIL: no package at $DEB"; exit 1; }
 echo "package: $DEB"
@@ -58,7 +59,9 @@ fi
 
 # ---------------------------------------------------------------- lintian
 # Errors fail; the warnings left are listed in the README with their reasons.
-if lintian --fail-on error --display-level ">=warning" "$DEB" >"$WORK/lintian" 2>&1; then
+LINTIAN=(lintian)
+[ "$(id -u)" -ne 0 ] || LINTIAN+=(--allow-root)
+if "${LINTIAN[@]}" --fail-on error --display-level ">=warning" "$DEB" >"$WORK/lintian" 2>&1; then
   ok "lintian: no errors"
 else
   fail "lintian reports errors"
