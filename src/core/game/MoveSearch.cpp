@@ -1,5 +1,6 @@
 #include "MoveSearch.h"
 
+#include "ScoreRules.h"
 #include "board/HandClassifier.h"
 
 #include <algorithm>
@@ -387,7 +388,7 @@ private:
     // free to take any card.
     int Bound(std::size_t assigned)
     {
-        int gain = (squares_.size() == MaxMoveCards ? 50 : 0) + crossRest_[assigned];
+        int gain = (squares_.size() == MaxMoveCards ? FiveCardBonus : 0) + crossRest_[assigned];
         for (std::size_t i = 0; i < assigned; ++i)
             gain += crosses_[i]->Value[static_cast<std::size_t>(codes_[i])];
         if (main_.Length >= 2) {
@@ -789,7 +790,7 @@ private:
             if (cross.Length >= 2)
                 points += HandPointsOf(cross);
         if (squares_.size() == MaxMoveCards)
-            points += host_.high ? 50 : -50;
+            points += KindPoints(host_.high, FiveCardBonus);
         return points;
     }
 
@@ -871,7 +872,7 @@ private:
         for (int i = 1; i <= final.HandList.Count; ++i)
             move.Points += final.HandScore(i);
         if (cards.size() == MaxMoveCards)
-            move.Points += host_.high ? 50 : -50;
+            move.Points += KindPoints(host_.high, FiveCardBonus);
         ++found_;
         if (Gain(move.Points) < Threshold())
             return;
