@@ -464,7 +464,7 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
             Fail("The last word of setup board can only be joker, not \"" + Printable(rest[3]) + "\".");
         if (joker && !IsCardTag(*tag))
             Fail("Only a card can be played as a Joker, not " + CardText(*tag) + ".");
-        if (*tag == JokerCode && !TGame::IsJokerSquare(col, row))
+        if (*tag == JokerCode && !IsJokerSquare(col, row))
             Fail("A printed Joker lies only on a Joker square, and " + SquareName(col, row) + " is not one.");
         const TPlayingCard card = *tag == RackEmptyTag ? NoCard : CodeToCard(*tag);
         std::string problem;
@@ -540,7 +540,7 @@ TEngine::TJson TEngine::Moves(const TArgs& args)
 {
     ExpectArgs(args, 0, 1, "moves [N]");
     const int limit = args.empty() ? 10 : Number(args[0], 0, MovesLimit, "N");
-    if (game_.Board().iPlayerMovesMade > 0)
+    if (game_.Board().PlayerMovesMade() > 0)
         Fail(MoveOnBoard);
     const TMoveAnalysis analysis = game_.Analyse(limit);
     TJson moves = TJson::array();

@@ -38,7 +38,7 @@ bool TPositionEditor::SetupBoardCard(int col, int row, TPlayingCard card, bool j
         return false;
     if (!card.IsEmpty() && !card.IsJoker() && (card.Value > ValueTwo || card.Suite > SuiteSpades))
         return false;
-    if (card.IsJoker() && !TGame::IsJokerSquare(col, row))
+    if (card.IsJoker() && !IsJokerSquare(col, row))
         return false;
     if (problem) {
         TPosition position = game_.SettledPosition();
@@ -61,7 +61,7 @@ bool TPositionEditor::SetupBoardCard(int col, int row, TPlayingCard card, bool j
         PutSetupCard(game_.board_.Cards, game_.board_.JokerSlots, col, row, card, joker);
     }
     if (!card.IsEmpty() && !card.IsJoker())
-        game_.board_.bFirstMove = false;
+        game_.board_.SetFirstMove(false);
     game_.RecomputeAfterSetup();
     return true;
 }

@@ -60,7 +60,11 @@ TEST_F(Flow, EveryActionSendsOneStateChangedNotice)
         {"Backspace", placeEight, [](TGame& g) { EXPECT_EQ(g.TakeBackLastCard().Slot, 1); }},
         {"sort", none, [](TGame& g) { g.SortRack(true); }},
         {"tick", none, [](TGame& g) { EXPECT_EQ(g.Tick(), TOutcome::None); }, 3},
-        {"time-out", [](TGame& g) { for (int i = 0; i < 30; ++i) g.Tick(); },
+        {"time-out",
+         [](TGame& g) {
+             for (int i = 0; i < 30; ++i)
+                 g.Tick();
+         },
          [](TGame& g) { EXPECT_EQ(g.Tick(), TOutcome::TimeOut); }, 3},
         {"set-up", none, [](TGame& g) { TPositionEditor(g).SetupScore(7); }},
         {"abandon", none, [](TGame& g) { g.AbandonGame(); }},
@@ -263,9 +267,9 @@ TEST_F(Flow, TheResultsReplayReadsABoardOfItsOwnFromTheHistory)
     EXPECT_EQ(replay.Cards, game.History().Cards(last));
     EXPECT_EQ(replay.JokerSlots, game.History().Jokers(last));
     EXPECT_EQ(replay.Cards[9][6], CodeToCard(Code("8S"))) << "the snapshot of the drop";
-    EXPECT_EQ(replay.iPlayerMovesMade, 0);
-    EXPECT_EQ(replay.iLastMoveCardCount, 0);
-    EXPECT_EQ(replay.HandList.Count, 0);
+    EXPECT_EQ(replay.PlayerMovesMade(), 0);
+    EXPECT_EQ(replay.LastMoveCardCount(), 0);
+    EXPECT_EQ(replay.HandList().Count, 0);
     for (int col = 1; col <= BoardSize; ++col)
         for (int row = 1; row <= BoardSize; ++row)
             ASSERT_FALSE(replay.AllowedSlots[col][row]) << col << "," << row;
@@ -274,7 +278,7 @@ TEST_F(Flow, TheResultsReplayReadsABoardOfItsOwnFromTheHistory)
 
     // The game's own board is untouched.
     EXPECT_EQ(game.Board().Cards, before.Cards);
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 1);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 1);
 }
 
 } // namespace
