@@ -18,6 +18,7 @@ add_library(tarnwick_core STATIC
   src/core/game/MoveExport.cpp
   src/core/game/MoveSearch.cpp
   src/core/game/Position.cpp
+  src/core/game/PositionEditor.cpp
   src/core/game/TutorialPlayback.cpp
 )
 target_include_directories(tarnwick_core PUBLIC src/core)

@@ -319,9 +319,7 @@ TStatistics Summarize(const std::vector<TGameRecord>& games)
         kind.Average = static_cast<double>(total) / static_cast<double>(played.size());
         kind.iLast = played.back().iScore;
         // Stable, so of equal scores the earlier game keeps the higher place.
-        std::stable_sort(played.begin(), played.end(), [high](const TGameRecord& a, const TGameRecord& b) {
-            return high ? a.iScore > b.iScore : a.iScore < b.iScore;
-        });
+        std::stable_sort(played.begin(), played.end(), RanksBefore);
         kind.iBest = played.front().iScore;
         played.resize(std::min(played.size(), TStatistics::BestCount));
         kind.Best = std::move(played);

@@ -158,8 +158,7 @@ QString TMainWindow::DesignCaption()
 // ---------------------------------------------------------------- FormCreate
 
 TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
-    : QMainWindow(parent), game_(this, seed != 0 ? seed : ClockSeed()), sound_(std::make_unique<TSound>()),
-      dealNumbers_(seed != 0 ? seed : ClockSeed())
+    : QMainWindow(parent), game_(this, seed != 0 ? seed : ClockSeed()), sound_(std::make_unique<TSound>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -586,8 +585,7 @@ void TMainWindow::FormActivate()
     }
     {
         TGameCall call(*this);
-        game_.Seed(NextDealNumber());
-        game_.NewGame(*settings);
+        game_.NewNextDeal(*settings);
     }
     okAnimationTimer_->start();
     UpdateFormState();
@@ -764,16 +762,6 @@ void TMainWindow::StoreDeckImage(int n)
     } catch (const TProfileWriteError& error) {
         ShowWriteError(error);
     }
-}
-
-std::uint64_t TMainWindow::NextDealNumber()
-{
-    if (nextDeal_) {
-        const std::uint64_t deal = *nextDeal_;
-        nextDeal_.reset();
-        return deal;
-    }
-    return dealNumbers_.Next();
 }
 
 void TMainWindow::PlayaNumberedDeal1Click()
@@ -1168,22 +1156,12 @@ void TMainWindow::EndOfGame()
 {
     if (!endOfGameForm_)
         endOfGameForm_ = new TEndOfGameForm(this);
-    // The cards the results dialog counts down and the Jokers it charges, as they were before it did.
-    const int local = game_.GameGlobals().iLocalPlayer;
-    TGameRecord record;
-    record.iCardsLeft = game_.FormState().iCardsLeftLabel;
-    record.iJokersLeft = game_.GameGlobals().aPlayerJokers[local];
     {
         TGameResults results(game_, *Board1_);
         endOfGameForm_->Run(results, *this);
     }
+    TGameRecord record = game_.Record();
     record.Date = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-    record.Name = game_.Settings().PlayerName;
-    record.bHighScoring = game_.Settings().bHighScoringGame;
-    record.iTimeChoice = game_.Settings().iGameTimeChoice;
-    record.iScore = game_.FormState().iScoreLabel;
-    record.iMovesMade = game_.MovesMade();
-    record.Deal = game_.DealNumber().value_or(0);
     game_.CloseResults();
     RecordGame(record);
     // The next game starts from the message loop, once the tick that ended this one has returned.

@@ -114,7 +114,7 @@ public:
     // "Statistics...": the statistics dialog; its Reset clears the file.
     void Statistics1Click();
     // The next game is dealt from `deal` instead of a number drawn for it.
-    void SetNextDeal(std::uint64_t deal) { nextDeal_ = deal; }
+    void SetNextDeal(std::uint64_t deal) { game_.DealNumbers().Choose(deal); }
     // The folder of the statistics file; empty (the default) keeps no
     // statistics, so tests that finish games leave no trace.
     void SetStatisticsFolder(const QString& folder) { statisticsFolder_ = folder; }
@@ -214,7 +214,6 @@ private:
     // "Deck Image" written to the settings file; a refused write is reported and the picture stays applied.
     void StoreDeckImage(int n);
     // The number the next game is dealt from: one asked for, or the next of the window's own.
-    std::uint64_t NextDealNumber();
     // The finished game, added to the statistics file; any trouble is reported and the game goes on.
     void RecordGame(const TGameRecord& record);
     // Tells the player about a file set aside or a failed read or write (`failure` opens the message).
@@ -242,10 +241,6 @@ private:
     // clock at each setup only in a window that was seeded from the clock.
     bool bClockSeeded_ = false;
     std::uint64_t iSeed_ = 0;
-    // Draws each game's deal number; seeded like the game, so a window made
-    // with a fixed seed deals the same games every time.
-    TRandom dealNumbers_;
-    std::optional<std::uint64_t> nextDeal_;
     QString statisticsFolder_;
     bool bActivating_ = false;
     bool bClosing_ = false;

@@ -48,4 +48,13 @@ bool TBoardHistory::CopyToBoard(int n, TBoard& board) const
     return true;
 }
 
+TBoard TBoardHistory::Board(int n) const
+{
+    TBoard board;
+    board.ClearAllowedSlots();
+    if (CopyToBoard(n, board))
+        board.UpdateStopEnds();
+    return board;
+}
+
 } // namespace tarnwick

@@ -30,6 +30,10 @@ public:
     const TGrid<bool>& Jokers(int n) const;
     // Writes snapshot n into the board's Cards and JokerSlots (the results replay); false if not kept.
     bool CopyToBoard(int n, TBoard& board) const;
+    // Snapshot n as a board of its own, as the results replay shows it: its
+    // cards, Jokers and stop ends, no move, no last-move stars, no allowed
+    // squares. An empty board if n is not kept.
+    TBoard Board(int n) const;
 
 private:
     std::vector<TGrid<TPlayingCard>> cards_;

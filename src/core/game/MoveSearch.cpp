@@ -1,5 +1,6 @@
 #include "MoveSearch.h"
 
+#include "ScoreRules.h"
 #include "board/HandClassifier.h"
 
 #include <algorithm>
@@ -389,7 +390,7 @@ private:
     // free to take any card.
     int Bound(std::size_t assigned)
     {
-        int gain = (squares_.size() == MaxMoveCards ? 50 : 0) + crossRest_[assigned];
+        int gain = (squares_.size() == MaxMoveCards ? FiveCardBonus : 0) + crossRest_[assigned];
         for (std::size_t i = 0; i < assigned; ++i)
             gain += crosses_[i]->Value[static_cast<std::size_t>(codes_[i])];
         if (main_.Length >= 2) {
@@ -788,7 +789,7 @@ private:
             if (cross.Length >= 2)
                 points += HandPointsOf(cross);
         if (squares_.size() == MaxMoveCards)
-            points += board_.HighScoringGame() ? 50 : -50;
+            points += KindPoints(board_.HighScoringGame(), FiveCardBonus);
         return points;
     }
 
@@ -868,7 +869,7 @@ private:
         for (int i = 1; i <= final.HandList().Count; ++i)
             move.Points += final.HandScore(i);
         if (cards.size() == MaxMoveCards)
-            move.Points += final.HighScoringGame() ? 50 : -50;
+            move.Points += KindPoints(final.HighScoringGame(), FiveCardBonus);
         ++found_;
         if (Gain(move.Points) < Threshold())
             return;

@@ -222,9 +222,9 @@ void EndOfGameFormTest::the_replay_shows_every_snapshot_of_the_run()
     // First game: the deal (1), two boards taken from the "Name" header (2, 3).
     t.game.NewGame(Settings());
     t.widget.SetBoard(&t.game.Board());
-    QVERIFY(t.game.SetupBoardCard(6, 6, CodeToCard(Code("8C")), false));
+    QVERIFY(TPositionEditor(t.game).SetupBoardCard(6, 6, CodeToCard(Code("8C")), false));
     t.game.TakeSnapshot();
-    QVERIFY(t.game.SetupBoardCard(7, 6, CodeToCard(Code("8D")), false));
+    QVERIFY(TPositionEditor(t.game).SetupBoardCard(7, 6, CodeToCard(Code("8D")), false));
     t.game.TakeSnapshot();
     t.game.EndGameNow();
     t.game.Tick();

@@ -93,12 +93,12 @@ public:
         tags.fill(RackEmptyTag);
         for (std::size_t i = 0; i < names.size() && i < 7; ++i)
             tags[i + 1] = Code(names[i]);
-        QVERIFY(Game().SetupRack(tags));
+        QVERIFY(TPositionEditor(Game()).SetupRack(tags));
         W->UpdateFormState();
     }
     void BoardCard(int col, int row, const char* name, bool joker = false)
     {
-        QVERIFY(Game().SetupBoardCard(col, row, Card(name), joker));
+        QVERIFY(TPositionEditor(Game()).SetupBoardCard(col, row, Card(name), joker));
         W->UpdateFormState();
     }
     void DeckOf(const std::vector<const char*>& names)
@@ -106,7 +106,7 @@ public:
         std::vector<int> codes;
         for (const char* name : names)
             codes.push_back(Code(name));
-        QVERIFY(Game().SetupDeck(codes));
+        QVERIFY(TPositionEditor(Game()).SetupDeck(codes));
         W->UpdateFormState();
     }
 

@@ -109,7 +109,7 @@ private slots:
     void with_the_deck_empty_the_time_out_passes_and_the_results_follow()
     {
         Start();
-        QVERIFY(window_->Game().SetupDeck({}));
+        QVERIFY(TPositionEditor(window_->Game()).SetupDeck({}));
         QCOMPARE(window_->Game().FormState().iDeckLabel, 0);
         // The results charge the cards left; only the panel is watched from here.
         bWatchScore_ = false;
