@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(closer.Closed(), 1);
         QCOMPARE(closer.ObjectName(), name);
         QCOMPARE(closer.Title(), caption);
-        QCOMPARE(game.Board().iPlayerMovesMade, static_cast<int>(placed.size() / 3));
+        QCOMPARE(game.Board().PlayerMovesMade(), static_cast<int>(placed.size() / 3));
         QCOMPARE(game.GameState(), gsPlaying);
     }
 

@@ -115,7 +115,7 @@ private slots:
     {
         QFETCH(TMarkBy, how);
         f.DragRackToSquare(1, 6, 6);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
         f.W->ClearSoundLog();
 
         MarkBy(how, 2);
