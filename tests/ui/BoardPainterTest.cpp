@@ -388,8 +388,8 @@ void TBoardPainterTest::starsOfEdgeSquaresStayWhole()
     for (const TSlotPos corner : {TSlotPos{1, 11}, TSlotPos{1, 1}, TSlotPos{11, 11}, TSlotPos{11, 1}}) {
         TBoard board;
         board.ResetBoard();
-        board.iLastMoveCardCount = 1;
-        board.LastMoveSlots[1] = corner;
+        board.PlaceMoveCard(MakeCard(ValueAce, SuiteSpades), corner.Col, corner.Row);
+        board.FinishMove();
         const QImage bitmap = Paint(board, {&art.squares, &art.cards, &solid}, true);
         QCOMPARE(CountIn(bitmap, bitmap.rect(), [](QColor c) { return c == QColor(200, 10, 250); }),
                  StarWidth * StarHeight);
