@@ -48,7 +48,12 @@ struct TStatisticsOutcome {
     // new file begins in its place. Problem says what was wrong with it.
     std::string SetAsidePath;
     std::string Problem;
+    // The new file has been written (only a write after the setting aside makes one).
+    bool bNewFileWritten = false;
 };
+
+// What the player is told about a file set aside; empty when none was.
+std::string SetAsideNotice(const TStatisticsOutcome& outcome);
 
 class TStatisticsFile {
 public:

@@ -8,6 +8,7 @@
 #include "DragController.h"
 #include "FocusReturn.h"
 #include "GameResults.h"
+#include "HighContrastSetting.h"
 #include "HintRouter.h"
 #include "KeyboardPlay.h"
 #include "LogoArt.h"
@@ -23,6 +24,7 @@
 #include "SoundSetting.h"
 #include "StatisticsFile.h"
 #include "StatusBarPanels.h"
+#include "UiPanels.h"
 #include "WebPage.h"
 #include "dialogs/ChangePatternForm.h"
 #include "dialogs/DealNumberForm.h"
@@ -74,25 +76,6 @@ private:
 
 namespace {
 
-QFont ArialBold(int pixels)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
-QFont TimesBold(int pixels)
-{
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
 std::uint64_t ClockSeed()
 {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -100,12 +83,7 @@ std::uint64_t ClockSeed()
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect geometry, QFrame::Shadow shadow)
 {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | shadow);
-    panel->setLineWidth(1);
-    panel->setGeometry(geometry);
-    return panel;
+    return tarnwick::MakePanel(parent, QString::fromLatin1(name), geometry, shadow);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, Qt::Alignment align)
@@ -373,6 +351,12 @@ void TMainWindow::BuildMenus()
     Sound1_->setCheckable(true);
     Sound1_->setChecked(bSoundOn_);
     connect(Sound1_, &QAction::triggered, this, &TMainWindow::Sound1Click);
+    bHighContrast_ = THighContrastSetting::Read();
+    HighContrast1_ = game->addAction(QStringLiteral("High Contrast &Board"));
+    HighContrast1_->setObjectName(QStringLiteral("HighContrast1"));
+    HighContrast1_->setCheckable(true);
+    HighContrast1_->setChecked(bHighContrast_);
+    connect(HighContrast1_, &QAction::triggered, this, &TMainWindow::HighContrast1Click);
     game->addSeparator();
     QAction* exit = game->addAction(QStringLiteral("E&xit..."), this, &TMainWindow::Exit1Click);
     exit->setObjectName(QStringLiteral("Exit1"));
@@ -535,6 +519,7 @@ void TMainWindow::BuildImageLists()
         else if (!deck.isNull())
             art_->SetCardDeckImage(deck);
     }
+    art_->SetHighContrast(bHighContrast_);
     art_->BuildCardFaceImages(CardImageList_, Board1_->width(), Board1_->height());
     art_->BuildBoardSquareImages(BoardCardImageList_, CardImageList_, Board1_->width(), Board1_->height());
     art_->BuildStarImages(StarImageList_);
@@ -635,9 +620,10 @@ std::optional<TGameSettings> TMainWindow::RunSetupDialog()
     return settings;
 }
 
-void TMainWindow::ShowWriteError(const std::exception& error)
+void TMainWindow::ShowWriteError(const TProfileWriteError& error)
 {
-    QMessageBox::critical(this, QStringLiteral("Tarnwick"), QString::fromUtf8(error.what()));
+    if (const std::optional<std::string> text = writeNotice_.Text(error))
+        QMessageBox::critical(this, QStringLiteral("Tarnwick"), QString::fromStdString(*text));
 }
 
 void TMainWindow::Sound1Click(bool on)
@@ -649,6 +635,24 @@ void TMainWindow::Sound1Click(bool on)
     // A refused write costs the stored switch, never the one just made.
     try {
         TSoundSetting::Write(on);
+    } catch (const TProfileWriteError& error) {
+        ShowWriteError(error);
+    }
+}
+
+void TMainWindow::HighContrast1Click(bool on)
+{
+    bHighContrast_ = on;
+    if (HighContrast1_)
+        HighContrast1_->setChecked(on);
+    if (art_) {
+        art_->SetHighContrast(on);
+        art_->BuildBoardSquareImages(BoardCardImageList_, CardImageList_, Board1_->width(), Board1_->height());
+        Board1_->SetImageLists({&BoardCardImageList_, &CardImageList_, &StarImageList_});
+    }
+    // A refused write costs the stored switch, never the one just made.
+    try {
+        THighContrastSetting::Write(on);
     } catch (const TProfileWriteError& error) {
         ShowWriteError(error);
     }
@@ -817,11 +821,7 @@ void TMainWindow::ShowStatisticsOutcome(const TStatisticsOutcome& outcome, const
 {
     const QString title = QStringLiteral("Tarnwick");
     if (!outcome.SetAsidePath.empty())
-        QMessageBox::warning(this, title,
-                             QStringLiteral("The statistics file could not be used: %1.\n\nIt has been kept as\n%2\n"
-                                            "and a new statistics file has been started.")
-                                 .arg(QString::fromStdString(outcome.Problem),
-                                      QString::fromStdString(outcome.SetAsidePath)));
+        QMessageBox::warning(this, title, QString::fromStdString(SetAsideNotice(outcome)));
     if (!outcome.bOk)
         QMessageBox::warning(this, title, failure + QStringLiteral("\n\n") + QString::fromStdString(outcome.Error));
 }
@@ -1043,7 +1043,15 @@ void TMainWindow::Panel13Click()
 
 void TMainWindow::OpenWebPage()
 {
-    TWebPage::Open();
+    if (TWebPage::Open())
+        return;
+    // No browser came up: the address where the player can select and copy it.
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick"),
+                    QStringLiteral("No web browser could be opened. Our web page is at\n\n%1").arg(TWebPage::Address()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("WebAddressBox"));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 bool TMainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 
 #include "ImageList.h"
 #include "OkAnimation.h"
+#include "SettingsFile.h"
 #include "game/Game.h"
 #include "game/GameView.h"
 
@@ -130,6 +131,10 @@ public:
     bool SoundOn() const { return bSoundOn_; }
     // The sound switch as the settings file holds it (read before each game's setup).
     void ApplyStoredSoundSwitch();
+    // "High Contrast Board": the premium squares' labels and suits in light,
+    // distinct colours; the choice is stored in the settings file.
+    void HighContrast1Click(bool on);
+    bool HighContrastOn() const { return bHighContrast_; }
     // "Keyboard...": the keys of keyboard play in a small box.
     void Keyboard1Click();
 
@@ -207,7 +212,9 @@ private:
     // The setup dialog: its settings read and written around it. No value after QUIT.
     std::optional<TGameSettings> RunSetupDialog();
     // A refused write of the settings file, shown in an error box; the game goes on.
-    void ShowWriteError(const std::exception& error);
+    // Once per cause in a run: the player need not confirm the same failure at every toggle.
+    void ShowWriteError(const TProfileWriteError& error);
+    TSettingsWriteNotice writeNotice_;
     // A refusal the game gave since the last one shown goes into the hint panel.
     void ShowRefusal();
     void ClearRefusal();
@@ -298,6 +305,8 @@ private:
     TKeyboardPlay* keys_ = nullptr;
     bool bSoundOn_ = true;
     QAction* Sound1_ = nullptr;
+    bool bHighContrast_ = false;
+    QAction* HighContrast1_ = nullptr;
     QString refusalText_;
     int iRefusalsShown_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "MoveHint.h"
 
 #include "BoardWidget.h"
+#include "HintLook.h"
 #include "RackSlot.h"
 #include "game/Game.h"
 
@@ -12,9 +13,6 @@
 namespace tarnwick {
 
 namespace {
-
-// The same gold as the ghost cards' frames ties the rack cards to their squares.
-const QColor HintColour(255, 215, 0);
 
 // A frame laid over a rack card; the mouse goes through it to the slot.
 class THintFrame : public QWidget {
@@ -30,10 +28,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // The ghost cards' look ties the rack cards to their squares.
         QPainter p(this);
-        p.setPen(QPen(HintColour, 3.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        DrawHintFrame(p, QRectF(rect()));
     }
 };
 

@@ -412,7 +412,13 @@ void EndOfGameFormTest::overwriting_asks_first_and_no_keeps_the_file()
         TModalCloser no(QMessageBox::No);
         t.form.BitBtn1Click();
         QCOMPARE(no.Closed(), 1);
-        QCOMPARE(no.Text(), QStringLiteral("Are you sure you want to overwrite ") + QDir::toNativeSeparators(path));
+        // The spec's words, the path as one unbreakable word that reads the same.
+        QString shown = no.Text();
+        shown.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+        QCOMPARE(shown, QStringLiteral("Are you sure you want to overwrite ") + QDir::toNativeSeparators(path));
+        const QString shownPath = no.Text().mid(35);
+        QVERIFY(!shownPath.contains(QLatin1Char(' ')));
+        QCOMPARE(shownPath.count(QLatin1Char('/')), shownPath.count(QStringLiteral("/\u2060")));
     }
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("older picture"));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -226,7 +227,8 @@ void PickCardFormTest::bandCarriesTheTwoLabels()
     const auto* label = form_->findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->font().family(), QStringLiteral("Liberation Sans"));
+    // The face drawn: the dialogs' one family (asked for as Arial).
+    QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
     QVERIFY(label->font().bold());
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QVERIFY(label->wordWrap());

@@ -1,11 +1,13 @@
 // The two sort bars at the ends of the rack: their size and names, the flash
-// while pressed, what counts as a click, and the ramp that shows the direction.
+// while pressed, what counts as a click, and the mark that says what each does.
 
 #include "SortBar.h"
 
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
+#include <cstdlib>
 
 using namespace tarnwick;
 using TDirection = TSortBar::TDirection;
@@ -19,12 +21,16 @@ QColor PixelOf(QWidget& widget, QPoint at)
     return widget.grab().toImage().pixelColor(at);
 }
 
-// Glyph-coloured pixels in one column of the bar's picture, inside its bevel.
-int GlyphHeight(const QImage& picture, int x, const QColor& glyph)
+// Pixels closer to the glyph's colour than to the bar's, in rows [top, bottom).
+int Inked(const QImage& picture, int top, int bottom, const QColor& glyph, const QColor& bar)
 {
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
     int count = 0;
-    for (int y = 1; y < picture.height() - 1; ++y)
-        count += picture.pixelColor(x, y) == glyph ? 1 : 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 1; x < picture.width() - 1; ++x)
+            count += distance(picture.pixelColor(x, y), glyph) < distance(picture.pixelColor(x, y), bar) ? 1 : 0;
     return count;
 }
 
@@ -47,8 +53,7 @@ private slots:
     void otherButtonsNeitherFlashNorClick_data();
     void otherButtonsNeitherFlashNorClick();
 
-    void rampIsTallWhereTheHighCardsGo_data();
-    void rampIsTallWhereTheHighCardsGo();
+    void markReadsTheOrder();
 };
 
 void SortBarTest::initTestCase()
@@ -123,8 +128,8 @@ void SortBarTest::barFlashesWhilePressed()
     const QColor rest = bar.palette().color(QPalette::Active, QPalette::Highlight);
     const QColor pressed = bar.palette().color(QPalette::Active, QPalette::HighlightedText);
     QVERIFY(rest != pressed);
-    // A pixel inside the bevel and away from the ramp.
-    const QPoint ground(3, 4);
+    // A pixel inside the bevel, beside the arrow's shaft.
+    const QPoint ground(2, 22);
 
     QCOMPARE(bar.BarColour(), rest);
     QCOMPARE(PixelOf(bar, ground), rest);
@@ -171,38 +176,29 @@ void SortBarTest::otherButtonsNeitherFlashNorClick()
     QCOMPARE(clicked.count(), 0);
 }
 
-void SortBarTest::rampIsTallWhereTheHighCardsGo_data()
+void SortBarTest::markReadsTheOrder()
 {
-    QTest::addColumn<TDirection>("direction");
-    QTest::addColumn<bool>("tallAtLeft");
-    QTest::newRow("high to low: tall at the left, falling to the right") << TDirection::HighToLow << true;
-    QTest::newRow("low to high: rising to the right") << TDirection::LowToHigh << false;
-}
-
-void SortBarTest::rampIsTallWhereTheHighCardsGo()
-{
-    QFETCH(TDirection, direction);
-    QFETCH(bool, tallAtLeft);
-    TSortBar bar(direction);
-    const QImage picture = bar.grab().toImage();
-    const QColor glyph = bar.GlyphColour();
-
-    // The ramp's first and last columns, found from the picture itself.
-    int first = -1;
-    int last = -1;
-    for (int x = 1; x < picture.width() - 1; ++x) {
-        if (GlyphHeight(picture, x, glyph) > 0) {
-            if (first < 0)
-                first = x;
-            last = x;
-        }
+    // "A" above an arrow above "2" on the left bar, the other way round on the right one.
+    const auto letters = [](TDirection direction) {
+        TSortBar bar(direction);
+        const QImage picture = bar.grab().toImage();
+        const int h = picture.height();
+        return std::array<int, 4>{Inked(picture, 2, 15, bar.GlyphColour(), bar.BarColour()),
+                                  Inked(picture, h - 15, h - 2, bar.GlyphColour(), bar.BarColour()),
+                                  // The arrow: narrow shaft above, wide head below.
+                                  Inked(picture, 18, 20, bar.GlyphColour(), bar.BarColour()),
+                                  Inked(picture, h - 20, h - 18, bar.GlyphColour(), bar.BarColour())};
+    };
+    const std::array<int, 4> high = letters(TDirection::HighToLow);
+    const std::array<int, 4> low = letters(TDirection::LowToHigh);
+    qDebug("high to low: top %d, bottom %d; low to high: top %d, bottom %d", high[0], high[1], low[0], low[1]);
+    for (const std::array<int, 4>& bar : {high, low}) {
+        QVERIFY(bar[0] > 10 && bar[1] > 10);
+        QVERIFY2(bar[3] > bar[2] + 3, qPrintable(QStringLiteral("shaft %1, head %2").arg(bar[2]).arg(bar[3])));
     }
-    QVERIFY(first >= 0);
-    QVERIFY(last > first);
-    const int left = GlyphHeight(picture, first, glyph);
-    const int right = GlyphHeight(picture, last, glyph);
-    QVERIFY2(tallAtLeft ? left > 2 * right : right > 2 * left,
-             qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    // "A" carries more ink than "2": on top of the left bar, at the bottom of the right one.
+    QVERIFY(high[0] > high[1]);
+    QVERIFY(low[1] > low[0]);
 }
 
 QTEST_MAIN(SortBarTest)

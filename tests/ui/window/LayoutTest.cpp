@@ -207,6 +207,7 @@ private slots:
                                              QStringLiteral("&Hint"),
                                              QStringLiteral("S&tatistics..."),
                                              QStringLiteral("So&und"),
+                                             QStringLiteral("High Contrast &Board"),
                                              QString(),
                                              QStringLiteral("E&xit...")};
         QTest::newRow("Help") << QStringLiteral("&Help")

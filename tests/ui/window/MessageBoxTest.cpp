@@ -7,7 +7,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using namespace tarnwick;
 
@@ -120,6 +122,44 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
         const QRect last = box.cursorRect(QTextCursor(box.document()->lastBlock()));
         QVERIFY(box.viewport()->rect().intersects(last));
+    }
+
+    void wrapped_lines_start_under_the_first_word_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << QStringLiteral(
+            " You have been awarded a 50 point bonus for placing 5 cards at one time");
+        QTest::newRow("emphasised") << QStringLiteral(
+            " [Bob] has been awarded a 50 point bonus for placing 5 cards at one time");
+    }
+
+    void wrapped_lines_start_under_the_first_word()
+    {
+        QFETCH(QString, line);
+        TMessageBox box;
+        box.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+        box.resize(278, 65);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.AddLine(1, QStringLiteral(" first"));
+        box.AddLine(2, line);
+        QCOMPARE(box.Line(1), line);
+        const auto xAt = [&box](int position) {
+            QTextCursor cursor(box.document());
+            cursor.setPosition(position);
+            return box.cursorRect(cursor).x();
+        };
+        for (const int index : {0, 1}) {
+            const QTextBlock block = box.document()->findBlockByNumber(index);
+            const QTextLayout* layout = block.layout();
+            // The first word begins after the blank; every later line begins there too.
+            const int word = xAt(block.position() + 1);
+            QVERIFY(word > xAt(block.position()));
+            for (int i = 1; i < layout->lineCount(); ++i)
+                QCOMPARE(xAt(block.position() + layout->lineAt(i).textStart()), word);
+            if (index == 1)
+                QVERIFY(layout->lineCount() >= 2);
+        }
     }
 
     void clearing_empties_the_box()

@@ -256,7 +256,9 @@ private slots:
         TSetupPlayer* player = nullptr;
         Show(Start(nullptr, QStringLiteral("Ada"), 2, false), &player);
         QTRY_COMPARE(player->Boxes().size(), 1);
-        QCOMPARE(player->Boxes().front(), "Unable to write to " + folder + "/Tarnwick.ini");
+        QCOMPARE(player->Boxes().front(), "Unable to write to " + folder +
+                                              "/Tarnwick.ini: Not a directory\n\n"
+                                              "The settings of this game will not be kept.");
         QCOMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(!window_->Game().HighScoringGame());
         QCOMPARE(window_->Game().Settings().PlayerName, std::string("Ada"));
