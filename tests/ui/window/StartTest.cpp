@@ -2,6 +2,7 @@
 // window is placed, the product web address, and closing the window.
 
 #include "ModalCloser.h"
+#include "WindowProbe.h"
 
 #include "LogoArt.h"
 #include "MainWindow.h"
@@ -15,6 +16,7 @@
 #include <QUrl>
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -156,12 +158,12 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.FormActivate();
-        QVERIFY(window.EndOfGameTimer()->isActive());
+        QVERIFY(WindowTimer(window, "AnimateTimer")->isActive());
         window.Exit1Click();
         QVERIFY(!window.isVisible());
-        QVERIFY(!window.EndOfGameTimer()->isActive());
-        QVERIFY(!window.CountDownTimer()->isActive());
-        QVERIFY(!window.OkAnimationTimer()->isActive());
+        QVERIFY(!WindowTimer(window, "AnimateTimer")->isActive());
+        QVERIFY(!WindowTimer(window, "CountDownTimer")->isActive());
+        QVERIFY(!WindowTimer(window, "AnimTimer")->isActive());
     }
 };
 

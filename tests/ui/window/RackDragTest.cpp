@@ -3,6 +3,7 @@
 // drag image while it is held and the sound of a refusal.
 
 #include "DragDropFixture.h"
+#include "WindowProbe.h"
 
 #include <QTest>
 
@@ -144,7 +145,7 @@ private slots:
         QVERIFY(f.Overlay().IsActive());
         QCOMPARE(f.Overlay().HotSpot(), grab);
         QCOMPARE(f.Drag().DragHotSpot, grab);
-        QCOMPARE(f.Overlay().Picture(), f.W->CardImageList().Image(tag));
+        QCOMPARE(f.Overlay().Picture(), CardImagesOf(*f.W).Image(tag));
         QCOMPARE(f.Overlay().parentWidget(), static_cast<QWidget*>(f.W));
         QCOMPARE(f.Overlay().geometry(), f.W->rect());
 
@@ -167,11 +168,11 @@ private slots:
     {
         f.DoubleClickRack(2);
         QVERIFY(IsMarkedTag(f.Tag(2)));
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
 
         f.PressRack(2);
-        QCOMPARE(f.W->BeepCount(), 1);
-        QCOMPARE(f.Overlay().Picture(), f.W->CardImageList().Image(DeckBackIndex));
+        QCOMPARE(f.Sounds->iBeeps, 1);
+        QCOMPARE(f.Overlay().Picture(), CardImagesOf(*f.W).Image(DeckBackIndex));
         f.ReleaseRack(2, f.RackOrigin(2) + DefaultGrab());
         QVERIFY(IsMarkedTag(f.Tag(2)));
     }
@@ -180,7 +181,7 @@ private slots:
     {
         f.Rack({"JK", "AC"});
         f.PressRack(1);
-        QCOMPARE(f.Overlay().Picture(), f.W->CardImageList().Image(JokerCode));
+        QCOMPARE(f.Overlay().Picture(), CardImagesOf(*f.W).Image(JokerCode));
         f.ReleaseRack(1, f.RackOrigin(1) + DefaultGrab());
         QCOMPARE(f.Tag(1), JokerCode);
     }

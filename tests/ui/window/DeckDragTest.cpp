@@ -3,6 +3,7 @@
 // Jokers, and the refusals while cards of the move lie on the board.
 
 #include "DragDropFixture.h"
+#include "WindowProbe.h"
 
 #include <QTest>
 
@@ -50,7 +51,7 @@ private slots:
     {
         f.Start();
         f.Rack({"AC", "KD", "QH", "JS", "TC", "9D", "JK"});
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
     }
     void cleanup() { f.Stop(); }
 
@@ -116,7 +117,7 @@ private slots:
         QFETCH(TMarkBy, how);
         f.DragRackToSquare(1, 6, 6);
         QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
 
         MarkBy(how, 2);
 
@@ -144,7 +145,7 @@ private slots:
             f.DeckOf({});
         else
             button = Qt::RightButton;
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
 
         f.PressDeck({10, 10}, button);
 
@@ -159,7 +160,7 @@ private slots:
     {
         f.PressDeck({12, 7});
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::Deck);
-        QCOMPARE(f.Overlay().Picture(), f.W->CardImageList().Image(DeckBackIndex));
+        QCOMPARE(f.Overlay().Picture(), CardImagesOf(*f.W).Image(DeckBackIndex));
         QCOMPARE(f.Overlay().HotSpot(), QPoint(12, 7));
         QVERIFY(f.Game().bCardDragging());
         QTest::mouseRelease(f.Deck(), Qt::LeftButton, {}, {12, 7});

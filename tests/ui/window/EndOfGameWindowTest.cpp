@@ -1,26 +1,27 @@
-// The results dialog on the real window: the window's rack and its Cards Left
-// label agree at every step of the count-down and afterwards, the dialog sits
-// at the window + (412, 272), and the window has the keyboard again when the
-// next game begins.
+// The results on the real window: the window's rack and its Cards Left label
+// agree at every step of the count-down and afterwards, and the window has the
+// keyboard again when the next game begins.
+
+#include "FakeWindowDialogs.h"
+#include "WindowProbe.h"
 
 #include "BoardWidget.h"
 #include "MainWindow.h"
 #include "RackSlot.h"
-#include "dialogs/EndOfGameForm.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 class EndOfGameWindowTest : public QObject {
     Q_OBJECT
 
 private:
     TMainWindow* window_ = nullptr;
+    TFakeWindowDialogs dialogs_;
 
     QString Label(const char* name) const
     {
@@ -32,12 +33,17 @@ private:
     {
         int shown = 0;
         for (int slot = 1; slot <= RackSize; ++slot)
-            shown += window_->RackSlot(slot)->isVisibleTo(window_) ? 1 : 0;
+            shown += RackSlotOf(*window_, slot)->isVisibleTo(window_) ? 1 : 0;
         return shown;
     }
 
 private slots:
-    void init() { window_ = new TMainWindow(42); }
+    void init()
+    {
+        dialogs_ = {};
+        window_ = new TMainWindow(42);
+        window_->SetDialogs(dialogs_);
+    }
 
     void cleanup()
     {
@@ -60,20 +66,8 @@ private slots:
         QCOMPARE(window_->Game().GameState(), gsGameOver);
 
         QStringList disagreements;
-        QPoint formPos;
-        QPoint expectedPos;
         int counted = 0;
-        bool done = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* form = qobject_cast<TEndOfGameForm*>(QApplication::activeModalWidget());
-            if (!form || done)
-                return;
-            done = true;
-            formPos = form->pos();
-            expectedPos = window_->frameGeometry().topLeft() + QPoint(412, 272);
-            form->Timer1()->stop();
+        dialogs_.OnResults = [&](TResultsHost& host) {
             auto check = [&](const char* when) {
                 const int label = Label("Player1CardsLeftLbl").toInt();
                 if (label != RackCardsShown())
@@ -82,21 +76,17 @@ private slots:
                                          .arg(label)
                                          .arg(RackCardsShown());
             };
+            host.OpenResults();
             check("opened");
-            while (!form->OKBtn()->isEnabled()) {
-                const QString before = Label("Player1CardsLeftLbl");
-                form->Timer1Timer();
-                counted += Label("Player1CardsLeftLbl") != before ? 1 : 0;
+            while (host.CountDownCard()) {
+                ++counted;
                 check("tick");
             }
-            QTest::keyClick(form, Qt::Key_Escape);
-        });
-        poll.start();
+            check("done");
+        };
         window_->EndOfGameTimerTimer();
-        poll.stop();
 
-        QVERIFY(done);
-        QCOMPARE(formPos, expectedPos);
+        QCOMPARE(dialogs_.ResultsShown.size(), std::size_t(1));
         QCOMPARE(counted, 7);
         QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join(QStringLiteral("; "))));
         // After the results, before the next deal: nothing held, nothing shown.
@@ -105,7 +95,7 @@ private slots:
         QCOMPARE(RackCardsShown(), 0);
         QCOMPARE(window_->Game().GameState(), gsIdle);
         // The board widget shows the game's board again.
-        QCOMPARE(window_->Board1()->Board(), &window_->Game().Board());
+        QCOMPARE(BoardOf(*window_)->Board(), &window_->Game().Board());
 
         QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(Label("Player1CardsLeftLbl"), QStringLiteral("7"));

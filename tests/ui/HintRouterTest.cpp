@@ -5,6 +5,7 @@
 #include "HintRouter.h"
 #include "MainWindow.h"
 #include "StatusBarPanels.h"
+#include "WindowProbe.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 class HintTest : public QObject {
     Q_OBJECT
@@ -163,22 +165,22 @@ private slots:
         QWidget* widget = Control(qPrintable(control));
         QVERIFY(widget);
         // Start from a control with another hint so every row is a change.
-        window_->HintRouter()->HoverWidget(Control("PassBtn"));
-        window_->HintRouter()->HoverWidget(widget);
-        QCOMPARE(window_->StatusBar()->PanelText(0), panel);
+        HintRouterOf(*window_)->HoverWidget(Control("PassBtn"));
+        HintRouterOf(*window_)->HoverWidget(widget);
+        QCOMPARE(StatusBarOf(*window_)->PanelText(0), panel);
         QCOMPARE(widget->toolTip(), tooltip);
     }
 
     void info_labels_are_lit_only_under_the_mouse()
     {
-        THintRouter* router = window_->HintRouter();
+        THintRouter* router = HintRouterOf(*window_);
         QVERIFY(!Lit("InfoLbl"));
         QVERIFY(!Lit("Info2Lbl"));
 
         router->HoverWidget(Control("InfoLbl"));
         QVERIFY(Lit("InfoLbl"));
         QVERIFY(!Lit("Info2Lbl"));
-        QCOMPARE(window_->StatusBar()->PanelText(0),
+        QCOMPARE(StatusBarOf(*window_)->PanelText(0),
                  QStringLiteral(" Tarnwick Information.  Double click now to access our web page."));
 
         QSignalSpy spy(router, &THintRouter::HintChanged);
@@ -190,15 +192,15 @@ private slots:
         router->HoverWidget(Control("Panel14"));
         QVERIFY(!Lit("InfoLbl"));
         QVERIFY(!Lit("Info2Lbl"));
-        QCOMPARE(window_->StatusBar()->PanelText(0), QStringLiteral(" "));
+        QCOMPARE(StatusBarOf(*window_)->PanelText(0), QStringLiteral(" "));
     }
 
     void last_hint_remembers_the_hint_shown()
     {
-        window_->HintRouter()->HoverWidget(Control("UndoBtn"));
+        HintRouterOf(*window_)->HoverWidget(Control("UndoBtn"));
         QCOMPARE(window_->LastHint, QStringLiteral("Undo the current move"));
     }
 };
 
 QTEST_MAIN(HintTest)
-#include "HintTest.moc"
+#include "HintRouterTest.moc"

@@ -4,6 +4,7 @@
 
 #include "DragDropFixture.h"
 #include "PickerDriver.h"
+#include "WindowProbe.h"
 
 #include <QTest>
 
@@ -21,7 +22,7 @@ private:
         f.BoardCard(6, 6, "7C");
         f.BoardCard(7, 6, "8C");
         f.Rack({"JK", "AD", "KD", "QD", "JD", "TD", "9D"});
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
     }
 
 private slots:
@@ -102,7 +103,7 @@ private slots:
         QCOMPARE(f.At(5, 6), Card("6C"));
 
         f.PressBoard(5, 6);
-        QCOMPARE(f.Overlay().Picture(), f.W->CardImageList().Image(JokerCode));
+        QCOMPARE(f.Overlay().Picture(), CardImagesOf(*f.W).Image(JokerCode));
         const QPoint end = f.RackOrigin(1) + QPoint(20, 20);
         f.MoveBoard(end);
         f.ReleaseBoard(end);

@@ -21,7 +21,7 @@ private slots:
     {
         f.Start();
         f.Rack({"AC", "KD", "QH", "JS", "TC", "9D", "8H"});
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
     }
     void cleanup() { f.Stop(); }
 
@@ -186,4 +186,4 @@ private slots:
 };
 
 QTEST_MAIN(ConfinementTest)
-#include "ConfinementTest.moc"
+#include "DragConfinementTest.moc"

@@ -4,6 +4,7 @@
 
 #include "DragDropFixture.h"
 #include "PickerDriver.h"
+#include "WindowProbe.h"
 
 #include "HintRouter.h"
 #include "KeyboardPlay.h"
@@ -28,7 +29,7 @@ private:
     TDragDropFixture f;
     QTemporaryDir config_;
 
-    TKeyboardPlay& Keys() const { return *f.W->KeyboardPlay(); }
+    TKeyboardPlay& Keys() const { return *KeyboardPlayOf(*f.W); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(f.W, key, modifiers);
@@ -68,7 +69,7 @@ private:
         FrameCard(slot);
         Key(Qt::Key_Space);
     }
-    QString HintPanel() const { return f.W->StatusBar()->PanelText(0); }
+    QString HintPanel() const { return StatusBarOf(*f.W)->PanelText(0); }
     QAction* SoundItem() const { return f.W->findChild<QAction*>(QStringLiteral("Sound1")); }
     // The colour the widget shows at `p`, as painted on the screen.
     static QColor ShownAt(QWidget* widget, QPoint p) { return widget->grab().toImage().pixelColor(p); }
@@ -79,7 +80,7 @@ private:
     {
         f.BoardCard(6, 6, "8C");
         f.Rack({"8D", "4C", "5C", "JK", "6C", "7C", "9C"});
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
     }
 
 private slots:
@@ -173,8 +174,8 @@ private slots:
         // The frame moves on to the next card; the board stays framed where the card went.
         QCOMPARE(Keys().RackFocus(), 2);
         QCOMPARE(QPoint(f.Board()->FocusCol(), f.Board()->FocusRow()), QPoint(7, 6));
-        QVERIFY(f.W->OKBtn()->isEnabled());
-        QVERIFY(f.W->RefusalShown().isEmpty());
+        QVERIFY(OKBtnOf(*f.W)->isEnabled());
+        QVERIFY(!HintPanel().contains(QStringLiteral("not allowed")));
         QCOMPARE(f.Whoops(), 0);
 
         // OK by its accelerator commits the pair.
@@ -191,13 +192,11 @@ private slots:
         QCOMPARE(f.Tag(1), Code("8D"));
         QCOMPARE(f.Whoops(), 1);
         QCOMPARE(HintPanel(), QStringLiteral(" That square is not allowed now"));
-        QCOMPARE(f.W->RefusalShown(), QStringLiteral("That square is not allowed now"));
         // The mouse passing over a control does not wipe it; the next key does.
-        f.W->HintRouter()->HoverWidget(f.W->OKBtn());
+        HintRouterOf(*f.W)->HoverWidget(OKBtnOf(*f.W));
         QCoreApplication::processEvents();
         QCOMPARE(HintPanel(), QStringLiteral(" That square is not allowed now"));
         Key(Qt::Key_Down);
-        QVERIFY(f.W->RefusalShown().isEmpty());
         QVERIFY(!HintPanel().contains(QStringLiteral("not allowed")));
 
         // A marked card says so.
@@ -209,10 +208,10 @@ private slots:
         Key(Qt::Key_Space);
         QCOMPARE(HintPanel(), QStringLiteral(" Marked cards cannot be placed"));
         // Picking up a marked card beeps, as with the mouse.
-        QCOMPARE(f.W->BeepCount(), 1);
+        QCOMPARE(f.Sounds->iBeeps, 1);
         Key(Qt::Key_D);
         QCOMPARE(f.Tag(1), Code("8D"));
-        QVERIFY(f.W->RefusalShown().isEmpty());
+        QVERIFY(!HintPanel().contains(QStringLiteral("Marked cards")));
     }
 
     void backspace_takes_the_last_card_back()
@@ -264,15 +263,15 @@ private slots:
         QVERIFY(SoundItem()->isCheckable());
         QVERIFY(SoundItem()->isChecked());
         SoundItem()->trigger();
-        QVERIFY(!f.W->SoundOn());
+        QVERIFY(!SoundSwitchOf(*f.W)->IsOn());
 
         // A refused drop: the reason shows, but nothing sounds, and a marked card does not beep.
         SpaceDrop(1, 2, 2);
         QCOMPARE(HintPanel(), QStringLiteral(" That square is not allowed now"));
         Keys({Qt::Key_D, Qt::Key_Space}); // marked, then picked up: a beep and a whoops were due
         QCOMPARE(f.Tag(1), Marked("8D"));
-        QVERIFY(f.W->SoundsPlayed().isEmpty());
-        QCOMPARE(f.W->BeepCount(), 0);
+        QVERIFY(f.Sounds->Played.isEmpty());
+        QCOMPARE(f.Sounds->iBeeps, 0);
 
         // Kept in a section and key of our own, beside nothing of the setup's.
         QFile ini(config_.filePath(QStringLiteral("Tarnwick.ini")));
@@ -284,9 +283,9 @@ private slots:
         f.Stop();
         f.Start();
         QVERIFY(SoundItem()->isChecked());
-        f.W->ApplyStoredSoundSwitch();
+        SoundSwitchOf(*f.W)->ApplyStored();
         QVERIFY(!SoundItem()->isChecked());
-        QVERIFY(!f.W->SoundOn());
+        QVERIFY(!SoundSwitchOf(*f.W)->IsOn());
         SoundItem()->trigger();
         QVERIFY(TSoundSetting::Read());
         Position();

@@ -129,4 +129,4 @@ private slots:
 };
 
 QTEST_MAIN(StatusBarTest)
-#include "StatusBarTest.moc"
+#include "StatusBarPanelsTest.moc"

@@ -3,6 +3,7 @@
 // the board ignores; and the move timer, which waits while a card is held.
 
 #include "DragDropFixture.h"
+#include "WindowProbe.h"
 
 #include <QTest>
 
@@ -20,7 +21,7 @@ private:
         f.BoardCard(6, 6, "9C");
         f.BoardCard(7, 6, "9D");
         f.Rack({"9H", "9S", "2C", "3D", "4H", "5S", "KC"});
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
     }
 
 private slots:
@@ -51,7 +52,7 @@ private slots:
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::BoardCard);
         QCOMPARE(f.Drag().DragHotSpot, QPoint(20, 20));
         QCOMPARE(f.Drag().DragStartPoint, f.SquarePoint(8, 6));
-        QCOMPARE(f.Overlay().Picture(), f.W->CardImageList().Image(Code("9S")));
+        QCOMPARE(f.Overlay().Picture(), CardImagesOf(*f.W).Image(Code("9S")));
         QVERIFY(f.At(8, 6).IsEmpty()); // lifted off its square while held
         QVERIFY(f.Game().bCardDragging());
         const QPoint pointer = f.SquareOrigin(2, 2) + QPoint(20, 20);
@@ -102,7 +103,7 @@ private slots:
         QFETCH(QString, where);
         NinesOnTheBoard();
         f.DragRackToSquare(1, 8, 6);
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
         const QPoint topLeft = where == QLatin1String("square 2,2")
                                    ? f.SquareOrigin(2, 2)
                                    : TDragDropFixture::Origin(f.Named(where.toLatin1().constData())) + QPoint(2, 2);
@@ -135,7 +136,7 @@ private slots:
         QFETCH(int, button);
         NinesOnTheBoard();
         f.DragRackToSquare(1, 8, 6);
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
         const TPlayingCard before = f.At(col, row);
         const auto b = static_cast<Qt::MouseButton>(button);
 

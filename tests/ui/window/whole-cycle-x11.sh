@@ -20,7 +20,6 @@ GAME_PID=$!
 
 # 1. The tutorial at the first start of a run; Continue by its accelerator.
 id=$(wait_window "How To Play Tarnwick Solitaire...")
-sleep 1.5
 shot 1-tutorial
 xdotool key --clearmodifiers alt+c
 wait_gone "$id"
@@ -34,8 +33,8 @@ xdotool key Return
 wait_gone "$id"
 
 # 3. The game: PASS with cards in the deck is refused with the knocking rules.
-main=$(wait_window_re "^Tarnwick")
-sleep 1
+# The caption names the game chosen once the game is dealt.
+main=$(wait_window_re "^TARNWICK: .*SCORING GAME\]\$")
 shot 3-game
 xdotool key --clearmodifiers alt+p
 rule=$(wait_window "Tarnwick Knocking rules")
@@ -51,14 +50,11 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 MENU_HEIGHT=${MENU_HEIGHT:-$(( $(xwininfo -id "$main" | awk '/Height:/ {print $2}') - 554 ))}
 xdotool mousemove --window "$main" $((498 + 8 + 192 + 39)) $((MENU_HEIGHT + 12 + 16 + 8)) click --repeat 2 --delay 80 1
 res=$(wait_window "Tarnwick Game Results")
-# The count-down runs 300 ms a card; OK is enabled after it.
-sleep 6
 shot 5-results
 
 # 5. The screenshot saved through the save dialog, a path typed in full.
 xdotool key --clearmodifiers alt+s
 save=$(wait_window "Save a Tarnwick Board Screenshot")
-sleep 0.5
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 20 "$WORK/cycle-board.jpg"
 xdotool key Return
@@ -68,10 +64,9 @@ for _ in $(seq 1 50); do [ -s "$WORK/cycle-board.jpg" ] && break; sleep 0.2; don
 identify "$WORK/cycle-board.jpg" | grep -q ' JPEG ' || fail "screenshot is not a JPEG"
 if [ -n "$SHOTS" ]; then cp "$WORK/cycle-board.jpg" "$SHOTS/6-board.jpg"; fi
 
-# 6. OK, and the next game's setup comes up; QUIT ends the program.
-xdotool windowfocus "$res" 2>/dev/null || true
-xdotool key --clearmodifiers alt+o
-wait_gone "$res"
+# 6. OK (enabled once the count-down of 300 ms a card is over), and the next
+# game's setup comes up; QUIT ends the program.
+press_until_gone "$res" alt+o
 id=$(wait_window "Enter Game Information")
 shot 7-next-setup
 xdotool key --clearmodifiers alt+q

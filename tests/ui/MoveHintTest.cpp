@@ -5,7 +5,7 @@
 // card can be placed.
 
 #include "DragDropFixture.h"
-#include "ModalCloser.h"
+#include "WindowProbe.h"
 
 #include "MoveHint.h"
 #include "StatusBarPanels.h"
@@ -106,13 +106,16 @@ private:
         return *gate_;
     }
 
-    TMoveHint& Hint() const { return *f.W->MoveHint(); }
-    QString StatusLine() const { return f.W->StatusBar()->PanelText(0); }
+    TMoveHint& Hint() const { return *MoveHintOf(*f.W); }
+    QString StatusLine() const { return StatusBarOf(*f.W)->PanelText(0); }
 
     void Start(std::uint64_t seed, bool high)
     {
+        f.Dialogs = {};
         f.W = new TMainWindow(seed);
+        f.W->SetDialogs(f.Dialogs);
         f.W->SetStartSettings({"Ada", 0, high});
+        f.Sounds = std::make_unique<TSoundLog>(*f.W);
         f.W->show();
         f.W->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(f.W));
@@ -283,7 +286,7 @@ private slots:
         const QRect area(TBoardGeometry::PictureOrigin(card.Col, card.Row), face);
         f.Board()->PaintBitmap();
         const double withGhost = MeanGrey(f.Board()->BoardBitmap(), area);
-        const double opaqueFace = MeanGrey(f.W->CardImageList().Image(card.Code), QRect(QPoint(0, 0), face));
+        const double opaqueFace = MeanGrey(CardImagesOf(*f.W).Image(card.Code), QRect(QPoint(0, 0), face));
         Hint().Clear();
         f.Board()->PaintBitmap();
         const double bare = MeanGrey(f.Board()->BoardBitmap(), area);
@@ -312,7 +315,6 @@ private slots:
         const TFoundMove shown = Hint().ShownMove();
         QVERIFY(!shown.Cards.empty());
 
-        TModalCloser closer; // OK and PASS without a move may answer with a rules dialog
         switch (action) {
         case TAction::DropOnBoard:
             QCOMPARE(shown.Cards[0].Pick, -1);

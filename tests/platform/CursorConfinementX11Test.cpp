@@ -144,4 +144,4 @@ void PointerHoldX11Test::dragHoldsThePointerWhileTheButtonIsDown()
 }
 
 QTEST_MAIN(PointerHoldX11Test)
-#include "PointerHoldX11Test.moc"
+#include "CursorConfinementX11Test.moc"

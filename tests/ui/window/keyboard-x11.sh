@@ -31,15 +31,15 @@ xdotool key Return
 wait_gone "$id"
 
 # The first card of the game onto the middle square: the board's frame starts there.
-main=$(wait_window_re "^Tarnwick")
-sleep 1
+# The caption names the game chosen once the game is dealt.
+main=$(wait_window_re "^TARNWICK: .*SCORING GAME\]\$")
 xdotool key --delay 60 Right Tab Home space Tab
-sleep 0.5
 shot keyboard-frames
 
 # The keys' help box from the Help menu, closed by Enter.
+before=$(program_windows | wc -l)
 xdotool key --clearmodifiers alt+h
-sleep 0.5
+wait_more_windows "$before"
 xdotool key k
 box=$(wait_window_re "^Tarnwick Keyboard\$")
 shot keyboard-help
@@ -49,16 +49,18 @@ wait_gone "$box"
 # The sound off from the Game menu: kept in a section of our own.
 xdotool windowfocus "$main" 2>/dev/null || true
 ini_has "Sound=0" && fail "the sound was off before it was switched"
+before=$(program_windows | wc -l)
 xdotool key --clearmodifiers alt+g
-sleep 0.5
+wait_more_windows "$before"
 xdotool key u
 for _ in $(seq 1 25); do ini_has "Sound=0" && break; sleep 0.2; done
 ini_has "Sound=0" || fail "Sound=0 not stored: $(cat "$XDG_CONFIG_HOME/Tarnwick.ini" 2>/dev/null)"
 ini_has "[Tarnwick]" || fail "no section of our own: $(cat "$XDG_CONFIG_HOME/Tarnwick.ini")"
 
 # Exit from the Game menu ends the program.
+before=$(program_windows | wc -l)
 xdotool key --clearmodifiers alt+g
-sleep 0.5
+wait_more_windows "$before"
 xdotool key x
 for _ in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$GAME_PID" 2>/dev/null; then fail "the program did not end after Exit"; fi

@@ -11,9 +11,11 @@
 #include "CursorConfinement.h"
 #include "DragController.h"
 #include "DragOverlay.h"
+#include "FakeWindowDialogs.h"
 #include "ImageList.h"
 #include "MainWindow.h"
 #include "RackSlot.h"
+#include "WindowProbe.h"
 #include "game/Game.h"
 
 #include <QApplication>
@@ -22,12 +24,14 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace dragdrop {
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 // "7C" is the Seven of Clubs, "TD" the Ten of Diamonds, "JK" a Joker, "--" an
 // empty slot; a typo throws.
@@ -55,11 +59,15 @@ inline QPoint DefaultGrab()
 class TDragDropFixture {
 public:
     TMainWindow* W = nullptr;
+    // The window's dialogs: every rule dialog and message answered at once.
+    TFakeWindowDialogs Dialogs;
 
     // A shown window with a started game: time choice 0 ... 3, high-scoring.
     void Start(int timeChoice = 0, std::uint64_t seed = 42)
     {
+        Dialogs = {};
         W = new TMainWindow(seed);
+        W->SetDialogs(Dialogs);
         W->SetStartSettings({"Ada", timeChoice, true});
         W->show();
         W->activateWindow();
@@ -67,23 +75,27 @@ public:
         W->FormActivate();
         QCoreApplication::processEvents();
         QCOMPARE(W->Game().GameState(), gsPlaying);
-        W->ClearSoundLog();
+        Sounds = std::make_unique<test::TSoundLog>(*W);
     }
 
     void Stop()
     {
+        Sounds.reset();
         delete W;
         W = nullptr;
     }
 
+    // What the window played since Start (or the last Sounds->Clear()).
+    std::unique_ptr<test::TSoundLog> Sounds;
+
     TGame& Game() const { return W->Game(); }
-    TDragController& Drag() const { return *W->DragController(); }
-    TDragOverlay& Overlay() const { return *W->DragController()->Overlay(); }
-    TRackSlot* Slot(int slot) const { return W->RackSlot(slot); }
-    TBoardWidget* Board() const { return W->Board1(); }
-    QWidget* Deck() const { return W->CardDeckImageControl(); }
+    TDragController& Drag() const { return *DragControllerOf(*W); }
+    TDragOverlay& Overlay() const { return *DragControllerOf(*W)->Overlay(); }
+    TRackSlot* Slot(int slot) const { return RackSlotOf(*W, slot); }
+    TBoardWidget* Board() const { return BoardOf(*W); }
+    QWidget* Deck() const { return CardDeckImageOf(*W); }
     QWidget* Named(const char* name) const { return W->findChild<QWidget*>(QString::fromLatin1(name)); }
-    QSize Picture() const { return W->CardImageList().ImageSize(); }
+    QSize Picture() const { return CardImagesOf(*W).ImageSize(); }
 
     // ------------------------------------------------ setting up a position
     // Rack by names, slot 1 first ("--" empty, "JK" Joker).
@@ -192,7 +204,7 @@ public:
     void DragDeckToRack(int slot) { DragDeck(Origin(Slot(slot)) + QPoint(8, 20)); }
 
     // ------------------------------------------------ what happened
-    int Whoops() const { return static_cast<int>(W->SoundsPlayed().count(QStringLiteral("whoops.wav"))); }
+    int Whoops() const { return static_cast<int>(Sounds->Played.count(QStringLiteral("whoops.wav"))); }
     int Tag(int slot) const { return Game().RackTag(slot); }
     TPlayingCard At(int col, int row) const { return Game().Board().Cards[col][row]; }
     bool Messaged(const std::string& part) const

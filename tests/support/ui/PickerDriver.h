@@ -1,14 +1,16 @@
 #pragma once
-// Answers the card picker when a drop opens it: waits for it to become the
-// active modal window, then hands it to the test's answer, which works it with
-// the mouse. A watchdog closes a picker the answer left open, so a failure
-// cannot hang the run; TimedOut() tells the test.
+// Answers the card picker when a drop opens it: every picker that exists when
+// the driver is made is watched, and each showing is handed, from the picker's
+// own event loop, to the test's answer, which works it with the mouse. A
+// watchdog closes a picker the answer left open, so a failure cannot hang the
+// run; TimedOut() tells the test.
 
 #include "dialogs/PickCardForm.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -22,9 +24,9 @@ public:
 
     explicit TPickerDriver(TAnswer answer) : answer_(std::move(answer))
     {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-        timer_.start();
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* picker = qobject_cast<tarnwick::TPickCardForm*>(widget))
+                picker->installEventFilter(this);
     }
 
     int Opened() const { return opened_; }
@@ -48,28 +50,31 @@ public:
         QTest::mouseRelease(target, Qt::LeftButton, {}, pos);
     }
 
-private:
-    void Poll()
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* picker = qobject_cast<tarnwick::TPickCardForm*>(QApplication::activeModalWidget());
-        if (picker && picker != answered_) {
-            answered_ = picker;
-            polls_ = 0;
-            ++opened_;
-            answer_(*picker);
+        auto* picker = qobject_cast<tarnwick::TPickCardForm*>(watched);
+        if (picker && event->type() == QEvent::Show) {
+            QPointer<tarnwick::TPickCardForm> shown(picker);
+            QTimer::singleShot(0, this, [this, shown] {
+                if (!shown || !shown->isVisible())
+                    return;
+                ++opened_;
+                answer_(*shown);
+            });
+            QTimer::singleShot(5000, this, [this, shown, showing = ++showings_] {
+                if (shown && shown->isVisible() && showing == showings_) {
+                    bTimedOut_ = true;
+                    shown->done(QDialog::Rejected);
+                }
+            });
         }
-        if (!picker || !picker->isVisible())
-            answered_ = nullptr;
-        if (answered_ && ++polls_ > 500) {
-            bTimedOut_ = true;
-            answered_->done(QDialog::Rejected);
-        }
+        return false;
     }
 
-    QTimer timer_;
+private:
     TAnswer answer_;
-    tarnwick::TPickCardForm* answered_ = nullptr;
-    int polls_ = 0;
+    int showings_ = 0;
     int opened_ = 0;
     bool bTimedOut_ = false;
 };

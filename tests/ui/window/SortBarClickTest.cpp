@@ -3,6 +3,7 @@
 
 #include "DragDropFixture.h"
 #include "SortBar.h"
+#include "WindowProbe.h"
 
 #include <QTest>
 
@@ -20,8 +21,8 @@ private slots:
 
     void bars_sit_at_the_ends_of_the_rack()
     {
-        const TSortBar* left = f.W->SortBar(true);
-        const TSortBar* right = f.W->SortBar(false);
+        const TSortBar* left = SortBarOf(*f.W, true);
+        const TSortBar* right = SortBarOf(*f.W, false);
         QCOMPARE(left->objectName(), QStringLiteral("Panel12"));
         QCOMPARE(right->objectName(), QStringLiteral("Panel13"));
         QCOMPARE(left->parentWidget(), f.Named("CardPanel"));
@@ -45,7 +46,7 @@ private slots:
         QFETCH(QStringList, expected);
         f.Rack({"7S", "AH", "--", "JK", "KC", "--", "2D"});
 
-        QTest::mouseClick(f.W->SortBar(highToLow), Qt::LeftButton);
+        QTest::mouseClick(SortBarOf(*f.W, highToLow), Qt::LeftButton);
 
         for (int slot = 1; slot <= 7; ++slot) {
             const int tag = Code(expected[slot - 1].toLatin1().constData());
@@ -59,7 +60,7 @@ private slots:
     {
         f.Rack({"7S", "AH", "KC", "2D", "QH", "JH", "TH"});
         f.DoubleClickRack(2);
-        QTest::mouseClick(f.W->SortBar(true), Qt::LeftButton);
+        QTest::mouseClick(SortBarOf(*f.W, true), Qt::LeftButton);
         QCOMPARE(f.Tag(7), Marked("AH"));
         QCOMPARE(f.Slot(7)->ShownPicture(), DeckBackIndex);
         QCOMPARE(f.Tag(1), Code("KC"));
@@ -75,7 +76,7 @@ private slots:
     void bar_flashes_while_pressed()
     {
         QFETCH(bool, highToLow);
-        TSortBar* bar = f.W->SortBar(highToLow);
+        TSortBar* bar = SortBarOf(*f.W, highToLow);
         const QColor rest = bar->BarColour();
         QTest::mousePress(bar, Qt::LeftButton);
         QVERIFY(bar->IsPressed());
@@ -88,7 +89,7 @@ private slots:
     void release_beside_the_bar_does_not_sort()
     {
         f.Rack({"2D", "AH"});
-        TSortBar* bar = f.W->SortBar(true);
+        TSortBar* bar = SortBarOf(*f.W, true);
         QTest::mousePress(bar, Qt::LeftButton);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(40, 20));
         QCOMPARE(f.Tag(1), Code("2D"));
@@ -98,7 +99,7 @@ private slots:
     {
         f.Rack({"7S", "AH", "KC", "2D", "QH", "JH", "TH"});
         f.DragRackToSquare(2, 6, 6);
-        QTest::mouseClick(f.W->SortBar(false), Qt::LeftButton);
+        QTest::mouseClick(SortBarOf(*f.W, false), Qt::LeftButton);
         QCOMPARE(f.Tag(1), Code("2D"));
         QCOMPARE(f.Tag(7), RackEmptyTag);
         QCOMPARE(f.At(6, 6), Card("AH"));

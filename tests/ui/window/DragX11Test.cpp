@@ -61,7 +61,7 @@ private slots:
     {
         f.Start();
         f.Rack({"9C", "9D", "2H", "JK", "5S", "KD", "QC"});
-        f.W->ClearSoundLog();
+        f.Sounds->Clear();
     }
     void cleanup()
     {
@@ -134,4 +134,4 @@ private slots:
 };
 
 QTEST_MAIN(RealPointerX11Test)
-#include "RealPointerX11Test.moc"
+#include "DragX11Test.moc"

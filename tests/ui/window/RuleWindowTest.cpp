@@ -2,7 +2,8 @@
 // in a line, a refused pass and the Help menu; and each game start draws the
 // examples again from the card pictures just built.
 
-#include "ModalCloser.h"
+#include "FakeWindowDialogs.h"
+#include "WindowProbe.h"
 
 #include "ImageList.h"
 #include "MainWindow.h"
@@ -22,6 +23,7 @@ class RuleWindowTest : public QObject {
 
 private:
     TMainWindow* window_ = nullptr;
+    TFakeWindowDialogs dialogs_;
 
     void Start()
     {
@@ -34,20 +36,36 @@ private:
 
     QPushButton* Button(const char* name) const { return window_->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
+    // The dialog the window asked for, by its class name, and the caption it would show.
+    std::pair<QString, QString> Opened(std::size_t n = 0) const
+    {
+        const auto& [dialog, caption] = dialogs_.RuleDialogs.at(n);
+        const QString name = QString::fromLatin1(RuleDialogClassName(dialog));
+        const auto* form = window_->findChild<TRuleForm*>(name);
+        return {name, caption.isEmpty() && form ? form->DefaultCaption() : caption};
+    }
+
+    TRuleForm* HandTable() const { return window_->findChild<TRuleForm*>(QStringLiteral("TNoValidHandsForm")); }
+
     // Every example card of the hand table shows the window's own picture of its index.
     bool ExamplesAreTheWindowsCards() const
     {
-        const TRuleForm* form = window_->RuleForms()->Form(TRuleDialog::NoValidHands);
+        const TRuleForm* form = HandTable();
         for (const TRuleForm::TExampleCard& card : form->ExampleCards()) {
             const QImage shown = card.Image->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-            if (shown != window_->CardImageList().Image(card.Tag).convertToFormat(QImage::Format_RGB32))
+            if (shown != CardImagesOf(*window_).Image(card.Tag).convertToFormat(QImage::Format_RGB32))
                 return false;
         }
         return !form->ExampleCards().empty();
     }
 
 private slots:
-    void init() { window_ = new TMainWindow(42); }
+    void init()
+    {
+        dialogs_ = {};
+        window_ = new TMainWindow(42);
+        window_->SetDialogs(dialogs_);
+    }
     void cleanup()
     {
         delete window_;
@@ -103,11 +121,9 @@ private slots:
         window_->UpdateFormState();
         QVERIFY(Button("OKBtn")->isEnabled());
 
-        TModalCloser closer;
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
-        QCOMPARE(closer.Closed(), 1);
-        QCOMPARE(closer.ObjectName(), name);
-        QCOMPARE(closer.Title(), caption);
+        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(1));
+        QCOMPARE(Opened(), std::make_pair(name, caption));
         QCOMPARE(game.Board().iPlayerMovesMade, static_cast<int>(placed.size() / 3));
         QCOMPARE(game.GameState(), gsPlaying);
     }
@@ -117,24 +133,19 @@ private slots:
         Start();
         TGame& game = window_->Game();
         SetPosition(game, Rows({{"8C", 6, 6}}), "8C 4C 5C 6C 7C 9C 2D", "2C 2H");
-        TModalCloser closer;
         QCOMPARE(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
-        QCOMPARE(closer.Closed(), 1);
-        QCOMPARE(closer.ObjectName(), QStringLiteral("TCardTwiceForm"));
-        QCOMPARE(closer.Title(), QStringLiteral("Invalid 'Tarnwick' Hand"));
+        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(1));
+        QCOMPARE(Opened(), std::make_pair(QStringLiteral("TCardTwiceForm"), QStringLiteral("Invalid 'Tarnwick' Hand")));
     }
 
     void a_refused_pass_opens_the_knocking_rules()
     {
         Start();
-        TModalCloser closer;
         QTest::mouseClick(Button("PassBtn"), Qt::LeftButton);
-        QCOMPARE(closer.Closed(), 1);
-        QCOMPARE(closer.ObjectName(), QStringLiteral("TKnockingRulesForm"));
-        QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Knocking rules"));
+        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(1));
+        QCOMPARE(Opened(),
+                 std::make_pair(QStringLiteral("TKnockingRulesForm"), QStringLiteral("Tarnwick Knocking rules")));
         QCOMPARE(window_->Game().GameState(), gsPlaying);
-        // The window has the keyboard again, so its accelerators work without a click.
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_));
     }
 
     // After a rejected move set the other caption, the Help menu still shows its own.
@@ -144,23 +155,22 @@ private slots:
         TGame& game = window_->Game();
         SetPosition(game, Rows({{"8C", 6, 6}}), "9D 9H 8D 4C 5C 6C 7C", "2C 2D 3C");
         QCOMPARE(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Placed);
-        {
-            TModalCloser rejected;
-            window_->OKBtnOldClick();
-            QCOMPARE(rejected.Title(), QStringLiteral("No valid hands were placed"));
-        }
+        window_->OKBtnOldClick();
+        QCOMPARE(Opened().second, QStringLiteral("No valid hands were placed"));
         auto* action = window_->findChild<QAction*>(QStringLiteral("ShowAllValidCardCombinations1"));
         QVERIFY(action);
         QCOMPARE(action->text(), QStringLiteral("Show All &Valid Card Combinations..."));
-        TModalCloser closer;
         action->trigger();
-        QCOMPARE(closer.Closed(), 1);
-        QCOMPARE(closer.ObjectName(), QStringLiteral("TNoValidHandsForm"));
-        QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Information"));
+        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(2));
+        QCOMPARE(Opened(1),
+                 std::make_pair(QStringLiteral("TNoValidHandsForm"), QStringLiteral("Tarnwick Information")));
     }
 
     void each_game_start_draws_the_examples_from_the_new_pictures()
     {
+        // The real dialogs this time: they take the pictures the window draws.
+        delete window_;
+        window_ = new TMainWindow(42);
         Start();
         QVERIFY(ExamplesAreTheWindowsCards());
         // Other pictures drawn in between are replaced at the next start.
@@ -170,7 +180,7 @@ private slots:
         red.fill(Qt::red);
         for (int i = 0; i < 113; ++i)
             other.Add(red);
-        window_->RuleForms()->DrawRuleExamples(other);
+        HandTable()->DrawRuleExample(other);
         QVERIFY(!ExamplesAreTheWindowsCards());
         window_->StartaNewGame1Click();
         QVERIFY(ExamplesAreTheWindowsCards());

@@ -49,13 +49,43 @@ wait_window_re() {
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | tail -1 || true)
     if [ -n "$id" ]; then
       xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-      sleep 0.3
       echo "$id"
       return 0
     fi
     sleep 0.2
   done
   fail "no window matching \"$pattern\""
+}
+
+# The program's visible windows (menus that pop up included), one id a line.
+program_windows() {
+  xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null || true
+}
+
+# Waits until the program shows more windows than the `before` count: a menu
+# opened by its accelerator.
+wait_more_windows() {
+  local before=$1
+  for _ in $(seq 1 100); do
+    [ "$(program_windows | wc -l)" -gt "$before" ] && return 0
+    sleep 0.1
+  done
+  fail "no new window came up"
+}
+
+# Presses `key` in window `id` until the window closes: a button that is
+# enabled only after a count-down.
+press_until_gone() {
+  local id=$1 key=$2
+  for _ in $(seq 1 100); do
+    xdotool windowfocus "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers "$key"
+    for _ in 1 2 3; do
+      xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 0
+      sleep 0.1
+    done
+  done
+  fail "window $id did not close on $key"
 }
 
 wait_gone() {
