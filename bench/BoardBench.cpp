@@ -44,7 +44,7 @@ void LoadBusyBoard(TBoard& board)
                 board.Cards[col][row] = Parse(token);
         }
     }
-    board.bFirstMove = false;
+    board.SetFirstMove(false);
     board.UpdateAllSlots();
     // A three-card move in progress: 2H and 2S beside the Twos, then below.
     board.PutCard(Parse("2H"), 8, 8);
@@ -62,7 +62,7 @@ void BM_ValidateAndRecompute(benchmark::State& state)
         benchmark::DoNotOptimize(board.AllowedSlots);
     }
     state.counters["cards"] = board.CardCount();
-    state.counters["moveCards"] = board.iPlayerMovesMade;
+    state.counters["moveCards"] = board.PlayerMovesMade();
 }
 BENCHMARK(BM_ValidateAndRecompute);
 

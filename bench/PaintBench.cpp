@@ -39,7 +39,7 @@ void LoadBusyBoard(TBoard& board)
                 board.Cards[col][row] = Parse(token);
         }
     }
-    board.bFirstMove = false;
+    board.SetFirstMove(false);
     board.UpdateAllSlots();
     board.PutCard(Parse("2H"), 8, 8);
     board.PutCard(Parse("2S"), 5, 8);

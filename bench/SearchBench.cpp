@@ -131,7 +131,6 @@ TPosition Snapshot(const TGame& game)
 {
     TPosition p;
     p.Board = game.Board();
-    p.Board.SetHost(nullptr);
     p.High = game.HighScoringGame();
     for (int slot = 1; slot <= RackSize; ++slot) {
         const int tag = game.RackTag(slot);

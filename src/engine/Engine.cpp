@@ -347,10 +347,9 @@ bool TEngine::PickExcludedAfterLift(int col, int row, int col2, int row2, int co
     if (code < 0 || code > 51)
         return true;
     TBoard board = game_.Board();
-    board.SetHost(nullptr);
     board.JokerSlots[col][row] = false;
     board.LiftCard(col, row);
-    if (game_.bPrintedJokerCovered() && game_.CoveredJokerSquare() == TSlotPos{row, col})
+    if (game_.bPrintedJokerCovered() && game_.CoveredJokerSquare() == TSlotPos{.Row = row, .Col = col})
         board.JokerSlots[col][row] = true;
     return board.CardInLines(CodeToCard(code), col2, row2);
 }
@@ -476,7 +475,7 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
             Fail("The last word of setup board can only be joker, not \"" + Printable(rest[3]) + "\".");
         if (joker && !IsCardTag(*tag))
             Fail("Only a card can be played as a Joker, not " + CardText(*tag) + ".");
-        if (*tag == JokerCode && !TGame::IsJokerSquare(col, row))
+        if (*tag == JokerCode && !IsJokerSquare(col, row))
             Fail("A printed Joker lies only on a Joker square, and " + SquareName(col, row) + " is not one.");
         const TPlayingCard card = *tag == RackEmptyTag ? NoCard : CodeToCard(*tag);
         std::string problem;
@@ -521,7 +520,7 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
 TEngine::TJson TEngine::Hint(const TArgs& args)
 {
     ExpectArgs(args, 0, 0, "hint");
-    if (game_.Board().iPlayerMovesMade > 0)
+    if (game_.Board().PlayerMovesMade() > 0)
         Fail("Cards of the current move lie on the board; take them back or press OK first.");
     // The hint needs the best move only, not the count of all.
     const TMoveAnalysis analysis = game_.Analyse(1, false);
@@ -539,7 +538,7 @@ TEngine::TJson TEngine::Moves(const TArgs& args)
 {
     ExpectArgs(args, 0, 1, "moves [N]");
     const int limit = args.empty() ? 10 : Number(args[0], 0, MovesLimit, "N");
-    if (game_.Board().iPlayerMovesMade > 0)
+    if (game_.Board().PlayerMovesMade() > 0)
         Fail("Cards of the current move lie on the board; take them back or press OK first.");
     const TMoveAnalysis analysis = game_.Analyse(limit);
     TJson moves = TJson::array();

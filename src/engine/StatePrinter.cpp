@@ -64,10 +64,10 @@ ordered_json StateJson(const TGame& game)
         rack.push_back(game.RackTag(slot));
     state["rack"] = rack;
 
-    state["firstMove"] = board.bFirstMove;
+    state["firstMove"] = board.FirstMove();
     ordered_json move = ordered_json::array();
-    for (int i = 1; i <= board.iPlayerMovesMade; ++i)
-        move.push_back(Square(board.MoveSlots[i].Col, board.MoveSlots[i].Row));
+    for (int i = 1; i <= board.PlayerMovesMade(); ++i)
+        move.push_back(Square(board.MoveSlot(i).Col, board.MoveSlot(i).Row));
     state["move"] = move;
 
     ordered_json rows = ordered_json::array();

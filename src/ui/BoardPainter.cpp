@@ -85,27 +85,27 @@ void PaintAllowedSlots(QPainter& p, const TBoard& board)
 
 void PaintLastMoveStars(QPainter& p, const TBoard& board, const TImageList* stars)
 {
-    const int count = std::clamp(board.iLastMoveCardCount, 0, MaxMoveCards);
+    const int count = std::clamp(board.LastMoveCardCount(), 0, MaxMoveCards);
     for (int i = 1; i <= count; ++i)
-        DrawStar(p, stars, board.LastMoveSlots[static_cast<std::size_t>(i)], StarLastMove);
+        DrawStar(p, stars, board.LastMoveSlot(i), StarLastMove);
 }
 
 void PaintMoveStars(QPainter& p, const TBoard& board, const TImageList* stars, bool bLocalTurn, TBoardSounds& sounds)
 {
-    const int count = std::clamp(board.iPlayerMovesMade, 0, MaxMoveCards);
-    const bool fiveCards = board.iPlayerMovesMade == MaxMoveCards;
+    const int count = std::clamp(board.PlayerMovesMade(), 0, MaxMoveCards);
+    const bool fiveCards = board.PlayerMovesMade() == MaxMoveCards;
     if (bLocalTurn && fiveCards)
         sounds.bFiveCards = true;
     for (int i = 1; i <= count; ++i)
-        DrawStar(p, stars, board.MoveSlots[static_cast<std::size_t>(i)], StarMove);
+        DrawStar(p, stars, board.MoveSlot(i), StarMove);
     for (int i = 1; i <= count; ++i) {
-        const TSlotPos slot = board.MoveSlots[static_cast<std::size_t>(i)];
+        const TSlotPos slot = board.MoveSlot(i);
         if (OnBoard(slot.Col, slot.Row) && board.SquareFactor(slot.Col, slot.Row) >= 2)
             DrawStar(p, stars, slot, StarPremium);
     }
     if (fiveCards)
         for (int i = 1; i <= count; ++i)
-            DrawStar(p, stars, board.MoveSlots[static_cast<std::size_t>(i)], StarFiveCards);
+            DrawStar(p, stars, board.MoveSlot(i), StarFiveCards);
 }
 
 void DrawScoreText(QPainter& p, const QString& text, int col, int row, int length, bool horizontal, bool highlight)

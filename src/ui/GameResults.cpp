@@ -53,11 +53,10 @@ void TGameResults::ShowSnapshot(int n)
         // The game's board with its results look (no last-move stars, no
         // allowed squares); a move left unfinished is not part of a snapshot.
         replay_ = game_.Board();
-        replay_.SetHost(nullptr);
-        replay_.iPlayerMovesMade = 0;
-        replay_.iLastMoveCardCount = 0;
+        replay_.ClearMove();
+        replay_.ClearLastMove();
         replay_.ClearAllowedSlots();
-        replay_.HandList = THandList{};
+        replay_.ClearHandList();
     }
     game_.History().CopyToBoard(n, replay_);
     replay_.UpdateStopEnds();

@@ -195,10 +195,10 @@ void TKeyboardPlay::DropFocusedCard()
 void TKeyboardPlay::TakeLastCardBack()
 {
     const TBoard& board = game_.Board();
-    const int placed = board.iPlayerMovesMade;
+    const int placed = board.PlayerMovesMade();
     if (placed < 1)
         return;
-    const TSlotPos last = board.MoveSlots[static_cast<std::size_t>(placed)];
+    const TSlotPos last = board.MoveSlot(placed);
     const TRack before = game_.playerCardImages();
     const int empty = before.FirstEmpty();
     Call([&] { game_.LiftMoveCard(last.Col, last.Row, empty != 0 ? empty : 1); });

@@ -60,7 +60,7 @@ TMoveHint::TPosition TMoveHint::Position() const
     position.Cards = board.Cards;
     position.JokerSlots = board.JokerSlots;
     position.Rack = game_.playerCardImages();
-    position.iMovesMade = board.iPlayerMovesMade;
+    position.iMovesMade = board.PlayerMovesMade();
     position.iState = game_.GameState();
     position.iPlayer = game_.GameGlobals().iCurrentPlayer;
     position.iDeckCount = game_.FormState().iDeckLabel;

@@ -59,9 +59,6 @@ void TMoveSearchRunner::Launch(TSearchJob job)
     const int ticket = job.Ticket;
     bRunning_ = true;
     auto work = [shared = shared_, search = search_, job = std::move(job)]() mutable {
-        // A copied board still points at the host of the board it came from:
-        // this copy must never call back into the game.
-        job.Board.SetHost(nullptr);
         TMoveAnalysis analysis;
         QString error;
         try {

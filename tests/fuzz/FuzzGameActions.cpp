@@ -135,7 +135,7 @@ private:
         for (int c = 1; c <= BoardSize; ++c)
             for (int r = 1; r <= BoardSize; ++r)
                 if (board.AllowedSlots[c][r])
-                    allowed.push_back(TSlotPos{r, c});
+                    allowed.push_back(TSlotPos{.Row = r, .Col = c});
         const int pick = bytes_.Next(256);
         if (allowed.empty() || pick >= 224) {
             col = bytes_.Next(13);
@@ -150,9 +150,9 @@ private:
     bool MoveCard(int& col, int& row)
     {
         const TBoard& board = game_.Board();
-        if (board.iPlayerMovesMade == 0)
+        if (board.PlayerMovesMade() == 0)
             return false;
-        const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(1 + bytes_.Next(board.iPlayerMovesMade))];
+        const TSlotPos s = board.MoveSlot(1 + bytes_.Next(board.PlayerMovesMade()));
         col = s.Col;
         row = s.Row;
         return true;
@@ -166,8 +166,8 @@ private:
             const int tag = game_.RackTag(slot);
             ordinary += IsCardTag(tag) || IsMarkedTag(tag) ? 1 : 0;
         }
-        for (int k = 1; k <= board.iPlayerMovesMade; ++k) {
-            const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(k)];
+        for (int k = 1; k <= board.PlayerMovesMade(); ++k) {
+            const TSlotPos s = board.MoveSlot(k);
             ordinary += board.JokerSlots[s.Col][s.Row] ? 0 : 1;
         }
         return ordinary;
@@ -226,7 +226,7 @@ private:
             return;
         }
         case 12: {
-            const int placed = game_.Board().iPlayerMovesMade;
+            const int placed = game_.Board().PlayerMovesMade();
             const int marks = game_.CountSwapMarks();
             const TMoveView shown = game_.PaintValidation();
             int expected = placed == MaxMoveCards ? (high ? 50 : -50) : 0;
@@ -287,7 +287,7 @@ private:
         // The move search is the slow part; a few per game keep the runs many.
         if (++hints_ > 3)
             return Check("no more hints", 0);
-        if (game_.Board().iPlayerMovesMade > 0)
+        if (game_.Board().PlayerMovesMade() > 0)
             game_.UndoClick();
         if (game_.CountSwapMarks() > 0)
             game_.UndoClick();

@@ -44,7 +44,7 @@ void Put(TBoard& board, int col, int row, int value, int suite, bool joker = fal
 
 void Settle(TBoard& board)
 {
-    board.bFirstMove = false;
+    board.SetFirstMove(false);
     board.UpdateStopEnds();
     board.UpdateAllowedSlots();
 }
@@ -59,14 +59,13 @@ void BuildingBoard(TBoard& board)
     Put(board, 6, 6, ValueJack, SuiteSpades);
     Put(board, 7, 6, 10, SuiteDiamonds);
     Put(board, 8, 6, 10, SuiteClubs, true);
-    Put(board, 8, 2, ValueKing, SuiteClubs);
-    Put(board, 8, 3, 5, SuiteClubs);
-    Put(board, 8, 4, 7, SuiteClubs);
-    Put(board, 8, 5, 12, SuiteClubs);
+    // The flush is the move finished last.
+    board.PlaceMoveCard(MakeCard(ValueKing, SuiteClubs), 8, 2);
+    board.PlaceMoveCard(MakeCard(5, SuiteClubs), 8, 3);
+    board.PlaceMoveCard(MakeCard(7, SuiteClubs), 8, 4);
+    board.PlaceMoveCard(MakeCard(12, SuiteClubs), 8, 5);
+    board.FinishMove();
     board.JokerSlots[1][6] = false;
-    board.iLastMoveCardCount = 4;
-    for (int i = 1; i <= 4; ++i)
-        board.LastMoveSlots[static_cast<std::size_t>(i)] = {1 + i, 8};
     Settle(board);
     std::printf("jacks placed: %d %d\n", board.PutCard(MakeCard(ValueJack, SuiteDiamonds), 5, 7),
                 board.PutCard(MakeCard(ValueJack, SuiteHearts), 6, 7));

@@ -17,7 +17,6 @@
 
 using namespace tarnwick;
 using tarnwick::test::Card;
-using tarnwick::test::TFakeBoardHost;
 
 namespace {
 
@@ -388,9 +387,8 @@ void TBoardPainterTest::handPoints()
     QFETCH(bool, highScoring);
     QFETCH(QRect, handSlots);
     QFETCH(QString, colour);
-    TFakeBoardHost host;
-    host.highScoring = highScoring;
-    TBoard board(&host);
+    TBoard board;
+    board.SetHighScoringGame(highScoring);
     Setup(board, position);
     QVERIFY(Play(board, move));
     const QImage bitmap = Paint(board, Art().Lists(false), true);
@@ -422,9 +420,8 @@ void TBoardPainterTest::lowScoringPointsCarryAMinusSign()
 {
     QRect widths[2];
     for (const bool high : {true, false}) {
-        TFakeBoardHost host;
-        host.highScoring = high;
-        TBoard board(&host);
+        TBoard board;
+        board.SetHighScoringGame(high);
         Setup(board, "JC@5,6");
         QVERIFY(Play(board, "JD@5,7"));
         const QImage bitmap = Paint(board, Art().Lists(false), true);
@@ -510,17 +507,24 @@ void TBoardPainterTest::badInputPaintsWithoutCrashing()
         lists = {&empty, &empty, &empty};
     else if (fault == QLatin1String("bad card"))
         board.Cards[3][3] = TPlayingCard{200, 1};
+    // The move's state can only be written through the board's operations,
+    // which keep it in range: the faults try to push it out.
     else if (fault == QLatin1String("move count 99"))
-        board.iPlayerMovesMade = 99;
-    else if (fault == QLatin1String("move count -5"))
-        board.iPlayerMovesMade = -5;
-    else if (fault == QLatin1String("move slot off"))
-        board.MoveSlots[2] = {40, -3};
-    else if (fault == QLatin1String("last count 1000"))
-        board.iLastMoveCardCount = 1000;
-    else if (fault == QLatin1String("last slot off")) {
-        board.iLastMoveCardCount = 1;
-        board.LastMoveSlots[1] = {-7, 12};
+        for (int i = 0; i < 99; ++i)
+            board.PlaceMoveCard(Card("9S"), 1 + i % BoardSize, 1 + i / BoardSize % BoardSize);
+    else if (fault == QLatin1String("move count -5")) {
+        board.ClearMove();
+        board.PlaceMoveCard(Card("9S"), -5, 6);
+    } else if (fault == QLatin1String("move slot off"))
+        board.PlaceMoveCard(Card("9S"), 40, -3);
+    else if (fault == QLatin1String("last count 1000")) {
+        for (int i = 0; i < 1000; ++i)
+            board.PlaceMoveCard(Card("9S"), 1 + i % BoardSize, 1 + i / BoardSize % BoardSize);
+        board.FinishMove();
+    } else if (fault == QLatin1String("last slot off")) {
+        board.ClearMove();
+        board.PlaceMoveCard(Card("9S"), -7, 12);
+        board.FinishMove();
     } else if (fault == QLatin1String("small bitmap"))
         bitmap = QImage(10, 10, QImage::Format_RGB32);
     else if (fault == QLatin1String("null bitmap"))

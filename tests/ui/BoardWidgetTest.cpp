@@ -171,7 +171,7 @@ void TBoardWidgetTest::mouseDoesNotTouchTheBoard()
     QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5 * 45 + 20, 5 * 48 + 20));
     QTest::mouseDClick(&widget, Qt::LeftButton, {}, QPoint(5 * 45 + 20, 5 * 48 + 20));
     QCOMPARE(board.CardCount(), 0);
-    QCOMPARE(board.iPlayerMovesMade, 0);
+    QCOMPARE(board.PlayerMovesMade(), 0);
 }
 
 void TBoardWidgetTest::aPointLiesOnTheSquareUnderIt_data()

@@ -170,7 +170,7 @@ private slots:
         SpaceDrop(1, 7, 6);
         QCOMPARE(f.At(7, 6), Card("8D"));
         QCOMPARE(f.Tag(1), RackEmptyTag);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
         // The frame moves on to the next card; the board stays framed where the card went.
         QCOMPARE(Keys().RackFocus(), 2);
         QCOMPARE(QPoint(f.Board()->FocusCol(), f.Board()->FocusRow()), QPoint(7, 6));
@@ -183,7 +183,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(f.W));
         Key(Qt::Key_O, Qt::AltModifier);
         QTRY_VERIFY(f.Game().FormState().iScoreLabel > score);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 0);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 0);
     }
 
     void refused_space_says_why_until_the_next_key()
@@ -218,15 +218,15 @@ private slots:
     {
         SpaceDrop(1, 7, 6);
         SpaceDrop(2, 8, 6);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 2);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 2);
         Key(Qt::Key_Backspace);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
         QCOMPARE(f.At(8, 6).Suite, SuiteNone);
         QCOMPARE(f.Tag(Keys().RackFocus()), Code("4C"));
         QCOMPARE(QPoint(Keys().FocusCol(), Keys().FocusRow()), QPoint(8, 6));
         Key(Qt::Key_Backspace);
         Key(Qt::Key_Backspace);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 0);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 0);
         QCOMPARE(f.Game().CountRackCards(), 7);
         QCOMPARE(f.Whoops(), 0);
     }

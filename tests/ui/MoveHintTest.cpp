@@ -39,7 +39,7 @@ struct TGameSnapshot {
 
 TGameSnapshot Snapshot(const TGame& game)
 {
-    return {game.Board().Cards, game.playerCardImages(), game.Board().iPlayerMovesMade, game.FormState().iScoreLabel,
+    return {game.Board().Cards, game.playerCardImages(), game.Board().PlayerMovesMade(), game.FormState().iScoreLabel,
             game.FormState().iDeckLabel};
 }
 
@@ -319,7 +319,7 @@ private slots:
         case TAction::DropOnBoard:
             QCOMPARE(shown.Cards[0].Pick, -1);
             f.DragRackToSquare(shown.Cards[0].Slot, shown.Cards[0].Col, shown.Cards[0].Row);
-            QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+            QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
             break;
         case TAction::MarkForSwap:
             f.DragRackToDeck(1);
@@ -461,7 +461,7 @@ private slots:
         AskAndWait();
         const TMoveCard first = Hint().ShownMove().Cards.front();
         f.DragRackToSquare(first.Slot, first.Col, first.Row);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
         const TGameSnapshot before = Snapshot(f.Game());
 
         QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);

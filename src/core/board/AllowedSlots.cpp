@@ -66,8 +66,8 @@ bool TBoard::HasHorizontalNeighbour(int col, int row) const
 
 void TBoard::WalkAroundFirstCard(bool horizontal)
 {
-    const int c = MoveSlots[1].Col;
-    const int r = MoveSlots[1].Row;
+    const int c = MoveSlots_[1].Col;
+    const int r = MoveSlots_[1].Row;
     const int pos = horizontal ? c : r;
     auto visit = [&](int p) {
         const int col = horizontal ? p : c;
@@ -101,8 +101,8 @@ void TBoard::ExtendColumn()
 
 void TBoard::ExtendLine(bool horizontal)
 {
-    const int fixed = horizontal ? MoveSlots[1].Row : MoveSlots[1].Col;
-    auto slot = [&](int p) { return horizontal ? TSlotPos{fixed, p} : TSlotPos{p, fixed}; };
+    const int fixed = horizontal ? MoveSlots_[1].Row : MoveSlots_[1].Col;
+    auto slot = [&](int p) { return horizontal ? TSlotPos{.Row = fixed, .Col = p} : TSlotPos{.Row = p, .Col = fixed}; };
     auto occupied = [&](int p) {
         const TSlotPos s = slot(p);
         return Occupied(s.Col, s.Row);
@@ -111,15 +111,15 @@ void TBoard::ExtendLine(bool horizontal)
         const TSlotPos s = slot(p);
         return StopEnds[s.Col][s.Row];
     };
-    auto movePos = [&](int i) { return horizontal ? MoveSlots[i].Col : MoveSlots[i].Row; };
+    auto movePos = [&](int i) { return horizontal ? MoveSlots_[i].Col : MoveSlots_[i].Row; };
 
     int minP = BoardSize + 1;
     int maxP = 0;
-    for (int i = 1; i <= iPlayerMovesMade; ++i) {
+    for (int i = 1; i <= iPlayerMovesMade_; ++i) {
         minP = std::min(minP, movePos(i));
         maxP = std::max(maxP, movePos(i));
     }
-    if (bFirstMove) {
+    if (bFirstMove_) {
         const int middle = horizontal ? MiddleCol : MiddleRow;
         minP = std::min(minP, middle);
         maxP = std::max(maxP, middle);
@@ -165,12 +165,12 @@ void TBoard::ExtendLine(bool horizontal)
         if (!occupied(p))
             continue;
         bool inMove = false;
-        for (int i = 1; i <= iPlayerMovesMade; ++i)
+        for (int i = 1; i <= iPlayerMovesMade_; ++i)
             inMove = inMove || movePos(i) == p;
         if (!inMove)
             ++earlierCards;
     }
-    if (!bFirstMove && earlierCards == 0)
+    if (!bFirstMove_ && earlierCards == 0)
         return;
     for (int p = lo; p <= hi; ++p) {
         if (!occupied(p)) {
@@ -183,9 +183,9 @@ void TBoard::ExtendLine(bool horizontal)
 void TBoard::UpdateAllowedSlots()
 {
     FillGrid(AllowedSlots, false);
-    const int n = iPlayerMovesMade;
+    const int n = iPlayerMovesMade_;
     if (n == 0) {
-        if (bFirstMove) {
+        if (bFirstMove_) {
             AllowedSlots[MiddleCol][MiddleRow] = true;
             return;
         }
@@ -197,10 +197,10 @@ void TBoard::UpdateAllowedSlots()
     }
     if (n >= MaxMoveCards)
         return;
-    const int c = MoveSlots[1].Col;
-    const int r = MoveSlots[1].Row;
+    const int c = MoveSlots_[1].Col;
+    const int r = MoveSlots_[1].Row;
     if (n == 1) {
-        if (bFirstMove) {
+        if (bFirstMove_) {
             for (int k = 2; k <= 10; ++k) {
                 if (r == MiddleRow && !Occupied(k, MiddleRow))
                     ReachesAny(k, MiddleRow);
@@ -217,9 +217,9 @@ void TBoard::UpdateAllowedSlots()
             WalkAroundFirstCard(false);
         return;
     }
-    const bool horizontal = MoveSlots[1].Row == MoveSlots[2].Row;
-    if (bFirstMove) {
-        if (MoveSlots[1].Row == MiddleRow && MoveSlots[2].Row == MiddleRow)
+    const bool horizontal = MoveSlots_[1].Row == MoveSlots_[2].Row;
+    if (bFirstMove_) {
+        if (MoveSlots_[1].Row == MiddleRow && MoveSlots_[2].Row == MiddleRow)
             ExtendRow();
         else
             ExtendColumn();

@@ -4,14 +4,9 @@
 
 namespace tarnwick {
 
-TBoard::TBoard(TBoardHost* host) : host_(host ? host : &defaultHost_)
+TBoard::TBoard()
 {
     ResetBoard();
-}
-
-void TBoard::SetHost(TBoardHost* host)
-{
-    host_ = host ? host : &defaultHost_;
 }
 
 void TBoard::ResetBoard()
@@ -21,35 +16,34 @@ void TBoard::ResetBoard()
     FillGrid(JokerSlots, false);
     FillGrid(StopEnds, false);
     FillGrid(AllowedSlots, false);
-    const TSlotPos jokerSquares[4] = {{6, 1}, {1, 6}, {11, 6}, {6, 11}};
     for (int suite = 0; suite < 4; ++suite) {
-        const TSlotPos p = jokerSquares[suite];
+        const TSlotPos p = JokerSquares[static_cast<std::size_t>(suite)];
         JokerSlots[p.Col][p.Row] = true;
         JokerFaces[p.Col][p.Row] = MakeCard(ValueJoker, suite);
     }
-    bFirstMove = true;
-    iPlayerMovesMade = 0;
-    iLastMoveCardCount = 0;
-    HandList = THandList{};
+    bFirstMove_ = true;
+    iPlayerMovesMade_ = 0;
+    iLastMoveCardCount_ = 0;
+    HandList_ = THandList{};
     UpdateStopEnds();
     UpdateAllowedSlots();
 }
 
 void TBoard::FinishMove()
 {
-    if (iPlayerMovesMade > 0) {
-        iLastMoveCardCount = iPlayerMovesMade;
-        for (int i = 1; i <= iPlayerMovesMade; ++i)
-            LastMoveSlots[i] = MoveSlots[i];
+    if (iPlayerMovesMade_ > 0) {
+        iLastMoveCardCount_ = iPlayerMovesMade_;
+        for (int i = 1; i <= iPlayerMovesMade_; ++i)
+            LastMoveSlots_[i] = MoveSlots_[i];
     }
-    iPlayerMovesMade = 0;
+    iPlayerMovesMade_ = 0;
 }
 
-void TBoard::UpdateAllSlots()
+void TBoard::UpdateAllSlots(TBoardHost* host)
 {
     UpdateStopEnds();
     UpdateAllowedSlots();
-    Repaint();
+    Repaint(host);
 }
 
 void TBoard::ClearAllowedSlots()
@@ -57,13 +51,15 @@ void TBoard::ClearAllowedSlots()
     FillGrid(AllowedSlots, false);
 }
 
-bool TBoard::DropCard(TPlayingCard card, int col, int row)
+bool TBoard::DropCard(TPlayingCard card, int col, int row, TBoardHost* host)
 {
     if (!OnBoard(col, row))
         return false;
+    TBoardHost silent;
+    TBoardHost& owner = host ? *host : silent;
 
     if (CardTwiceInLine(card, col, row) && !(JokerSlots[col][row] && Cards[col][row] == card)) {
-        host_->ShowCardTwice();
+        owner.ShowCardTwice();
         return false;
     }
 
@@ -71,8 +67,8 @@ bool TBoard::DropCard(TPlayingCard card, int col, int row)
     // the rack, the card stays, and the move is untouched.
     if (JokerSlots[col][row] && !AllowedSlots[col][row] && Cards[col][row] == card) {
         JokerSlots[col][row] = false;
-        host_->JokerRecovered(col, row);
-        Repaint();
+        owner.JokerRecovered(col, row);
+        Repaint(host);
         return true;
     }
 
@@ -88,25 +84,25 @@ bool TBoard::DropCard(TPlayingCard card, int col, int row)
         JokerSlots[col][row] = false;
 
     bool jokerChanged = false;
-    if (card.IsJoker() && AllowedSlots[col][row] && iPlayerMovesMade < MaxMoveCards) {
+    if (card.IsJoker() && AllowedSlots[col][row] && iPlayerMovesMade_ < MaxMoveCards) {
         // Show a Joker on the square while the player picks its card.
-        ++iPlayerMovesMade;
-        MoveSlots[iPlayerMovesMade] = TSlotPos{row, col};
+        ++iPlayerMovesMade_;
+        MoveSlots_[iPlayerMovesMade_] = TSlotPos{.Row = row, .Col = col};
         AllowedSlots[col][row] = false;
         Cards[col][row] = MakeCard(ValueJoker, SuiteHearts);
-        Repaint();
+        Repaint(host);
 
-        const int code = host_->PickJokerCard(col, row);
+        const int code = owner.PickJokerCard(col, row);
 
         // The square is put back before the picked card is placed: a Joker left
         // standing there would be met by the same-card test, twice on a corner,
         // where both runs that leave the board are the square itself.
-        --iPlayerMovesMade;
+        --iPlayerMovesMade_;
         AllowedSlots[col][row] = true;
         Cards[col][row] = savedCard;
-        if (code < 0 || code > 51) {
+        if (code < 0 || code > LastCardCode) {
             JokerSlots[col][row] = savedJoker;
-            Repaint();
+            Repaint(host);
             return false;
         }
         card = CodeToCard(code);
@@ -114,43 +110,53 @@ bool TBoard::DropCard(TPlayingCard card, int col, int row)
         JokerSlots[col][row] = true;
     }
 
-    if (!PutCard(card, col, row)) {
+    if (!PutCard(card, col, row, host)) {
         Cards[col][row] = savedCard;
         JokerSlots[col][row] = savedJoker;
         if (coversPrintedJoker || jokerChanged)
-            Repaint();
+            Repaint(host);
         return false;
     }
     if (coversPrintedJoker)
-        host_->PrintedJokerCovered(col, row, droppedCard);
+        owner.PrintedJokerCovered(col, row, droppedCard);
     if (jokerChanged)
-        host_->JokerChanged(col, row, card);
+        owner.JokerChanged(col, row, card);
     return true;
 }
 
-bool TBoard::PutCard(TPlayingCard card, int col, int row)
+bool TBoard::PutCard(TPlayingCard card, int col, int row, TBoardHost* host)
 {
-    if (!OnBoard(col, row) || !AllowedSlots[col][row] || iPlayerMovesMade >= MaxMoveCards)
+    if (!OnBoard(col, row) || !AllowedSlots[col][row] || iPlayerMovesMade_ >= MaxMoveCards)
         return false;
     if (CardTwiceInLine(card, col, row)) {
-        host_->ShowCardTwice();
+        if (host)
+            host->ShowCardTwice();
         return false;
     }
     Cards[col][row] = card;
     AllowedSlots[col][row] = false;
-    ++iPlayerMovesMade;
-    MoveSlots[iPlayerMovesMade] = TSlotPos{row, col};
+    ++iPlayerMovesMade_;
+    MoveSlots_[iPlayerMovesMade_] = TSlotPos{.Row = row, .Col = col};
     UpdateStopEnds();
     UpdateAllowedSlots();
-    Repaint();
+    Repaint(host);
     return true;
 }
 
-TPlayingCard TBoard::LiftCard(int col, int row)
+void TBoard::PlaceMoveCard(TPlayingCard card, int col, int row)
+{
+    if (!OnBoard(col, row) || iPlayerMovesMade_ < 0 || iPlayerMovesMade_ >= MaxMoveCards)
+        return;
+    Cards[col][row] = card;
+    ++iPlayerMovesMade_;
+    MoveSlots_[static_cast<std::size_t>(iPlayerMovesMade_)] = TSlotPos{.Row = row, .Col = col};
+}
+
+TPlayingCard TBoard::LiftCard(int col, int row, TBoardHost* host)
 {
     int index = 0;
-    for (int i = 1; i <= iPlayerMovesMade; ++i)
-        if (MoveSlots[i].Col == col && MoveSlots[i].Row == row)
+    for (int i = 1; i <= iPlayerMovesMade_; ++i)
+        if (MoveSlots_[i].Col == col && MoveSlots_[i].Row == row)
             index = i;
     if (index == 0)
         return NoCard;
@@ -160,12 +166,12 @@ TPlayingCard TBoard::LiftCard(int col, int row)
     // of the board have always recorded it.
     Cards[col][row].Suite = SuiteNone;
     JokerSlots[col][row] = false;
-    for (int i = index; i < iPlayerMovesMade; ++i)
-        MoveSlots[i] = MoveSlots[i + 1];
-    --iPlayerMovesMade;
+    for (int i = index; i < iPlayerMovesMade_; ++i)
+        MoveSlots_[i] = MoveSlots_[i + 1];
+    --iPlayerMovesMade_;
     UpdateStopEnds();
     UpdateAllowedSlots();
-    Repaint();
+    Repaint(host);
     return result;
 }
 
@@ -191,8 +197,8 @@ int TBoard::CardCount() const
 
 bool TBoard::NotInMove(int col, int row) const
 {
-    for (int i = 1; i <= iPlayerMovesMade; ++i)
-        if (MoveSlots[i].Col == col && MoveSlots[i].Row == row)
+    for (int i = 1; i <= iPlayerMovesMade_; ++i)
+        if (MoveSlots_[i].Col == col && MoveSlots_[i].Row == row)
             return false;
     return true;
 }
@@ -240,7 +246,7 @@ bool TBoard::CardTwiceInLine(TPlayingCard card, int col, int row) const
 {
     // Codes 0 ... 53; a repeat anywhere among the runs counts, also one among the
     // cards already lying there.
-    std::array<bool, 54> seen{};
+    std::array<bool, JokerCode + 1> seen{};
     seen[static_cast<std::size_t>(CardToCode(card))] = true;
     bool twice = false;
     ForEachRunCard(col, row, [&](TPlayingCard onBoard) {

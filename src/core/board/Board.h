@@ -2,7 +2,9 @@
 // The 11 x 11 board: its grids, the move being built, and every rule that works
 // on them (placing and lifting, hand recognition, validation, stop ends,
 // scoring, allowed squares, the same-card-twice tests). The grids and the move
-// are public for reading; change them through the operations.
+// are public for reading; change them through the operations. A board is a
+// plain value: its owner is passed to the operations that tell it something,
+// and a copy keeps nothing of the board it was copied from but its state.
 
 #include "BoardHost.h"
 #include "BoardTypes.h"
@@ -11,10 +13,12 @@ namespace tarnwick {
 
 class TBoard {
 public:
-    explicit TBoard(TBoardHost* host = nullptr);
+    TBoard();
 
-    void SetHost(TBoardHost* host);
-    TBoardHost& Host() const { return *host_; }
+    // The scoring kind: in a low scoring game a premium square counts against
+    // the hand. Kept by ResetBoard.
+    bool HighScoringGame() const { return bHighScoringGame_; }
+    void SetHighScoringGame(bool high) { bHighScoringGame_ = high; }
 
     // Grids, [column][row].
     TGrid<TPlayingCard> Cards; // NoCard (Suite 4) where empty; a Joker keeps the card it stands for
@@ -23,39 +27,57 @@ public:
     TGrid<TPlayingCard> JokerFaces;
     TGrid<bool> AllowedSlots;
 
-    // The move being built.
-    bool bFirstMove = true;
-    int iPlayerMovesMade = 0;
-    std::array<TSlotPos, MaxMoveCards + 1> MoveSlots{};     // [1 ... iPlayerMovesMade]
-    std::array<TSlotPos, MaxMoveCards + 1> LastMoveSlots{}; // [1 ... iLastMoveCardCount]
-    int iLastMoveCardCount = 0;
+    // The move being built: no move accepted yet in this game, the cards placed
+    // so far and their squares in placing order (1 ... PlayerMovesMade), and the
+    // squares of the move finished last (1 ... LastMoveCardCount). A slot index
+    // out of range reads as TSlotPos{}.
+    bool FirstMove() const { return bFirstMove_; }
+    int PlayerMovesMade() const { return iPlayerMovesMade_; }
+    TSlotPos MoveSlot(int i) const { return InMoveRange(i) ? MoveSlots_[static_cast<std::size_t>(i)] : TSlotPos{}; }
+    int LastMoveCardCount() const { return iLastMoveCardCount_; }
+    TSlotPos LastMoveSlot(int i) const
+    {
+        return InMoveRange(i) ? LastMoveSlots_[static_cast<std::size_t>(i)] : TSlotPos{};
+    }
 
     // The result of the last ValidateMove.
-    bool bCurrentHandIsHorizontal = false;
-    THandList HandList;
+    bool CurrentHandIsHorizontal() const { return bCurrentHandIsHorizontal_; }
+    const THandList& HandList() const { return HandList_; }
+
+    // The game flow's and a position's set-up writes to the move.
+    void SetFirstMove(bool first) { bFirstMove_ = first; }
+    // A card of the move written straight onto (col, row), past the allowed
+    // squares and the same-card test; ignored off the board or past a full move.
+    // The stop ends and allowed squares are the caller's to update.
+    void PlaceMoveCard(TPlayingCard card, int col, int row);
+    // The move's squares forgotten, its cards left where they lie.
+    void ClearMove() { iPlayerMovesMade_ = 0; }
+    void ClearLastMove() { iLastMoveCardCount_ = 0; }
+    void ClearHandList() { HandList_ = THandList{}; }
 
     bool Occupied(int col, int row) const { return Cards[col][row].Suite != SuiteNone; }
 
-    // Placing and lifting.
+    // Placing and lifting. `host` hears of the picker, the messages, the Joker
+    // events and the repaints; without one a board keeps silent.
     void ResetBoard();
     void FinishMove();
-    void UpdateAllSlots();
+    void UpdateAllSlots(TBoardHost* host = nullptr);
     void ClearAllowedSlots();
     // A card dropped on square (col, row): a Joker opens the picker, a real
     // card may recover the Joker standing for it; false when refused.
-    bool DropCard(TPlayingCard card, int col, int row);
-    bool PutCard(TPlayingCard card, int col, int row);
+    bool DropCard(TPlayingCard card, int col, int row, TBoardHost* host = nullptr);
+    bool PutCard(TPlayingCard card, int col, int row, TBoardHost* host = nullptr);
     // Takes a card of the current move off the board; NoCard if (col, row) is not one.
-    TPlayingCard LiftCard(int col, int row);
+    TPlayingCard LiftCard(int col, int row, TBoardHost* host = nullptr);
     TSquareKind SlotKind(int col, int row) const;
     int CardCount() const;
 
-    // Hand recognition: append to HandList and return true when the run is a hand.
+    // Hand recognition: append to HandList() and return true when the run is a hand.
     bool ClassifyRow(int startCol, int row, int length);
     bool ClassifyColumn(int col, int startRow, int length);
 
     // Validation. strict adds the middle-square message of the first move.
-    bool ValidateMove(bool strict);
+    bool ValidateMove(bool strict, TBoardHost* host = nullptr);
     // The non-strict validation, run on a copy so that the board itself keeps
     // its HandList; painting and the engine's replies show it.
     TMoveView MoveValidation() const;
@@ -69,8 +91,8 @@ public:
     // Stop ends and scoring.
     void UpdateStopEnds();
     int SquareFactor(int col, int row) const;
-    int HandFactor(int i) const; // hand i of HandList, 1 ... Count
-    int HandScore(int i) const { return HandFactor(i) * HandPoints[HandList.Hands[i].Category]; }
+    int HandFactor(int i) const; // hand i of HandList(), 1 ... Count
+    int HandScore(int i) const { return HandFactor(i) * HandPoints[HandList_.Hands[i].Category]; }
 
     // Allowed squares for the next card of the move.
     void UpdateAllowedSlots();
@@ -90,7 +112,11 @@ public:
     bool CardTwiceInLine(TPlayingCard card, int col, int row) const;
 
 private:
-    void Repaint() { host_->BoardChanged(); }
+    static void Repaint(TBoardHost* host)
+    {
+        if (host)
+            host->BoardChanged();
+    }
     bool ClassifyRun(const TPlayingCard* cards, int length) const;
     bool AddHand(int length, int col, int row, bool horizontal, const TPlayingCard* run);
     bool CheckLine(int col, int row, bool horizontal);
@@ -100,8 +126,16 @@ private:
     template <class F>
     void ForEachRunCard(int col, int row, F&& visit) const;
 
-    TBoardHost defaultHost_;
-    TBoardHost* host_;
+    static constexpr bool InMoveRange(int i) { return i >= 1 && i <= MaxMoveCards; }
+
+    bool bFirstMove_ = true;
+    int iPlayerMovesMade_ = 0;
+    std::array<TSlotPos, MaxMoveCards + 1> MoveSlots_{};     // [1 ... iPlayerMovesMade_]
+    std::array<TSlotPos, MaxMoveCards + 1> LastMoveSlots_{}; // [1 ... iLastMoveCardCount_]
+    int iLastMoveCardCount_ = 0;
+    bool bCurrentHandIsHorizontal_ = false;
+    THandList HandList_;
+    bool bHighScoringGame_ = true;
 };
 
 } // namespace tarnwick

@@ -1,8 +1,8 @@
 #pragma once
-// What the board needs from whoever owns it: the card picker, the two messages
-// a drop or a validation can raise, a repaint, the scoring kind, and the Joker
-// events that change the rack. Every method has a harmless default so a board
-// can live on its own (the tutorial's board, tests).
+// What the board needs from whoever owns it, passed to each operation that
+// needs it: the card picker, the two messages a drop or a validation can raise,
+// a repaint, and the Joker events that change the rack. Every method has a
+// harmless default.
 
 #include "cards/PlayingCard.h"
 
@@ -21,7 +21,6 @@ public:
     virtual void ShowMiddleSquareMessage() {}
     // The board's state changed: repaint now.
     virtual void BoardChanged() {}
-    virtual bool IsHighScoringGame() const { return true; }
 
     // A real card was dropped on the earlier Joker standing for it: the rack slot
     // the card came from now holds that Joker.

@@ -43,6 +43,23 @@ constexpr bool OnBoard(int col, int row)
     return col >= 1 && col <= BoardSize && row >= 1 && row <= BoardSize;
 }
 
+// The four Joker squares, the middle of each edge, in the order of the suits of
+// their printed Jokers: Clubs (1, 6), Diamonds (6, 1), Hearts (6, 11), Spades (11, 6).
+constexpr std::array<TSlotPos, 4> JokerSquares{
+    TSlotPos{.Row = MiddleRow, .Col = 1},
+    TSlotPos{.Row = 1, .Col = MiddleCol},
+    TSlotPos{.Row = BoardSize, .Col = MiddleCol},
+    TSlotPos{.Row = MiddleRow, .Col = BoardSize},
+};
+
+constexpr bool IsJokerSquare(int col, int row)
+{
+    for (const TSlotPos square : JokerSquares)
+        if (square.Col == col && square.Row == row)
+            return true;
+    return false;
+}
+
 enum THandCategory : std::uint8_t {
     hcTwoOfAKind,
     hcThreeOfAKind,

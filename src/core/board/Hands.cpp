@@ -72,9 +72,9 @@ bool TBoard::AddHand(int length, int col, int row, bool horizontal, const TPlayi
         return false;
     // Six lines is the most a five-card move can touch; the guard only keeps a
     // corrupted position from writing past the list.
-    if (HandList.Count < MaxHands) {
-        ++HandList.Count;
-        THandInfo& hand = HandList.Hands[HandList.Count];
+    if (HandList_.Count < MaxHands) {
+        ++HandList_.Count;
+        THandInfo& hand = HandList_.Hands[HandList_.Count];
         hand.Category = static_cast<std::uint8_t>(category);
         hand.Row = row;
         hand.Col = col;

@@ -101,9 +101,9 @@ int TBoard::SquareFactor(int col, int row) const
 
 int TBoard::HandFactor(int i) const
 {
-    if (i < 1 || i > HandList.Count)
+    if (i < 1 || i > HandList_.Count)
         return 1;
-    const THandInfo& hand = HandList.Hands[i];
+    const THandInfo& hand = HandList_.Hands[i];
     int result = 1;
     bool premium = false;
     for (int k = 0; k < hand.Length; ++k) {
@@ -116,7 +116,7 @@ int TBoard::HandFactor(int i) const
         result *= SquareFactor(col, row);
         premium = true;
     }
-    if (premium && !host_->IsHighScoringGame())
+    if (premium && !bHighScoringGame_)
         return -result;
     return result;
 }

@@ -4,67 +4,68 @@
 
 namespace tarnwick {
 
-bool TBoard::ValidateMove(bool strict)
+bool TBoard::ValidateMove(bool strict, TBoardHost* host)
 {
-    HandList.Count = 0;
-    if (iPlayerMovesMade == 0)
+    HandList_.Count = 0;
+    if (iPlayerMovesMade_ == 0)
         return false;
-    HandList.bInvalidHand = false;
-    HandList.bNotConnected = false;
+    HandList_.bInvalidHand = false;
+    HandList_.bNotConnected = false;
 
-    if (strict && bFirstMove) {
+    if (strict && bFirstMove_) {
         bool onMiddle = false;
-        for (int i = 1; i <= iPlayerMovesMade; ++i)
-            onMiddle = onMiddle || (MoveSlots[i].Col == MiddleCol && MoveSlots[i].Row == MiddleRow);
+        for (int i = 1; i <= iPlayerMovesMade_; ++i)
+            onMiddle = onMiddle || (MoveSlots_[i].Col == MiddleCol && MoveSlots_[i].Row == MiddleRow);
         if (!onMiddle) {
-            host_->ShowMiddleSquareMessage();
+            if (host)
+                host->ShowMiddleSquareMessage();
             return false;
         }
     }
 
-    const TSlotPos first = MoveSlots[1];
-    if (iPlayerMovesMade == 1) {
-        bCurrentHandIsHorizontal = false;
+    const TSlotPos first = MoveSlots_[1];
+    if (iPlayerMovesMade_ == 1) {
+        bCurrentHandIsHorizontal_ = false;
         CheckRow(first.Col, first.Row);
         CheckColumn(first.Col, first.Row);
     } else {
-        bCurrentHandIsHorizontal = MoveSlots[1].Row == MoveSlots[2].Row;
-        if (bCurrentHandIsHorizontal)
+        bCurrentHandIsHorizontal_ = MoveSlots_[1].Row == MoveSlots_[2].Row;
+        if (bCurrentHandIsHorizontal_)
             CheckRow(first.Col, first.Row);
         else
             CheckColumn(first.Col, first.Row);
         // The crossing lines are taken through the first card's row (or column);
         // a card off that line is caught by the length rule of the main line.
-        for (int k = 1; k <= iPlayerMovesMade; ++k) {
-            const TSlotPos card = MoveSlots[k];
+        for (int k = 1; k <= iPlayerMovesMade_; ++k) {
+            const TSlotPos card = MoveSlots_[k];
             if (!HasNeighbour(card.Col, card.Row)) {
-                HandList.bNotConnected = true;
-                HandList.bInvalidHand = true;
+                HandList_.bNotConnected = true;
+                HandList_.bInvalidHand = true;
             }
-            if (bCurrentHandIsHorizontal)
+            if (bCurrentHandIsHorizontal_)
                 CheckColumn(card.Col, first.Row);
             else
                 CheckRow(first.Col, card.Row);
         }
     }
-    return HandList.Count > 0 && !HandList.bInvalidHand;
+    return HandList_.Count > 0 && !HandList_.bInvalidHand;
 }
 
 TMoveView TBoard::MoveValidation() const
 {
     TMoveView view;
-    // The validation reads MoveSlots[1 ... iPlayerMovesMade] unchecked.
-    if (iPlayerMovesMade < 0 || iPlayerMovesMade > MaxMoveCards)
+    // The validation reads MoveSlots_[1 ... iPlayerMovesMade_] unchecked.
+    if (iPlayerMovesMade_ < 0 || iPlayerMovesMade_ > MaxMoveCards)
         return view;
-    for (int i = 1; i <= iPlayerMovesMade; ++i)
-        if (!OnBoard(MoveSlots[i].Col, MoveSlots[i].Row))
+    for (int i = 1; i <= iPlayerMovesMade_; ++i)
+        if (!OnBoard(MoveSlots_[i].Col, MoveSlots_[i].Row))
             return view;
-    // The copy keeps the host: a hand's factor asks it for the kind of game,
-    // and the non-strict validation raises no message.
+    // The copy keeps the scoring kind a hand's factor needs; the non-strict
+    // validation raises no message.
     TBoard scratch = *this;
     view.bLegal = scratch.ValidateMove(false);
-    for (int i = 1; i <= scratch.HandList.Count; ++i) {
-        const THandInfo& hand = scratch.HandList.Hands[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= scratch.HandList_.Count; ++i) {
+        const THandInfo& hand = scratch.HandList_.Hands[static_cast<std::size_t>(i)];
         if (hand.Category >= HandPoints.size())
             continue;
         view.Hands.push_back(THandView{HandNames[hand.Category], hand.Col, hand.Row, hand.Length, hand.Horizontal,
@@ -87,7 +88,9 @@ bool TBoard::CheckLine(int col, int row, bool horizontal)
 {
     // Work in line coordinates: `pos` runs along the line, `fixed` is the line.
     const int pos = horizontal ? col : row;
-    auto at = [&](int p) -> TSlotPos { return horizontal ? TSlotPos{row, p} : TSlotPos{p, col}; };
+    auto at = [&](int p) -> TSlotPos {
+        return horizontal ? TSlotPos{.Row = row, .Col = p} : TSlotPos{.Row = p, .Col = col};
+    };
     auto occupied = [&](int p) {
         const TSlotPos s = at(p);
         return Occupied(s.Col, s.Row);
@@ -96,18 +99,18 @@ bool TBoard::CheckLine(int col, int row, bool horizontal)
         const TSlotPos s = at(p);
         return StopEnds[s.Col][s.Row];
     };
-    const bool alongMove = horizontal ? bCurrentHandIsHorizontal : !bCurrentHandIsHorizontal;
+    const bool alongMove = horizontal ? bCurrentHandIsHorizontal_ : !bCurrentHandIsHorizontal_;
 
     int minPos = BoardSize + 1;
     int maxPos = 0;
-    for (int i = 1; i <= iPlayerMovesMade; ++i) {
-        const int p = horizontal ? MoveSlots[i].Col : MoveSlots[i].Row;
+    for (int i = 1; i <= iPlayerMovesMade_; ++i) {
+        const int p = horizontal ? MoveSlots_[i].Col : MoveSlots_[i].Row;
         minPos = std::min(minPos, p);
         maxPos = std::max(maxPos, p);
     }
     for (int p = minPos; p <= maxPos; ++p) {
         if (!occupied(p)) {
-            HandList.bInvalidHand = true;
+            HandList_.bInvalidHand = true;
             return false;
         }
     }
@@ -127,30 +130,30 @@ bool TBoard::CheckLine(int col, int row, bool horizontal)
 
     const int length = hi - lo + 1;
     if (length == 1) {
-        if (iPlayerMovesMade > 1 && alongMove)
-            HandList.bInvalidHand = true;
+        if (iPlayerMovesMade_ > 1 && alongMove)
+            HandList_.bInvalidHand = true;
         return false;
     }
-    if (!bFirstMove && MoveIsDetached()) {
-        HandList.bInvalidHand = true;
-        HandList.bNotConnected = true;
+    if (!bFirstMove_ && MoveIsDetached()) {
+        HandList_.bInvalidHand = true;
+        HandList_.bNotConnected = true;
         return false;
     }
-    if (length < iPlayerMovesMade && alongMove) {
-        HandList.bInvalidHand = true;
-        HandList.bNotConnected = true;
+    if (length < iPlayerMovesMade_ && alongMove) {
+        HandList_.bInvalidHand = true;
+        HandList_.bNotConnected = true;
         return false;
     }
     const bool result = horizontal ? ClassifyRow(lo, row, length) : ClassifyColumn(col, lo, length);
     if (!result)
-        HandList.bInvalidHand = true;
+        HandList_.bInvalidHand = true;
     return result;
 }
 
 bool TBoard::MoveIsDetached() const
 {
-    for (int i = 1; i <= iPlayerMovesMade; ++i)
-        if (TouchesEarlierCard(MoveSlots[i].Col, MoveSlots[i].Row))
+    for (int i = 1; i <= iPlayerMovesMade_; ++i)
+        if (TouchesEarlierCard(MoveSlots_[i].Col, MoveSlots_[i].Row))
             return false;
     return true;
 }

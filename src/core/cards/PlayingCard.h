@@ -22,6 +22,7 @@ enum : std::uint8_t {
     ValueJoker = 13
 };
 
+constexpr int LastCardCode = 51; // 0 ... 51 are the real cards
 constexpr int JokerCode = 53;
 constexpr int ProvisionalJokerCode = 52;
 

@@ -15,7 +15,7 @@ std::string TimeLeftText(int seconds)
 
 // The cards of the current move go back to the first empty rack slots; the
 // provisional Jokers go, and the squares the move took its printed Jokers from
-// get them back. iPlayerMovesMade is left to the caller.
+// get them back. The move count is left to the caller.
 void ReturnMoveCards(TBoard& board, TRack& rack, const std::vector<TSlotPos>& covered)
 {
     // Only the squares this move took their printed Jokers from get them back;
@@ -23,8 +23,8 @@ void ReturnMoveCards(TBoard& board, TRack& rack, const std::vector<TSlotPos>& co
     if (!covered.empty())
         rack.ReplaceAll(ProvisionalJokerCode, RackEmptyTag);
 
-    for (int i = 1; i <= board.iPlayerMovesMade; ++i) {
-        const TSlotPos pos = board.MoveSlots[i];
+    for (int i = 1; i <= board.PlayerMovesMade(); ++i) {
+        const TSlotPos pos = board.MoveSlot(i);
         const int empty = rack.FirstEmpty();
         if (empty == 0)
             break; // cannot happen: every card of the move left a slot behind
@@ -40,10 +40,7 @@ void ReturnMoveCards(TBoard& board, TRack& rack, const std::vector<TSlotPos>& co
 
 } // namespace
 
-TGame::TGame(TGameView* view, std::uint64_t seed)
-    : view_(view ? view : &defaultView_), random_(seed), deck_(random_), board_(this)
-{
-}
+TGame::TGame(TGameView* view, std::uint64_t seed) : view_(view ? view : &defaultView_), random_(seed), deck_(random_) {}
 
 void TGame::SetView(TGameView* view)
 {
@@ -84,15 +81,10 @@ int TGame::CountRackJokers() const
     return playerCardImages_.CountOf(JokerCode);
 }
 
-bool TGame::IsJokerSquare(int col, int row)
-{
-    return (col == 6 && (row == 1 || row == 11)) || (row == 6 && (col == 1 || col == 11));
-}
-
 bool TGame::MoveCoversJokerSquare() const
 {
-    for (int i = 1; i <= board_.iPlayerMovesMade; ++i)
-        if (IsJokerSquare(board_.MoveSlots[i].Col, board_.MoveSlots[i].Row))
+    for (int i = 1; i <= board_.PlayerMovesMade(); ++i)
+        if (IsJokerSquare(board_.MoveSlot(i).Col, board_.MoveSlot(i).Row))
             return true;
     return false;
 }
@@ -142,7 +134,7 @@ TFormState TGame::FormState() const
     TFormState state = form_;
     state.iScoreLabel = GameGlobals_.aPlayerScore[1];
     state.iDeckLabel = deck_.Count();
-    const bool committable = board_.iPlayerMovesMade > 0 || CountSwapMarks() > 0;
+    const bool committable = board_.PlayerMovesMade() > 0 || CountSwapMarks() > 0;
     state.bOkEnabled = committable;
     state.bUndoEnabled = committable;
     state.bPassEnabled = !committable && IsLocalTurn();
@@ -169,6 +161,7 @@ void TGame::NewGame(const TGameSettings& settings)
     if (settings_.iGameTimeChoice < 0 || settings_.iGameTimeChoice > 3)
         settings_.iGameTimeChoice = 0;
     HighScoringGame_ = settings_.bHighScoringGame;
+    board_.SetHighScoringGame(HighScoringGame_);
 
     // The window's activation: an empty board.
     board_.ResetBoard();
@@ -224,7 +217,7 @@ void TGame::NewGame(const TGameSettings& settings)
     TakeSnapshot();
     if (IsLocalTurn())
         View().PlaySound("yourmove.wav");
-    board_.iPlayerMovesMade = 0;
+    board_.ClearMove();
     bMoveCommitting_ = false;
 
     UpdateFormState();
@@ -262,7 +255,7 @@ void TGame::AbandonGame()
 void TGame::NextPlayer()
 {
     // One player: the turn always comes back to player 1.
-    SetCurrentPlayer(1, board_.iPlayerMovesMade != 0);
+    SetCurrentPlayer(1, board_.PlayerMovesMade() != 0);
 }
 
 void TGame::SetCurrentPlayer(int player, bool moveMade)
@@ -287,10 +280,10 @@ void TGame::SetCurrentPlayer(int player, bool moveMade)
         for (auto& passed : GameGlobals_.aPlayerPassed)
             passed = false;
     if (moveMade)
-        board_.bFirstMove = false;
+        board_.SetFirstMove(false);
     ClearCovered();
     board_.FinishMove();
-    board_.UpdateAllSlots();
+    board_.UpdateAllSlots(this);
     UpdateFormState();
 }
 
@@ -303,9 +296,9 @@ TOutcome TGame::OkClick()
     const int local = GameGlobals_.iLocalPlayer;
     bool moveCommitted = false;
 
-    const int placed = board_.iPlayerMovesMade;
+    const int placed = board_.PlayerMovesMade();
     if (placed > 0) {
-        if (!board_.ValidateMove(true)) {
+        if (!board_.ValidateMove(true, this)) {
             RejectMove();
             return TOutcome::Rejected;
         }
@@ -322,7 +315,7 @@ TOutcome TGame::OkClick()
         // Hands add to the score in both kinds of game; the low-scoring game
         // gets its negative points through the premium factors.
         int points = 0;
-        for (int i = 1; i <= board_.HandList.Count; ++i)
+        for (int i = 1; i <= board_.HandList().Count; ++i)
             points += board_.HandScore(i);
         ChangeScore(points);
 
@@ -364,7 +357,7 @@ TOutcome TGame::OkClick()
 
 void TGame::RejectMove()
 {
-    const THandList& hands = board_.HandList;
+    const THandList& hands = board_.HandList();
     if (hands.bNotConnected)
         View().ShowRuleDialog(TRuleDialog::HandMustConnect, "The card hand you placed does not connect");
     else if (hands.Count == 0)
@@ -408,7 +401,7 @@ TOutcome TGame::PassClick()
 {
     if (!Playing() || bLifted_ || !FormState().bPassEnabled)
         return TOutcome::NotAvailable;
-    if (CountSwapMarks() == 0 && board_.iPlayerMovesMade == 0 && deck_.Count() > 0) {
+    if (CountSwapMarks() == 0 && board_.PlayerMovesMade() == 0 && deck_.Count() > 0) {
         View().ShowRuleDialog(TRuleDialog::KnockingRules, "Tarnwick Knocking rules");
         return TOutcome::PassRefused;
     }
@@ -443,8 +436,8 @@ void TGame::ReturnMoveToRack()
         ClearCovered();
         BoardChanged();
     }
-    board_.iPlayerMovesMade = 0;
-    board_.UpdateAllSlots();
+    board_.ClearMove();
+    board_.UpdateAllSlots(this);
 }
 
 void TGame::UnmarkSwaps()
@@ -594,7 +587,7 @@ TJokerPenalty TGame::OpenResults()
         return penalty;
     bResultsOpened_ = true;
 
-    board_.iLastMoveCardCount = 0;
+    board_.ClearLastMove();
     board_.ClearAllowedSlots();
     BoardChanged();
     if (penalty.Jokers > 0) {
@@ -669,7 +662,7 @@ void TGame::PrepareSetup()
 {
     if (bLifted_)
         CancelBoardDrag();
-    if (board_.iPlayerMovesMade > 0)
+    if (board_.PlayerMovesMade() > 0)
         ReturnMoveToRack();
 }
 
@@ -678,7 +671,7 @@ void TGame::RecomputeAfterSetup()
     const int local = GameGlobals_.iLocalPlayer;
     ClearCovered();
     board_.FinishMove();
-    board_.UpdateAllSlots();
+    board_.UpdateAllSlots(this);
     GameGlobals_.aPlayerCardsLeft[local] = CountRackCards();
     UpdateJokerCount();
     ShowCardsLeft();
@@ -693,7 +686,6 @@ TPosition TGame::SettledPosition() const
 {
     // A drag in progress is cancelled first, which restores the board and rack it started from.
     TBoard board = bLifted_ ? liftSave_.Board : board_;
-    board.SetHost(nullptr);
     TPosition position;
     position.Rack = bLifted_ ? liftSave_.Rack : playerCardImages_;
     ReturnMoveCards(board, position.Rack, bLifted_ ? liftSave_.Covered : coveredSquares_);
@@ -767,7 +759,7 @@ bool TGame::SetupBoardCard(int col, int row, TPlayingCard card, bool joker, std:
         PutSetupCard(board_.Cards, board_.JokerSlots, col, row, card, joker);
     }
     if (!card.IsEmpty() && !card.IsJoker())
-        board_.bFirstMove = false;
+        board_.SetFirstMove(false);
     RecomputeAfterSetup();
     return true;
 }
@@ -832,7 +824,7 @@ void TGame::SetupPassed(bool passed)
 
 TMoveAnalysis TGame::Analyse(int limit, bool count) const
 {
-    if (board_.iPlayerMovesMade > 0 || bLifted_)
+    if (board_.PlayerMovesMade() > 0 || bLifted_)
         return {};
     return SearchMoves(board_, playerCardImages_, HighScoringGame_, limit, count);
 }

@@ -242,7 +242,6 @@ public:
     int CountSwapMarks() const;
     int CountRackJokers() const; // Tag 53 only
 
-    static bool IsJokerSquare(int col, int row);
     bool MoveCoversJokerSquare() const;
     // The Joker squares whose printed Joker the current move took, in the order
     // taken; the rack holds one provisional Joker for each.
@@ -257,7 +256,6 @@ private:
     void ShowCardTwice() override;
     void ShowMiddleSquareMessage() override;
     void BoardChanged() override;
-    bool IsHighScoringGame() const override { return HighScoringGame_; }
     void JokerRecovered(int col, int row) override;
     void PrintedJokerCovered(int col, int row, TPlayingCard coveringCard) override;
 

@@ -48,7 +48,7 @@ void TGame::PrintedJokerCovered(int col, int row, TPlayingCard /*coveringCard*/)
     const int slot = iDraggedRackSlot_ != 0 ? iDraggedRackSlot_ : FirstEmptySlot();
     if (slot != 0)
         playerCardImages_[slot] = ProvisionalJokerCode;
-    coveredSquares_.push_back(TSlotPos{row, col});
+    coveredSquares_.push_back(TSlotPos{.Row = row, .Col = col});
 }
 
 bool TGame::PickerExcludes(int col, int row, int code) const
@@ -71,9 +71,9 @@ TRefusal TGame::BoardRefusal(int col, int row) const
         return TRefusal::OffBoard;
     if (board_.Occupied(col, row))
         return TRefusal::SquareTaken;
-    if (board_.iPlayerMovesMade >= MaxMoveCards)
+    if (board_.PlayerMovesMade() >= MaxMoveCards)
         return TRefusal::MoveFull;
-    if (board_.bFirstMove && board_.iPlayerMovesMade == 0 && !(col == MiddleCol && row == MiddleRow))
+    if (board_.FirstMove() && board_.PlayerMovesMade() == 0 && !(col == MiddleCol && row == MiddleRow))
         return TRefusal::FirstCardInMiddle;
     if (board_.StopEnds[col][row])
         return TRefusal::StopEnd;
@@ -87,7 +87,7 @@ TRefusal TGame::SwapMarkRefusal(int slot) const
         return TRefusal::EmptySlot;
     if (IsJokerTag(tag))
         return TRefusal::JokerNotSwapped;
-    if (board_.iPlayerMovesMade > 0)
+    if (board_.PlayerMovesMade() > 0)
         return TRefusal::CardsOnBoard;
     if (deck_.Count() == 0)
         return TRefusal::DeckEmpty;
@@ -142,7 +142,7 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
     iDraggedRackSlot_ = slot;
     bJokerRecovered_ = false;
     bCardTwiceShown_ = bNoJokerCard_ = false;
-    const bool dropped = board_.DropCard(CodeToCard(tag), col, row);
+    const bool dropped = board_.DropCard(CodeToCard(tag), col, row, this);
     iDraggedRackSlot_ = 0;
     if (!dropped) {
         Whoops(BoardRefusal(col, row));
@@ -193,7 +193,7 @@ TOutcome TGame::DropRackCardOnDeck(int slot)
         return TOutcome::NotAvailable;
     // A provisional Joker is held inside the rack and cannot reach the deck.
     const int tag = playerCardImages_[slot];
-    if (tag != RackEmptyTag && tag != ProvisionalJokerCode && board_.iPlayerMovesMade == 0 && ToggleSwapMark(slot)) {
+    if (tag != RackEmptyTag && tag != ProvisionalJokerCode && board_.PlayerMovesMade() == 0 && ToggleSwapMark(slot)) {
         UpdateFormState();
         return TOutcome::Moved;
     }
@@ -231,7 +231,7 @@ TOutcome TGame::DoubleClickRackCard(int slot)
 {
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
-    if (board_.iPlayerMovesMade == 0 && ToggleSwapMark(slot)) {
+    if (board_.PlayerMovesMade() == 0 && ToggleSwapMark(slot)) {
         UpdateFormState();
         return TOutcome::Moved;
     }
@@ -240,7 +240,7 @@ TOutcome TGame::DoubleClickRackCard(int slot)
 
 bool TGame::CanDragDeck() const
 {
-    return Playing() && !bLifted_ && board_.iPlayerMovesMade == 0 && deck_.Count() > 0 && IsLocalTurn();
+    return Playing() && !bLifted_ && board_.PlayerMovesMade() == 0 && deck_.Count() > 0 && IsLocalTurn();
 }
 
 TOutcome TGame::DragDeckToRack(int slot)
@@ -249,7 +249,7 @@ TOutcome TGame::DragDeckToRack(int slot)
         return TOutcome::NotAvailable;
     if (!CanDragDeck()) {
         Whoops(GameGlobals_.iCurrentPlayer != GameGlobals_.iLocalPlayer ? TRefusal::NotYourTurn
-               : board_.iPlayerMovesMade > 0                            ? TRefusal::CardsOnBoard
+               : board_.PlayerMovesMade() > 0                           ? TRefusal::CardsOnBoard
                                                                         : TRefusal::DeckEmpty);
         return TOutcome::Refused;
     }
@@ -280,12 +280,12 @@ bool TGame::BeginBoardDrag(int col, int row)
     TPlayingCard lifted;
     if (board_.JokerSlots[col][row]) {
         board_.JokerSlots[col][row] = false;
-        lifted = board_.LiftCard(col, row);
+        lifted = board_.LiftCard(col, row, this);
         lifted.Value = ValueJoker;
     } else {
-        lifted = board_.LiftCard(col, row);
+        lifted = board_.LiftCard(col, row, this);
     }
-    const auto covered = std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{row, col});
+    const auto covered = std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{.Row = row, .Col = col});
     if (covered != coveredSquares_.end()) {
         // The printed Joker shows again and its provisional Joker leaves the rack.
         board_.JokerSlots[col][row] = true;
@@ -311,7 +311,6 @@ void TGame::EndLift()
 void TGame::RestoreLift()
 {
     board_ = liftSave_.Board;
-    board_.SetHost(this);
     playerCardImages_ = liftSave_.Rack;
     coveredSquares_ = liftSave_.Covered;
     EndLift();
@@ -329,7 +328,7 @@ TOutcome TGame::DropLiftedCard(int col, int row)
         iDraggedRackSlot_ = FirstEmptySlot();
         bJokerRecovered_ = false;
         bCardTwiceShown_ = bNoJokerCard_ = false;
-        dropped = board_.DropCard(LiftedCard_, col, row);
+        dropped = board_.DropCard(LiftedCard_, col, row, this);
         iDraggedRackSlot_ = 0;
     }
     if (!dropped) {
@@ -404,7 +403,7 @@ bool TGame::DropOpensPicker(int slot, int col, int row) const
     const TPlayingCard joker = CodeToCard(JokerCode);
     if (board_.CardTwiceInLine(joker, col, row) && !(board_.JokerSlots[col][row] && board_.Cards[col][row] == joker))
         return false;
-    return board_.AllowedSlots[col][row] && board_.iPlayerMovesMade < MaxMoveCards;
+    return board_.AllowedSlots[col][row] && board_.PlayerMovesMade() < MaxMoveCards;
 }
 
 bool TGame::ShiftOpensPicker(int col, int row, int col2, int row2) const
@@ -414,15 +413,15 @@ bool TGame::ShiftOpensPicker(int col, int row, int col2, int row2) const
         return false;
     // The lift, on a silent copy of the board.
     TBoard board = board_;
-    board.SetHost(nullptr);
     board.JokerSlots[col][row] = false;
     board.LiftCard(col, row);
-    if (std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{row, col}) != coveredSquares_.end())
+    if (std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{.Row = row, .Col = col}) !=
+        coveredSquares_.end())
         board.JokerSlots[col][row] = true;
     const TPlayingCard joker = CodeToCard(JokerCode);
     if (board.CardTwiceInLine(joker, col2, row2))
         return false;
-    return board.AllowedSlots[col2][row2] && board.iPlayerMovesMade < MaxMoveCards;
+    return board.AllowedSlots[col2][row2] && board.PlayerMovesMade() < MaxMoveCards;
 }
 
 // ---------------------------------------------------------------- sorting

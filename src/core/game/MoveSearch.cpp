@@ -14,10 +14,8 @@ namespace {
 // the card the candidate wants.
 class TSearchHost : public TBoardHost {
 public:
-    bool high = true;
     int pick = -1;
     int PickJokerCard(int, int) override { return pick; }
-    bool IsHighScoringGame() const override { return high; }
 };
 
 // One card of a candidate: a rack card by code, or a Joker standing for `code`.
@@ -148,14 +146,13 @@ public:
     TSearch(const TBoard& board, const TRack& rack, bool high, int limit, bool count)
         : board_(board), limit_(std::max(limit, 0)), count_(count)
     {
-        host_.high = high;
-        board_.SetHost(&host_);
-        for (int slot = 1; slot <= 7; ++slot) {
+        board_.SetHighScoringGame(high);
+        for (int slot = 1; slot <= RackSize; ++slot) {
             const int tag = rack[static_cast<std::size_t>(slot)];
-            if (tag >= 0 && tag <= 51) {
+            if (IsCardTag(tag)) {
                 cards_.push_back(tag);
                 cardSlots_.push_back(slot);
-            } else if ((tag == 52 || tag == 53) && jokerSlots_.size() < MaxSearchedJokers) {
+            } else if (IsJokerTag(tag) && jokerSlots_.size() < MaxSearchedJokers) {
                 // No game holds more than four Jokers; a rack that claims more
                 // would multiply the search by 52 for each one beyond.
                 jokerSlots_.push_back(slot);
@@ -240,7 +237,10 @@ public:
     }
 
 private:
-    static TSlotPos At(bool horizontal, int line, int p) { return horizontal ? TSlotPos{line, p} : TSlotPos{p, line}; }
+    static TSlotPos At(bool horizontal, int line, int p)
+    {
+        return horizontal ? TSlotPos{.Row = line, .Col = p} : TSlotPos{.Row = p, .Col = line};
+    }
 
     // Stop ends stay stop ends while cards are added, so no move can use one.
     bool Free(TSlotPos s) const { return !board_.Occupied(s.Col, s.Row) && !board_.StopEnds[s.Col][s.Row]; }
@@ -253,7 +253,9 @@ private:
         TRun run;
         const int dc = horizontal ? 1 : 0;
         const int dr = horizontal ? 0 : 1;
-        auto filled = [&](int c, int r) { return OnBoard(c, r) && (board_.Occupied(c, r) || InMove(TSlotPos{r, c})); };
+        auto filled = [&](int c, int r) {
+            return OnBoard(c, r) && (board_.Occupied(c, r) || InMove(TSlotPos{.Row = r, .Col = c}));
+        };
         int c = from.Col;
         int r = from.Row;
         while (filled(c - dc, r - dr)) {
@@ -261,7 +263,7 @@ private:
             r -= dr;
         }
         while (filled(c, r)) {
-            run.Squares[static_cast<std::size_t>(run.Length)] = TSlotPos{r, c};
+            run.Squares[static_cast<std::size_t>(run.Length)] = TSlotPos{.Row = r, .Col = c};
             run.Index[static_cast<std::size_t>(run.Length)] = moveIndex_[c][r];
             ++run.Length;
             c += dc;
@@ -361,7 +363,7 @@ private:
                 cross.Fits[c] = category >= 0;
                 if (category >= 0) {
                     int factor = PremiumFactor(q, cards[at]);
-                    factor = factor >= 2 ? (host_.high ? factor : -factor) : 1;
+                    factor = factor >= 2 ? (board_.HighScoringGame() ? factor : -factor) : 1;
                     cross.Value[c] = Gain(factor * HandPoints[static_cast<std::size_t>(category)]);
                 }
             }
@@ -378,7 +380,7 @@ private:
     }
 
     // Points as a gain: more is better in either kind of game.
-    int Gain(int points) const { return host_.high ? points : -points; }
+    int Gain(int points) const { return board_.HighScoringGame() ? points : -points; }
 
     int PremiumFactorOf(TSlotPos s) const { return premiumFactor_[s.Col][s.Row]; }
 
@@ -410,7 +412,7 @@ private:
                     premium = true;
                 }
             }
-            gain += host_.high || premium ? most * factor : -least;
+            gain += board_.HighScoringGame() || premium ? most * factor : -least;
         }
         return gain;
     }
@@ -436,9 +438,9 @@ private:
         horizontal_ = horizontal;
         for (std::size_t i = 0; i < squares_.size(); ++i)
             moveIndex_[squares_[i].Col][squares_[i].Row] = static_cast<int>(i);
-        const bool first = board_.bFirstMove;
+        const bool first = board_.FirstMove();
         if (first) {
-            if (!InMove(TSlotPos{MiddleRow, MiddleCol}))
+            if (!InMove(TSlotPos{.Row = MiddleRow, .Col = MiddleCol}))
                 return false;
         } else {
             bool touches = false;
@@ -558,7 +560,6 @@ private:
         std::vector<int> order;
         std::vector<bool> done(cards.size(), false);
         TBoard board = board_;
-        board.SetHost(&host_);
         return Place(board, cards, done, order);
     }
 
@@ -696,7 +697,6 @@ private:
             return cached->second;
 
         TBoard board = board_;
-        board.SetHost(&host_);
         for (const int i : order) {
             const TSlotPos q = squares_[static_cast<std::size_t>(i)];
             // A value none of its neighbours has cannot be part of four alike.
@@ -711,16 +711,15 @@ private:
             int value = 0;
             while (taken[static_cast<std::size_t>(value)])
                 ++value;
-            board.Cards[q.Col][q.Row] = MakeCard(value, SuiteClubs);
-            ++board.iPlayerMovesMade;
-            board.MoveSlots[static_cast<std::size_t>(board.iPlayerMovesMade)] = q;
+            board.PlaceMoveCard(MakeCard(value, SuiteClubs), q.Col, q.Row);
         }
         board.UpdateStopEnds();
         board.UpdateAllowedSlots();
         std::bitset<BoardSize * BoardSize> allowed;
         for (int col = 1; col <= BoardSize; ++col)
             for (int row = 1; row <= BoardSize; ++row)
-                allowed[static_cast<std::size_t>(SquareIndex(TSlotPos{row, col}))] = board.AllowedSlots[col][row];
+                allowed[static_cast<std::size_t>(SquareIndex(TSlotPos{.Row = row, .Col = col}))] =
+                    board.AllowedSlots[col][row];
         return shapes_.emplace(key, allowed).first->second;
     }
 
@@ -773,7 +772,7 @@ private:
                 premium = true;
             }
         }
-        if (premium && !host_.high)
+        if (premium && !board_.HighScoringGame())
             factor = -factor;
         return factor * HandPoints[static_cast<std::size_t>(category)];
     }
@@ -789,7 +788,7 @@ private:
             if (cross.Length >= 2)
                 points += HandPointsOf(cross);
         if (squares_.size() == MaxMoveCards)
-            points += host_.high ? 50 : -50;
+            points += board_.HighScoringGame() ? 50 : -50;
         return points;
     }
 
@@ -836,8 +835,7 @@ private:
     {
         if (order.size() == cards.size()) {
             TBoard final = board;
-            final.SetHost(&host_);
-            if (!final.ValidateMove(true))
+            if (!final.ValidateMove(true, &host_))
                 return false;
             Record(final, cards, order);
             return true;
@@ -849,10 +847,9 @@ private:
             if (!board.AllowedSlots[p.Square.Col][p.Square.Row])
                 continue;
             TBoard next = board;
-            next.SetHost(&host_);
             host_.pick = p.Code;
             const TPlayingCard card = p.Joker ? CodeToCard(JokerCode) : CodeToCard(p.Code);
-            if (!next.DropCard(card, p.Square.Col, p.Square.Row))
+            if (!next.DropCard(card, p.Square.Col, p.Square.Row, &host_))
                 continue;
             done[i] = true;
             order.push_back(static_cast<int>(i));
@@ -868,10 +865,10 @@ private:
     void Record(const TBoard& final, const std::vector<TPlaced>& cards, const std::vector<int>& order)
     {
         TFoundMove move;
-        for (int i = 1; i <= final.HandList.Count; ++i)
+        for (int i = 1; i <= final.HandList().Count; ++i)
             move.Points += final.HandScore(i);
         if (cards.size() == MaxMoveCards)
-            move.Points += host_.high ? 50 : -50;
+            move.Points += final.HighScoringGame() ? 50 : -50;
         ++found_;
         if (Gain(move.Points) < Threshold())
             return;
@@ -946,7 +943,7 @@ private:
 TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count)
 {
     TMoveAnalysis analysis;
-    if (board.iPlayerMovesMade != 0)
+    if (board.PlayerMovesMade() != 0)
         return analysis;
     TSearch search(board, rack, highScoringGame, limit, count);
     analysis.Moves = search.Run();

@@ -115,7 +115,7 @@ void TakePrintedJokers(TPosition& position)
 {
     // The two ends of the middle row go last: set-ups build around the middle
     // square, and that row read back should still show what was set.
-    static constexpr std::array<TSlotPos, 4> Order{TSlotPos{11, 6}, TSlotPos{1, 6}, TSlotPos{6, 11}, TSlotPos{6, 1}};
+    static constexpr std::array<TSlotPos, 4> Order{JokerSquares[2], JokerSquares[1], JokerSquares[3], JokerSquares[0]};
     for (const TSlotPos square : Order) {
         if (CountJokers(position) <= JokersInGame)
             return;

@@ -6,12 +6,6 @@ namespace tarnwick {
 
 namespace {
 
-// The four printed Jokers of an empty board, by column and row.
-bool IsJokerSquare(int col, int row)
-{
-    return (col == MiddleCol && (row == 1 || row == BoardSize)) || (row == MiddleRow && (col == 1 || col == BoardSize));
-}
-
 bool IsEmptyBoardWithJokers(const TExportedBoard& board)
 {
     for (int col = 1; col <= BoardSize; ++col)

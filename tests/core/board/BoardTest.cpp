@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace tarnwick::test {
 namespace {
 
@@ -10,13 +12,13 @@ using ::testing::ElementsAre;
 class BoardTest : public ::testing::Test {
 protected:
     TFakeBoardHost host;
-    TBoard board{&host};
+    TBoard board;
 };
 
 TEST_F(BoardTest, ANewBoardHasPrintedJokersAndAllowsOnlyTheMiddle)
 {
     EXPECT_THAT(AllowedList(board), ElementsAre("6,6"));
-    EXPECT_TRUE(board.bFirstMove);
+    EXPECT_TRUE(board.FirstMove());
     EXPECT_EQ(board.CardCount(), 0);
     const struct {
         int col, row, suite;
@@ -25,64 +27,64 @@ TEST_F(BoardTest, ANewBoardHasPrintedJokersAndAllowsOnlyTheMiddle)
         EXPECT_EQ(board.SlotKind(j.col, j.row), TSquareKind::PrintedJoker);
         EXPECT_EQ(board.JokerFaces[j.col][j.row], MakeCard(ValueJoker, j.suite));
     }
-    EXPECT_FALSE(board.DropCard(Card("8C"), 5, 6));
-    EXPECT_TRUE(board.DropCard(Card("8C"), 6, 6));
+    EXPECT_FALSE(board.DropCard(Card("8C"), 5, 6, &host));
+    EXPECT_TRUE(board.DropCard(Card("8C"), 6, 6, &host));
 }
 
 TEST_F(BoardTest, ADropOffTheBoardIsRefused)
 {
     for (const auto& [col, row] : {std::pair{0, 6}, {12, 6}, {6, 0}, {6, 12}})
-        EXPECT_FALSE(board.DropCard(Card("8C"), col, row)) << col << "," << row;
+        EXPECT_FALSE(board.DropCard(Card("8C"), col, row, &host)) << col << "," << row;
     EXPECT_EQ(board.CardCount(), 0);
 }
 
 TEST_F(BoardTest, LiftingTheMiddleCardOfAMoveKeepsTheOthersInOrder)
 {
     Play(board, {{"8C", 6, 6}, {"8D", 7, 6}, {"8H", 8, 6}});
-    EXPECT_EQ(board.LiftCard(7, 6), Card("8D"));
-    ASSERT_EQ(board.iPlayerMovesMade, 2);
-    EXPECT_EQ(board.MoveSlots[1], (TSlotPos{6, 6}));
-    EXPECT_EQ(board.MoveSlots[2], (TSlotPos{6, 8}));
+    EXPECT_EQ(board.LiftCard(7, 6, &host), Card("8D"));
+    ASSERT_EQ(board.PlayerMovesMade(), 2);
+    EXPECT_EQ(board.MoveSlot(1), (TSlotPos{.Row = 6, .Col = 6}));
+    EXPECT_EQ(board.MoveSlot(2), (TSlotPos{.Row = 6, .Col = 8}));
     EXPECT_FALSE(board.Occupied(7, 6));
     EXPECT_TRUE(board.AllowedSlots[7][6]);
     // A square that is not part of the move cannot be lifted.
-    EXPECT_EQ(board.LiftCard(3, 3), NoCard);
-    EXPECT_EQ(board.iPlayerMovesMade, 2);
+    EXPECT_EQ(board.LiftCard(3, 3, &host), NoCard);
+    EXPECT_EQ(board.PlayerMovesMade(), 2);
 }
 
 TEST_F(BoardTest, AFinishedTurnWithoutCardsKeepsTheStarsOfTheMoveBefore)
 {
     Play(board, {{"8C", 6, 6}, {"8D", 7, 6}});
     board.FinishMove();
-    EXPECT_EQ(board.iLastMoveCardCount, 2);
-    board.bFirstMove = false;
-    board.UpdateAllSlots();
+    EXPECT_EQ(board.LastMoveCardCount(), 2);
+    board.SetFirstMove(false);
+    board.UpdateAllSlots(&host);
     board.FinishMove();
-    EXPECT_EQ(board.iLastMoveCardCount, 2);
-    EXPECT_EQ(board.LastMoveSlots[2], (TSlotPos{6, 7}));
+    EXPECT_EQ(board.LastMoveCardCount(), 2);
+    EXPECT_EQ(board.LastMoveSlot(2), (TSlotPos{.Row = 6, .Col = 7}));
 }
 
 TEST_F(BoardTest, ASixthCardIsRefused)
 {
     Play(board, {{"2C", 6, 6}, {"3C", 7, 6}, {"4C", 8, 6}, {"5C", 9, 6}, {"6C", 10, 6}});
     EXPECT_THAT(AllowedList(board), ::testing::IsEmpty());
-    EXPECT_FALSE(board.PutCard(Card("7C"), 5, 6));
-    EXPECT_EQ(board.iPlayerMovesMade, 5);
+    EXPECT_FALSE(board.PutCard(Card("7C"), 5, 6, &host));
+    EXPECT_EQ(board.PlayerMovesMade(), 5);
 }
 
 TEST_F(BoardTest, TheDuplicateTestComesBeforeTheAllowedTest)
 {
     LoadCards(board, {{"7C", 5, 6}, {"8C", 6, 6}});
     // (4, 6) is allowed; (3, 3) is not, but a card there repeats nothing.
-    EXPECT_FALSE(board.DropCard(Card("7C"), 4, 6));
+    EXPECT_FALSE(board.DropCard(Card("7C"), 4, 6, &host));
     EXPECT_EQ(host.cardTwiceShown, 1);
-    EXPECT_FALSE(board.DropCard(Card("9C"), 3, 3));
+    EXPECT_FALSE(board.DropCard(Card("9C"), 3, 3, &host));
     EXPECT_EQ(host.cardTwiceShown, 1);
     // Off the line of the move, so not allowed, and a repeat: the dialog still shows.
     LoadCards(board, {{"7C", 3, 3}, {"8C", 6, 6}});
     Play(board, {{"8D", 7, 6}});
     ASSERT_FALSE(board.AllowedSlots[3][4]);
-    EXPECT_FALSE(board.DropCard(Card("7C"), 3, 4));
+    EXPECT_FALSE(board.DropCard(Card("7C"), 3, 4, &host));
     EXPECT_EQ(host.cardTwiceShown, 2);
 }
 
@@ -90,12 +92,12 @@ TEST_F(BoardTest, TheRealCardRecoversAnEarlierJokerStandingForIt)
 {
     LoadCards(board, {{"7H", 6, 6}, {"7C", 7, 6}});
     board.JokerSlots[6][6] = true;
-    board.UpdateAllSlots();
-    EXPECT_TRUE(board.DropCard(Card("7H"), 6, 6));
-    EXPECT_THAT(host.recovered, ElementsAre(TSlotPos{6, 6}));
+    board.UpdateAllSlots(&host);
+    EXPECT_TRUE(board.DropCard(Card("7H"), 6, 6, &host));
+    EXPECT_THAT(host.recovered, ElementsAre(TSlotPos{.Row = 6, .Col = 6}));
     EXPECT_FALSE(board.JokerSlots[6][6]);
     EXPECT_EQ(board.Cards[6][6], Card("7H"));
-    EXPECT_EQ(board.iPlayerMovesMade, 0);
+    EXPECT_EQ(board.PlayerMovesMade(), 0);
     EXPECT_EQ(host.cardTwiceShown, 0);
 }
 
@@ -103,11 +105,11 @@ TEST_F(BoardTest, ACardOnAnAllowedJokerSquareTakesThePrintedJoker)
 {
     LoadCards(board, {{"9S", 2, 6}});
     ASSERT_TRUE(board.AllowedSlots[1][6]);
-    EXPECT_TRUE(board.DropCard(Card("9D"), 1, 6));
-    EXPECT_THAT(host.covered, ElementsAre(TSlotPos{6, 1}));
+    EXPECT_TRUE(board.DropCard(Card("9D"), 1, 6, &host));
+    EXPECT_THAT(host.covered, ElementsAre(TSlotPos{.Row = 6, .Col = 1}));
     EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::Card);
     // Lifting it leaves an empty square; restoring the printed Joker is the game's part.
-    EXPECT_EQ(board.LiftCard(1, 6), Card("9D"));
+    EXPECT_EQ(board.LiftCard(1, 6, &host), Card("9D"));
     EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::Empty);
 }
 
@@ -115,13 +117,13 @@ TEST_F(BoardTest, AJokerFromTheRackBecomesThePickedCard)
 {
     LoadCards(board, {{"9S", 5, 5}});
     host.pickCode = CardToCode(Card("9H"));
-    EXPECT_TRUE(board.DropCard(Card("JK"), 6, 5));
+    EXPECT_TRUE(board.DropCard(Card("JK"), 6, 5, &host));
     EXPECT_EQ(host.picks, 1);
     EXPECT_EQ(board.Cards[6][5], Card("9H"));
     EXPECT_TRUE(board.JokerSlots[6][5]);
     EXPECT_EQ(board.SlotKind(6, 5), TSquareKind::JokerCard);
     EXPECT_THAT(host.changed, ElementsAre(Card("9H")));
-    EXPECT_EQ(board.iPlayerMovesMade, 1);
+    EXPECT_EQ(board.PlayerMovesMade(), 1);
 }
 
 TEST_F(BoardTest, AJokerWhosePickedCardIsRefusedLeavesTheSquareAsItWas)
@@ -130,17 +132,17 @@ TEST_F(BoardTest, AJokerWhosePickedCardIsRefusedLeavesTheSquareAsItWas)
     // card on (6, 5) repeats a card among the lines, so the pick is refused.
     LoadCards(board, {{"9H", 5, 5}, {"9H", 6, 6}});
     board.JokerSlots[5][5] = true;
-    board.UpdateAllSlots();
+    board.UpdateAllSlots(&host);
     ASSERT_TRUE(board.AllowedSlots[6][5]);
     host.pickCode = CardToCode(Card("9C"));
-    EXPECT_FALSE(board.DropCard(Card("JK"), 6, 5));
+    EXPECT_FALSE(board.DropCard(Card("JK"), 6, 5, &host));
     EXPECT_FALSE(board.Occupied(6, 5));
     EXPECT_FALSE(board.JokerSlots[6][5]);
-    EXPECT_EQ(board.iPlayerMovesMade, 0);
+    EXPECT_EQ(board.PlayerMovesMade(), 0);
     EXPECT_TRUE(host.changed.empty());
     // A code the picker could never give is refused the same way.
     host.pickCode = 53;
-    EXPECT_FALSE(board.DropCard(Card("JK"), 7, 6));
+    EXPECT_FALSE(board.DropCard(Card("JK"), 7, 6, &host));
     EXPECT_EQ(board.CardCount(), 2);
 }
 
@@ -182,6 +184,41 @@ TEST_F(BoardTest, CardInLinesLooksFourSlotsEachWayUpToAGap)
     // An edge slot's outward run is the slot itself.
     LoadCards(board, {{"QH", 1, 3}});
     EXPECT_TRUE(board.CardInLines(Card("QH"), 1, 3));
+}
+
+// A copy is a value of its own: it outlives the board it came from and tells
+// only the owner it is given of its drops, repaints included.
+TEST(BoardValue, ACopyOutlivesItsSourceAndHearsOnlyItsOwnHost)
+{
+    auto source = std::make_unique<TBoard>();
+    source->SetHighScoringGame(false);
+    LoadCards(*source, {{"9S", 5, 5}});
+    TBoard copy = *source;
+    source.reset();
+
+    TFakeBoardHost host;
+    host.pickCode = CardToCode(Card("9H"));
+    EXPECT_TRUE(copy.DropCard(Card("JK"), 6, 5, &host));
+    EXPECT_EQ(host.picks, 1);
+    EXPECT_GT(host.repaints, 0);
+    EXPECT_EQ(copy.Cards[6][5], Card("9H"));
+    EXPECT_FALSE(copy.HighScoringGame());
+
+    // Without an owner the picker's harmless default answers and nobody hears.
+    TBoard silent = copy;
+    const int repaints = host.repaints;
+    EXPECT_TRUE(silent.DropCard(Card("JK"), 7, 5, nullptr));
+    EXPECT_EQ(silent.Cards[7][5], CodeToCard(0));
+    EXPECT_EQ(host.repaints, repaints);
+    EXPECT_EQ(host.picks, 1);
+}
+
+TEST(BoardValue, AResetKeepsTheScoringKind)
+{
+    TBoard board;
+    board.SetHighScoringGame(false);
+    board.ResetBoard();
+    EXPECT_FALSE(board.HighScoringGame());
 }
 
 } // namespace

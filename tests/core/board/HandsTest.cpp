@@ -71,14 +71,14 @@ TEST(HandRecognition, RowAndColumnRecordTheHandFromItsFirstSlot)
     EXPECT_TRUE(board.ClassifyRow(3, 4, 2));
     EXPECT_TRUE(board.ClassifyColumn(9, 2, 3));
     EXPECT_FALSE(board.ClassifyRow(4, 4, 2)); // 8D and an empty slot
-    ASSERT_EQ(board.HandList.Count, 2);
-    const THandInfo& pair = board.HandList.Hands[1];
+    ASSERT_EQ(board.HandList().Count, 2);
+    const THandInfo& pair = board.HandList().Hands[1];
     EXPECT_EQ(pair.Category, hcTwoOfAKind);
     EXPECT_EQ(pair.Col, 3);
     EXPECT_EQ(pair.Row, 4);
     EXPECT_EQ(pair.Length, 2);
     EXPECT_TRUE(pair.Horizontal);
-    const THandInfo& three = board.HandList.Hands[2];
+    const THandInfo& three = board.HandList().Hands[2];
     EXPECT_EQ(three.Category, hcThreeOfAKind);
     EXPECT_EQ(three.Col, 9);
     EXPECT_EQ(three.Row, 2);

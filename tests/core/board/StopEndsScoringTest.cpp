@@ -74,12 +74,11 @@ class Scoring : public ::testing::TestWithParam<ScoreCase> {};
 TEST_P(Scoring, HandPointsTimesPremiumFactors)
 {
     const ScoreCase& c = GetParam();
-    TFakeBoardHost host;
-    host.highScoring = c.high;
-    TBoard board(&host);
+    TBoard board;
+    board.SetHighScoringGame(c.high);
     SetPosition(board, c.earlier, c.move);
     board.ValidateMove(false);
-    ASSERT_GE(board.HandList.Count, 1);
+    ASSERT_GE(board.HandList().Count, 1);
     EXPECT_EQ(board.HandScore(1), c.points);
 }
 

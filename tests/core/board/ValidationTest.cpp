@@ -12,9 +12,9 @@ Outcome Judge(const TBoard& board, bool legal)
 {
     if (legal)
         return Outcome::Legal;
-    if (board.HandList.bNotConnected)
+    if (board.HandList().bNotConnected)
         return Outcome::NotConnected;
-    return board.HandList.Count > 0 ? Outcome::Invalid : Outcome::NoValidHands;
+    return board.HandList().Count > 0 ? Outcome::Invalid : Outcome::NoValidHands;
 }
 
 struct MoveCase {
@@ -32,11 +32,11 @@ TEST_P(Validation, JudgesTheMoveOnOK)
 {
     const MoveCase& c = GetParam();
     TFakeBoardHost host;
-    TBoard board(&host);
+    TBoard board;
     SetPosition(board, c.earlier, c.move);
-    const bool legal = board.ValidateMove(true);
+    const bool legal = board.ValidateMove(true, &host);
     EXPECT_EQ(Judge(board, legal), c.outcome);
-    EXPECT_EQ(board.HandList.Count, c.hands);
+    EXPECT_EQ(board.HandList().Count, c.hands);
     EXPECT_EQ(host.middleSquareShown, c.middleMessages);
 }
 
@@ -76,41 +76,34 @@ TEST(Validation, RowHandFirstThenTheCrossingColumnsInPlacingOrder)
 {
     TBoard board;
     LoadCards(board, {{"5C", 4, 5}, {"6C", 5, 5}, {"7C", 6, 5}});
-    board.Cards[4][6] = Card("5D");
-    board.Cards[5][6] = Card("6D");
-    board.Cards[6][6] = Card("7D");
-    board.Cards[7][6] = Card("8D");
-    board.Cards[8][6] = Card("9D");
-    board.iPlayerMovesMade = 5;
-    board.MoveSlots[1] = {6, 4};
-    board.MoveSlots[2] = {6, 5};
-    board.MoveSlots[3] = {6, 6};
-    board.MoveSlots[4] = {6, 7};
-    board.MoveSlots[5] = {6, 8};
+    for (const char* square : {"5D@4,6", "6D@5,6", "7D@6,6", "8D@7,6", "9D@8,6"}) {
+        const TPlaced p(square);
+        board.PlaceMoveCard(Card(p.card), p.col, p.row);
+    }
     board.UpdateStopEnds();
     // 5D..9D is a straight flush; columns 4, 5, 6 make three pairs, 7 and 8 single cards.
     EXPECT_TRUE(board.ValidateMove(true));
-    ASSERT_EQ(board.HandList.Count, 4);
-    EXPECT_EQ(board.HandList.Hands[1].Category, hcStraightFlush);
-    EXPECT_TRUE(board.HandList.Hands[1].Horizontal);
+    ASSERT_EQ(board.HandList().Count, 4);
+    EXPECT_EQ(board.HandList().Hands[1].Category, hcStraightFlush);
+    EXPECT_TRUE(board.HandList().Hands[1].Horizontal);
     for (int i = 2; i <= 4; ++i) {
-        EXPECT_EQ(board.HandList.Hands[i].Category, hcTwoOfAKind);
-        EXPECT_EQ(board.HandList.Hands[i].Col, i + 2);
-        EXPECT_EQ(board.HandList.Hands[i].Row, 5);
-        EXPECT_FALSE(board.HandList.Hands[i].Horizontal);
+        EXPECT_EQ(board.HandList().Hands[i].Category, hcTwoOfAKind);
+        EXPECT_EQ(board.HandList().Hands[i].Col, i + 2);
+        EXPECT_EQ(board.HandList().Hands[i].Row, 5);
+        EXPECT_FALSE(board.HandList().Hands[i].Horizontal);
     }
 }
 
 TEST(Validation, PaintingSeesTheSameHandsAsOKWithoutTheMessage)
 {
     TFakeBoardHost host;
-    TBoard board(&host);
+    TBoard board;
     Play(board, {{"8C", 6, 6}, {"8D", 7, 6}});
-    ASSERT_TRUE(board.ValidateMove(false));
-    const THandList painted = board.HandList;
-    ASSERT_TRUE(board.ValidateMove(true));
-    EXPECT_EQ(board.HandList.Count, painted.Count);
-    EXPECT_EQ(board.HandList.Hands[1].Category, painted.Hands[1].Category);
+    ASSERT_TRUE(board.ValidateMove(false, &host));
+    const THandList painted = board.HandList();
+    ASSERT_TRUE(board.ValidateMove(true, &host));
+    EXPECT_EQ(board.HandList().Count, painted.Count);
+    EXPECT_EQ(board.HandList().Hands[1].Category, painted.Hands[1].Category);
     EXPECT_EQ(host.middleSquareShown, 0);
 }
 
@@ -118,7 +111,7 @@ TEST(Validation, NoCardsNoMove)
 {
     TBoard board;
     EXPECT_FALSE(board.ValidateMove(true));
-    EXPECT_EQ(board.HandList.Count, 0);
+    EXPECT_EQ(board.HandList().Count, 0);
 }
 
 } // namespace

@@ -63,8 +63,8 @@ TEST_P(FiveCardBonus, AStraightOfFiveEarnsTheBonusOfItsKind)
     EXPECT_EQ(RackText(game), "2C 2D 2H 2S 3C KS KH");
     EXPECT_EQ(game.FormState().iDeckLabel, 2);
     EXPECT_EQ(game.FormState().iCardsLeftLabel, 7) << "the deck can still fill the rack: 2 + 7 is not below 7";
-    EXPECT_FALSE(game.Board().bFirstMove);
-    EXPECT_EQ(game.Board().iLastMoveCardCount, 5);
+    EXPECT_FALSE(game.Board().FirstMove());
+    EXPECT_EQ(game.Board().LastMoveCardCount(), 5);
     EXPECT_EQ(game.History().iBoardHistoryCount, snapshots + 5 + 1) << "five drops and the accepted move";
     EXPECT_EQ(view.Only("sound").back(), "sound yourmove.wav");
 }
@@ -111,7 +111,7 @@ TEST_P(SwapPrice, MarkedCardsGoBackAndNewOnesComeAtAPrice)
         EXPECT_EQ(rack.find(old), std::string::npos) << old;
     }
     EXPECT_NE(rack.find("2C"), std::string::npos);
-    EXPECT_TRUE(game.Board().bFirstMove) << "a swap places no card";
+    EXPECT_TRUE(game.Board().FirstMove()) << "a swap places no card";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +153,7 @@ TEST_P(RejectedMove, ExplainsItAndLeavesTheTurnOpen)
 
     EXPECT_EQ(game.OkClick(), TOutcome::Rejected);
     EXPECT_EQ(view.Take(), c.shown);
-    EXPECT_EQ(game.Board().iPlayerMovesMade, static_cast<int>(c.move.size())) << "the cards stay where they are";
+    EXPECT_EQ(game.Board().PlayerMovesMade(), static_cast<int>(c.move.size())) << "the cards stay where they are";
     EXPECT_EQ(RackText(game), rackBefore);
     EXPECT_EQ(game.FormState().iScoreLabel, 150);
     EXPECT_EQ(game.FormState().iDeckLabel, 3);
@@ -162,7 +162,7 @@ TEST_P(RejectedMove, ExplainsItAndLeavesTheTurnOpen)
     game.Tick();
     EXPECT_EQ(game.FormState().TimePanelText, "Time Left: 28 seconds") << "the count-down keeps running";
     EXPECT_EQ(game.UndoClick(), TOutcome::Undone);
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -98,9 +98,8 @@ void TSoak::Trace(const char* action) const
     for (int slot = 1; slot <= RackSize; ++slot)
         std::fprintf(stderr, " %d", game_.RackTag(slot));
     std::fprintf(stderr, "; move");
-    for (int i = 1; i <= board.iPlayerMovesMade; ++i)
-        std::fprintf(stderr, " %d,%d", board.MoveSlots[static_cast<std::size_t>(i)].Col,
-                     board.MoveSlots[static_cast<std::size_t>(i)].Row);
+    for (int i = 1; i <= board.PlayerMovesMade(); ++i)
+        std::fprintf(stderr, " %d,%d", board.MoveSlot(i).Col, board.MoveSlot(i).Row);
     std::fprintf(stderr, "; covered %d at %d,%d\n", game_.bPrintedJokerCovered() ? 1 : 0,
                  game_.CoveredJokerSquare().Col, game_.CoveredJokerSquare().Row);
     for (int row = 1; row <= BoardSize; ++row) {
@@ -152,7 +151,7 @@ bool TSoak::Act()
         for (int c = 1; c <= BoardSize; ++c)
             for (int r = 1; r <= BoardSize; ++r)
                 if (board.AllowedSlots[c][r])
-                    allowed.push_back(TSlotPos{r, c});
+                    allowed.push_back(TSlotPos{.Row = r, .Col = c});
         if (allowed.empty() || R(5) == 0) {
             col = R(13);
             row = R(13);
@@ -163,9 +162,9 @@ bool TSoak::Act()
         row = s.Row;
     };
     auto moveCard = [&](int& col, int& row) {
-        if (board.iPlayerMovesMade == 0)
+        if (board.PlayerMovesMade() == 0)
             return false;
-        const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(1 + R(board.iPlayerMovesMade))];
+        const TSlotPos s = board.MoveSlot(1 + R(board.PlayerMovesMade()));
         col = s.Col;
         row = s.Row;
         return true;
@@ -235,7 +234,7 @@ bool TSoak::Act()
     }
     if (choice < 62) {
         // OK: the points the board shows are what the move earns.
-        const int placed = board.iPlayerMovesMade;
+        const int placed = board.PlayerMovesMade();
         const int marks = game_.CountSwapMarks();
         const TMoveView shown = game_.PaintValidation();
         int expected = 0;
@@ -257,7 +256,7 @@ bool TSoak::Act()
                 return false;
             return TurnStartChecks("swap");
         }
-        if (outcome == TOutcome::Rejected && shown.bLegal && !(board.bFirstMove))
+        if (outcome == TOutcome::Rejected && shown.bLegal && !(board.FirstMove()))
             return Fail("OK rejected a move that painting showed as legal");
         return Check("ok refused", 0);
     }
@@ -271,8 +270,8 @@ bool TSoak::Act()
                 const int tag = game_.RackTag(slot);
                 ordinary += IsCardTag(tag) || IsMarkedTag(tag) ? 1 : 0;
             }
-            for (int k = 1; k <= board.iPlayerMovesMade; ++k) {
-                const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(k)];
+            for (int k = 1; k <= board.PlayerMovesMade(); ++k) {
+                const TSlotPos s = board.MoveSlot(k);
                 ordinary += board.JokerSlots[s.Col][s.Row] ? 0 : 1;
             }
             const bool swapPossible = game_.FormState().iDeckLabel != 0 && ordinary > 0;
@@ -314,7 +313,7 @@ bool TSoak::Act()
         return Check("hold and drop", 0);
     }
     // The hint's move, as the engine's players would play it.
-    if (board.iPlayerMovesMade > 0)
+    if (board.PlayerMovesMade() > 0)
         game_.UndoClick();
     if (game_.CountSwapMarks() > 0)
         game_.UndoClick();

@@ -110,7 +110,7 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
     EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You has lifted a Joker"});
     EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 1);
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 0) << "a recovery is no card of the move";
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 0) << "a recovery is no card of the move";
     EXPECT_TRUE(game.FormState().bPassEnabled);
     EXPECT_EQ(game.UndoClick(), TOutcome::NotAvailable) << "and UNDO does not take it back";
     EXPECT_EQ(JokersInAll(), 4);
@@ -128,7 +128,7 @@ TEST_F(Jokers, UndoOfThreeCardsWithOneOnAJokerSquare)
     ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
     EXPECT_EQ(RackText(game), "9D 9H 9S 4C 5C 6C 7C");
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- 9C -- -- -- -- -- -- JK");
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 0);
     EXPECT_FALSE(game.bPrintedJokerCovered());
     EXPECT_EQ(JokersInAll(), 4);
 }
@@ -230,7 +230,7 @@ TEST_F(Jokers, ACardShiftedOntoTheJokerStandingForItRecoversTheJoker)
     EXPECT_EQ(RackText(game), "4C JK 5C 6C 7C 9C TC");
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You has lifted a Joker"});
     EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 1);
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 0);
     EXPECT_EQ(JokersInAll(), 4);
 }
 
@@ -243,7 +243,7 @@ TEST_F(Jokers, AShiftThatFitsNowhereLeavesTheJokerAsItWas)
     ASSERT_EQ(game.ShiftMoveCard(7, 6, 10, 10), TOutcome::Refused);
     EXPECT_EQ(view.Take(), std::vector<std::string>{"sound whoops.wav"}) << "no second picker";
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C 8D* -- -- -- JK");
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 1);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 1);
     EXPECT_FALSE(game.HasLiftedCard());
     ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
     EXPECT_EQ(RackText(game), "JK 4C 5C 6C 7C 9C TC") << "a Joker of the move comes back as a Joker";
@@ -256,7 +256,7 @@ TEST_F(Jokers, APickerClosedWithoutAChoiceRefusesTheDrop)
     EXPECT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
     EXPECT_EQ(RackText(game), "JK 4C 5C 6C 7C 9C TC");
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C -- -- -- -- JK");
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 0);
     EXPECT_FALSE(game.DropOpensPicker(2, 7, 6)) << "not a Joker";
     EXPECT_FALSE(game.DropOpensPicker(1, 9, 9)) << "not an allowed square";
 }

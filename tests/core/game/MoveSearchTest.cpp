@@ -38,14 +38,12 @@ class TBruteForce {
 public:
     explicit TBruteForce(const TGame& game) : high_(game.HighScoringGame())
     {
-        host_.highScoring = high_;
         for (int slot = 1; slot <= RackSize; ++slot) {
             const int tag = game.RackTag(slot);
             if (IsCardTag(tag) || tag == JokerCode)
                 rack_.push_back(tag);
         }
         TBoard board = game.Board();
-        board.SetHost(&host_);
         std::vector<bool> used(rack_.size(), false);
         Explore(board, used);
     }
@@ -56,14 +54,14 @@ private:
     static std::string Key(const TBoard& board, bool withFirst)
     {
         std::set<std::string> cards;
-        for (int i = 1; i <= board.iPlayerMovesMade; ++i) {
-            const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(i)];
+        for (int i = 1; i <= board.PlayerMovesMade(); ++i) {
+            const TSlotPos s = board.MoveSlot(i);
             cards.insert(std::to_string(s.Col) + "," + std::to_string(s.Row) + "=" +
                          CardText(board.Cards[s.Col][s.Row]) + (board.JokerSlots[s.Col][s.Row] ? "*" : ""));
         }
         std::string key;
         if (withFirst)
-            key = std::to_string(board.MoveSlots[1].Col) + "," + std::to_string(board.MoveSlots[1].Row) + "|";
+            key = std::to_string(board.MoveSlot(1).Col) + "," + std::to_string(board.MoveSlot(1).Row) + "|";
         for (const std::string& c : cards)
             key += c + " ";
         return key;
@@ -81,17 +79,15 @@ private:
                     const bool joker = rack_[i] == JokerCode;
                     for (int pick = joker ? 0 : -1; pick <= (joker ? 51 : -1); ++pick) {
                         TBoard next = board;
-                        next.SetHost(&host_);
                         host_.pickCode = pick;
-                        if (!next.DropCard(CodeToCard(rack_[i]), col, row))
+                        if (!next.DropCard(CodeToCard(rack_[i]), col, row, &host_))
                             continue;
                         if (!visited_.insert(Key(next, true)).second)
                             continue;
                         TBoard judged = next;
-                        judged.SetHost(&host_);
-                        if (judged.ValidateMove(true)) {
-                            int points = judged.iPlayerMovesMade == 5 ? (high_ ? 50 : -50) : 0;
-                            for (int h = 1; h <= judged.HandList.Count; ++h)
+                        if (judged.ValidateMove(true, &host_)) {
+                            int points = judged.PlayerMovesMade() == 5 ? (high_ ? 50 : -50) : 0;
+                            for (int h = 1; h <= judged.HandList().Count; ++h)
                                 points += judged.HandScore(h);
                             finals[Key(judged, false)] = points;
                         }

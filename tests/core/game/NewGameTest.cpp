@@ -33,7 +33,7 @@ TEST_P(NewGameTime, ShowsTheStartOfAGame)
     EXPECT_EQ(game.bCountDownEnabled(), c.countDown);
     EXPECT_EQ(game.CountRackCards(), 7);
     EXPECT_EQ(game.Board().CardCount(), 0);
-    EXPECT_TRUE(game.Board().bFirstMove);
+    EXPECT_TRUE(game.Board().FirstMove());
     EXPECT_EQ(game.History().iBoardHistoryCount, 2) << "the deal takes the first snapshot";
     EXPECT_EQ(view.Only("sound"), std::vector<std::string>{"sound yourmove.wav"});
     EXPECT_EQ(AccountingFault(game), "");

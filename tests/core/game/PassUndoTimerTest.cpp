@@ -102,7 +102,7 @@ TEST_F(Turn, ATimeOutTakesTheMoveBackBeforeItSwaps)
     Drop(1, 7, 6);
     for (int i = 0; i < 31; ++i)
         game.Tick();
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 0);
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C -- -- -- -- JK");
     EXPECT_EQ(game.CountRackCards(), 7);
     EXPECT_EQ(game.FormState().iScoreLabel, 160) << "the low-scoring game adds the price";

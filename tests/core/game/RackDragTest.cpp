@@ -67,7 +67,7 @@ TEST_F(RackDrag, WithACardMarkedNoCardReachesTheBoard)
     view.Take();
     EXPECT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
     EXPECT_EQ(game.DropRackCardOnBoard(2, 7, 6), TOutcome::Refused);
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 0);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 0);
     // But it can be rearranged; picking the marked card up beeps.
     EXPECT_TRUE(game.PressRackCard(2));
     EXPECT_EQ(game.DropRackCardOnRack(2, 7), TOutcome::Moved);
@@ -126,7 +126,7 @@ TEST_F(RackDrag, ABoardCardGoesBackToTheRackOrToItsSquare)
     EXPECT_EQ(game.LiftMoveCard(7, 6, 0), TOutcome::Refused);
     EXPECT_EQ(view.Take(), std::vector<std::string>{"sound whoops.wav"});
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C 8D -- -- -- JK");
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 1);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 1);
 }
 
 } // namespace

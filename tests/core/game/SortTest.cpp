@@ -56,7 +56,7 @@ TEST(SortRackAnyTime, WorksWithAMoveOnTheBoardAndWhenIdle)
     ASSERT_EQ(game.DropRackCardOnBoard(2, 7, 6), TOutcome::Placed);
     game.SortRack(true);
     EXPECT_EQ(RackText(game), "AS 9D 5C 4C 3C 2C --");
-    EXPECT_EQ(game.Board().iPlayerMovesMade, 1);
+    EXPECT_EQ(game.Board().PlayerMovesMade(), 1);
     game.AbandonGame();
     game.SortRack(false);
     EXPECT_EQ(RackText(game), "2C 3C 4C 5C 9D AS --");

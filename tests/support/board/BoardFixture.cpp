@@ -42,7 +42,7 @@ void LoadBoard(TBoard& board, const std::vector<std::string>& rows)
             any = true;
         }
     });
-    board.bFirstMove = !any;
+    board.SetFirstMove(!any);
     board.UpdateStopEnds();
     board.UpdateAllowedSlots();
 }
@@ -123,7 +123,7 @@ void LoadCards(TBoard& board, std::initializer_list<TPlaced> cards)
         board.Cards[p.col][p.row] = Card(p.card);
         board.JokerSlots[p.col][p.row] = false;
     }
-    board.bFirstMove = cards.size() == 0;
+    board.SetFirstMove(cards.size() == 0);
     board.UpdateStopEnds();
     board.UpdateAllowedSlots();
 }
@@ -133,12 +133,10 @@ void SetPosition(TBoard& board, const std::vector<TPlaced>& earlier, const std::
     board.ResetBoard();
     for (const TPlaced& p : earlier) {
         board.Cards[p.col][p.row] = Card(p.card);
-        board.bFirstMove = false;
+        board.SetFirstMove(false);
     }
     for (const TPlaced& p : move) {
-        board.Cards[p.col][p.row] = Card(p.card);
-        ++board.iPlayerMovesMade;
-        board.MoveSlots[board.iPlayerMovesMade] = TSlotPos{p.row, p.col};
+        board.PlaceMoveCard(Card(p.card), p.col, p.row);
     }
     board.UpdateStopEnds();
 }

@@ -26,7 +26,6 @@ namespace tarnwick::test {
 class TFakeBoardHost : public TBoardHost {
 public:
     int pickCode = 0;
-    bool highScoring = true;
     int cardTwiceShown = 0;
     int middleSquareShown = 0;
     int repaints = 0;
@@ -43,9 +42,8 @@ public:
     void ShowCardTwice() override { ++cardTwiceShown; }
     void ShowMiddleSquareMessage() override { ++middleSquareShown; }
     void BoardChanged() override { ++repaints; }
-    bool IsHighScoringGame() const override { return highScoring; }
-    void JokerRecovered(int col, int row) override { recovered.push_back({row, col}); }
-    void PrintedJokerCovered(int col, int row, TPlayingCard) override { covered.push_back({row, col}); }
+    void JokerRecovered(int col, int row) override { recovered.push_back({.Row = row, .Col = col}); }
+    void PrintedJokerCovered(int col, int row, TPlayingCard) override { covered.push_back({.Row = row, .Col = col}); }
     void JokerChanged(int, int, TPlayingCard picked) override { changed.push_back(picked); }
 };
 

@@ -52,19 +52,18 @@ std::string CheckCardBooks(const TGame& game)
 std::string CheckGrids(const TGame& game)
 {
     const TBoard& board = game.Board();
-    const int n = board.iPlayerMovesMade;
+    const int n = board.PlayerMovesMade();
     if (n < 0 || n > MaxMoveCards)
         return "iPlayerMovesMade is " + std::to_string(n);
     for (int i = 1; i <= n; ++i) {
-        const TSlotPos s = board.MoveSlots[static_cast<std::size_t>(i)];
+        const TSlotPos s = board.MoveSlot(i);
         if (!OnBoard(s.Col, s.Row) || !board.Occupied(s.Col, s.Row))
             return "a card of the move is missing from its square";
         for (int k = 1; k < i; ++k)
-            if (board.MoveSlots[static_cast<std::size_t>(k)] == s)
+            if (board.MoveSlot(k) == s)
                 return "a square twice in the move";
     }
     TBoard fresh = board;
-    fresh.SetHost(nullptr);
     fresh.UpdateStopEnds();
     if (fresh.StopEnds != board.StopEnds)
         return "stop ends out of date";
@@ -104,7 +103,7 @@ std::string CheckTurnStart(const TGame& game)
 {
     const int rack = game.CountRackCards();
     const TFormState form = game.FormState();
-    if (game.Board().iPlayerMovesMade != 0)
+    if (game.Board().PlayerMovesMade() != 0)
         return "a move left over into the next turn";
     if (game.GameGlobals().aPlayerCardsLeft[1] != rack || form.iCardsLeftLabel != rack)
         return "cards left " + std::to_string(game.GameGlobals().aPlayerCardsLeft[1]) + ", label " +

@@ -38,7 +38,7 @@ private slots:
 
         QCOMPARE(f.At(5, 6), Card("9H"));
         QVERIFY(f.At(8, 6).IsEmpty());
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
         QCOMPARE(f.Whoops(), 0);
         QVERIFY(!f.Game().HasLiftedCard());
         QVERIFY(!f.Game().bCardDragging());
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(f.Tag(expected), Code("9H"));
         QVERIFY(f.Slot(expected)->LooksOccupied());
         QVERIFY(f.At(8, 6).IsEmpty());
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 0);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 0);
         QCOMPARE(f.Whoops(), 0);
         QVERIFY(!f.Named("OKBtn")->isEnabled());
     }
@@ -111,7 +111,7 @@ private slots:
         f.DragBoard(8, 6, topLeft);
 
         QCOMPARE(f.At(8, 6), Card("9H"));
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
         QCOMPARE(f.Tag(1), RackEmptyTag);
         QCOMPARE(f.Whoops(), 1);
         QVERIFY(!f.Game().HasLiftedCard());

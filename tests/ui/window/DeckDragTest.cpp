@@ -116,7 +116,7 @@ private slots:
     {
         QFETCH(TMarkBy, how);
         f.DragRackToSquare(1, 6, 6);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
         f.Sounds->Clear();
 
         MarkBy(how, 2);

@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(CardToCode(f.At(5, 6)), code);
         QVERIFY(f.Game().Board().JokerSlots[5][6]);
         QCOMPARE(f.Tag(1), RackEmptyTag);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
         QCOMPARE(f.Whoops(), 0);
         QVERIFY(!f.Game().bCardDragging());
         QVERIFY(!f.Drag().Confinement()->IsActive());
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(f.Tag(1), JokerCode);
         QVERIFY(f.At(5, 6).IsEmpty());
         QVERIFY(!f.Game().Board().JokerSlots[5][6]);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 0);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 0);
     }
 
     void joker_of_the_move_moved_to_another_square_asks_again()

@@ -152,7 +152,7 @@ private:
             }
             steps_.push_back({QStringLiteral("OK"), [] { return QStringList{QStringLiteral("alt+o")}; },
                               [this] {
-                                  if (Game().Board().iPlayerMovesMade != 0)
+                                  if (Game().Board().PlayerMovesMade() != 0)
                                       return false;
                                   ++iMovesCommitted_;
                                   return true;

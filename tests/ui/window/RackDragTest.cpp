@@ -39,7 +39,7 @@ private slots:
         f.DragRack(slot, f.SquareOrigin(6, 6), grab);
 
         QCOMPARE(CardToCode(f.At(6, 6)), tag);
-        QCOMPARE(f.Game().Board().iPlayerMovesMade, 1);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
         QCOMPARE(f.Tag(slot), RackEmptyTag);
         QVERIFY(!f.Slot(slot)->isVisible());
         QVERIFY(!f.Slot(slot)->IsLifted());

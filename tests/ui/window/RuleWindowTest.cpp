@@ -124,7 +124,7 @@ private slots:
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
         QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(1));
         QCOMPARE(Opened(), std::make_pair(name, caption));
-        QCOMPARE(game.Board().iPlayerMovesMade, static_cast<int>(placed.size() / 3));
+        QCOMPARE(game.Board().PlayerMovesMade(), static_cast<int>(placed.size() / 3));
         QCOMPARE(game.GameState(), gsPlaying);
     }
 
