@@ -151,7 +151,7 @@ printf 'new 42\nstate\nquit\n' | /usr/games/tarnwick-engine | grep -q '"game":"p
   GAME=/usr/games/tarnwick
   SHOTS=""
   WORK=$(mktemp -d)
-  . "$ROOT/tests/ui/cycle/x11-session.sh"
+  . "$ROOT/tests/ui/window/x11-session.sh"
   export TARNWICK_SOUND_LOG=$WORK/sounds.log
   mkdir "$WORK/empty"
   cd "$WORK/empty"

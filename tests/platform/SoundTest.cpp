@@ -307,8 +307,9 @@ void TSoundTest::waveWithBrokenDataPlaysWithoutHarm()
     WriteFile(dir.filePath(QStringLiteral("whoops.wav")), bytes);
     const TInDirectory in(dir.path());
     TSound sound(false);
+    QCOMPARE(sound.Locate(QStringLiteral("whoops.wav")), dir.filePath(QStringLiteral("whoops.wav")));
     for (int i = 0; i < 3; ++i) {
-        sound.Play(QStringLiteral("whoops.wav"));
+        QVERIFY(sound.Play(QStringLiteral("whoops.wav")));
         QTest::qWait(50);
     }
 }

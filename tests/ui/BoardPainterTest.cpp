@@ -7,6 +7,7 @@
 #include "CardArt.h"
 #include "FocusFrame.h"
 #include "HintLook.h"
+#include "TestArt.h"
 #include "board/BoardFixture.h"
 
 #include <QPainter>
@@ -24,26 +25,9 @@ namespace {
 constexpr int SlotW = 45;
 constexpr int SlotH = 48;
 
-struct TArt {
-    explicit TArt(qreal dpr) : art(dpr)
-    {
-        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildStarImages(stars);
-    }
-    TBoardImageLists Lists(bool withStars = true) const { return {&squares, &cards, withStars ? &stars : nullptr}; }
-
-    TCardArt art;
-    TImageList cards;
-    TImageList squares;
-    TImageList stars;
-};
-
-const TArt& Art(qreal dpr = 1.0)
+const test::TTestArt& Art(qreal dpr = 1.0)
 {
-    static const TArt plain(1.0);
-    static const TArt dense(2.0);
-    return dpr > 1.0 ? dense : plain;
+    return test::TestArt(dpr);
 }
 
 // A position written as "8C@6,6 7H*@7,6 ..@6,1": cards of earlier moves, a
@@ -178,7 +162,6 @@ private slots:
     void soundsFallDue();
     void badInputPaintsWithoutCrashing_data();
     void badInputPaintsWithoutCrashing();
-    void paintTakesItsTime();
 };
 
 void TBoardPainterTest::emptyBoardShowsItsSquares_data()
@@ -191,7 +174,7 @@ void TBoardPainterTest::emptyBoardShowsItsSquares_data()
 void TBoardPainterTest::emptyBoardShowsItsSquares()
 {
     QFETCH(qreal, dpr);
-    const TArt& art = Art(dpr);
+    const test::TTestArt& art = Art(dpr);
     TBoard board;
     board.ResetBoard();
     const QImage bitmap = Paint(board, art.Lists(), true, nullptr, dpr);
@@ -200,11 +183,11 @@ void TBoardPainterTest::emptyBoardShowsItsSquares()
         for (int col = 1; col <= 11; ++col) {
             QImage expected;
             if (col == 6 && row == 6)
-                expected = art.squares.Image(1);
+                expected = art.Squares.Image(1);
             else if ((col == 6 && (row == 1 || row == 11)) || (row == 6 && (col == 1 || col == 11)))
-                expected = art.cards.Image(JokerCode);
+                expected = art.Cards.Image(JokerCode);
             else
-                expected = art.squares.Image(BoardPictures[row][col]);
+                expected = art.Squares.Image(BoardPictures[row][col]);
             // Exact pixels: nothing hatched, no star, no number on an empty board.
             QVERIFY2(SamePixels(SlotPicture(bitmap, col, row), expected),
                      qPrintable(QStringLiteral("%1,%2").arg(col).arg(row)));
@@ -242,12 +225,12 @@ void TBoardPainterTest::slotsShowTheirPicture()
     QFETCH(bool, fromCards);
     QFETCH(int, index);
     for (const qreal dpr : {1.0, 2.0}) {
-        const TArt& art = Art(dpr);
+        const test::TTestArt& art = Art(dpr);
         TBoard board;
         Setup(board, position);
         // Not the local turn: no hatching over the squares.
         const QImage bitmap = Paint(board, art.Lists(false), false, nullptr, dpr);
-        const QImage expected = (fromCards ? art.cards : art.squares).Image(index);
+        const QImage expected = (fromCards ? art.Cards : art.Squares).Image(index);
         QVERIFY2(SamePixels(SlotPicture(bitmap, col, row), expected), qPrintable(QStringLiteral("at dpr %1").arg(dpr)));
     }
 }
@@ -337,8 +320,8 @@ void TBoardPainterTest::starsMarkTheMoves()
     QVERIFY(Play(board, move));
     for (int i = 0; i < turnsFinished; ++i)
         board.FinishMove();
-    const TArt& art = Art();
-    const QImage bitmap = Paint(board, {&art.squares, &art.cards, &ProbeStars()}, local);
+    const test::TTestArt& art = Art();
+    const QImage bitmap = Paint(board, {&art.Squares, &art.Cards, &ProbeStars()}, local);
     QStringList found;
     for (int row = 2; row <= 11; ++row)
         for (int col = 1; col <= 11; ++col)
@@ -359,7 +342,7 @@ void TBoardPainterTest::realStarsShowOnTheCard()
     TBoard board;
     board.ResetBoard();
     QVERIFY(Play(board, "8C@6,6"));
-    const TArt& art = Art();
+    const test::TTestArt& art = Art();
     const QImage withStars = Paint(board, art.Lists(true), true);
     const QImage without = Paint(board, art.Lists(false), true);
     const QPoint corner(5 * SlotW + 3, 5 * SlotH + 3);
@@ -384,13 +367,13 @@ void TBoardPainterTest::starsOfEdgeSquaresStayWhole()
         block.fill(QColor(200, 10, 250));
         solid.Add(block);
     }
-    const TArt& art = Art();
+    const test::TTestArt& art = Art();
     for (const TSlotPos corner : {TSlotPos{1, 11}, TSlotPos{1, 1}, TSlotPos{11, 11}, TSlotPos{11, 1}}) {
         TBoard board;
         board.ResetBoard();
         board.PlaceMoveCard(MakeCard(ValueAce, SuiteSpades), corner.Col, corner.Row);
         board.FinishMove();
-        const QImage bitmap = Paint(board, {&art.squares, &art.cards, &solid}, true);
+        const QImage bitmap = Paint(board, {&art.Squares, &art.Cards, &solid}, true);
         QCOMPARE(CountIn(bitmap, bitmap.rect(), [](QColor c) { return c == QColor(200, 10, 250); }),
                  StarWidth * StarHeight);
     }
@@ -626,31 +609,6 @@ void TBoardPainterTest::badInputPaintsWithoutCrashing()
         QCOMPARE(bitmap.deviceIndependentSize().toSize(), QSize(496, 529));
     if (fault == QLatin1String("bad card"))
         QCOMPARE(bitmap.pixelColor(2 * SlotW + 20, 2 * SlotH + 20), QColor(Qt::black));
-}
-
-void TBoardPainterTest::paintTakesItsTime()
-{
-    TBoard board;
-    Setup(board, NinesPosition);
-    QVERIFY(Play(board, FlushMove));
-    for (const qreal dpr : {1.0, 2.0}) {
-        QImage bitmap = MakeBoardBitmap(dpr);
-        const TBoardImageLists lists = Art(dpr).Lists();
-        QElapsedTimer clock;
-        clock.start();
-        const int paints = 50;
-        for (int i = 0; i < paints; ++i)
-            PaintBoard(board, lists, true, bitmap);
-        qDebug("dpr %.0f: %.2f ms a paint", dpr, static_cast<double>(clock.nsecsElapsed()) / 1e6 / paints);
-    }
-    const QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    const TArt fresh(1.0);
-    qDebug("card art and all lists built in %lld ms", static_cast<long long>(clock.elapsed()));
-    QCOMPARE(fresh.cards.Count(), CardImageCount);
 }
 
 QTEST_MAIN(TBoardPainterTest)

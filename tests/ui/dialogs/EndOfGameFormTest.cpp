@@ -10,6 +10,7 @@
 #include "GameResults.h"
 #include "JpegReadBack.h"
 #include "ModalCloser.h"
+#include "TestArt.h"
 #include "game/GameTestSupport.h"
 
 #include <QElapsedTimer>
@@ -26,20 +27,6 @@ using namespace tarnwick::test;
 
 namespace {
 
-struct TArt {
-    TArt() : art(1.0)
-    {
-        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildStarImages(stars);
-    }
-    TBoardImageLists Lists() const { return {&squares, &cards, &stars}; }
-    TCardArt art;
-    TImageList cards;
-    TImageList squares;
-    TImageList stars;
-};
-
 // A finished game, its board on a widget, and the dialog over both.
 struct TTable {
     TRecordingView view;
@@ -48,7 +35,7 @@ struct TTable {
     std::unique_ptr<TGameResults> results;
     TEndOfGameForm form;
 
-    explicit TTable(const TArt& art) { widget.SetImageLists(art.Lists()); }
+    explicit TTable(const TTestArt& art) { widget.SetImageLists(art.Lists()); }
 
     // Ends a game where the rack holds `rack` after a pass with the deck empty.
     void Finish(bool high, const char* rack, int score, const std::vector<std::string>& rows = {})
@@ -76,10 +63,9 @@ struct TTable {
     QString Score() const { return form.PlayerScore(1)->text(); }
 };
 
-const TArt& Art()
+const TTestArt& Art()
 {
-    static const TArt art;
-    return art;
+    return TestArt();
 }
 
 QString Points(int score)

@@ -2,6 +2,7 @@
 // window is placed, the product web address, and closing the window.
 
 #include "ModalCloser.h"
+#include "WindowProbe.h"
 
 #include "BoardWidget.h"
 #include "CardArt.h"
@@ -20,6 +21,7 @@
 #include <QUrl>
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -193,7 +195,7 @@ private slots:
             QCOMPARE(item->text(), QStringLiteral("High Contrast &Board"));
             QCOMPARE(roseIn(window), 0);
             item->trigger();
-            QVERIFY(window.HighContrastOn());
+            QVERIFY(HighContrastSwitchOf(window)->IsOn());
             QVERIFY(roseIn(window) > 10);
             window.Exit1Click();
         }
@@ -219,12 +221,12 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.FormActivate();
-        QVERIFY(window.EndOfGameTimer()->isActive());
+        QVERIFY(WindowTimer(window, "AnimateTimer")->isActive());
         window.Exit1Click();
         QVERIFY(!window.isVisible());
-        QVERIFY(!window.EndOfGameTimer()->isActive());
-        QVERIFY(!window.CountDownTimer()->isActive());
-        QVERIFY(!window.OkAnimationTimer()->isActive());
+        QVERIFY(!WindowTimer(window, "AnimateTimer")->isActive());
+        QVERIFY(!WindowTimer(window, "CountDownTimer")->isActive());
+        QVERIFY(!WindowTimer(window, "AnimTimer")->isActive());
     }
 };
 
