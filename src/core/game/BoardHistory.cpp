@@ -23,6 +23,11 @@ void TBoardHistory::Take(const TBoard& board)
     ++iBoardHistoryCount;
 }
 
+bool TBoardHistory::ShowsLast(const TBoard& board) const
+{
+    return Last() >= 1 && Cards(Last()) == board.Cards && Jokers(Last()) == board.JokerSlots;
+}
+
 int TBoardHistory::First() const
 {
     const int first = iBoardHistoryCount - Capacity;

@@ -20,6 +20,8 @@ public:
 
     // Copies the board's card and Joker grids into snapshot iBoardHistoryCount, then counts on.
     void Take(const TBoard& board);
+    // Whether the newest snapshot shows the board's cards and Jokers as they lie now.
+    bool ShowsLast(const TBoard& board) const;
     // Oldest snapshot still kept (1 until more than Capacity were taken); Last() is the newest.
     int First() const;
     int Last() const { return iBoardHistoryCount - 1; }

@@ -516,6 +516,7 @@ TOutcome TGame::EndOfGameTimerTimer()
 
 void TGame::ShowEndOfGame()
 {
+    TakeFinalSnapshot();
     bEndOfGameTimerEnabled_ = false;
     bCountDownEnabled_ = false;
     form_.TimePanelText.clear();
@@ -631,6 +632,7 @@ TJokerPenalty TGame::OpenResults()
     if (bResultsOpened_)
         return penalty;
     bResultsOpened_ = true;
+    TakeFinalSnapshot();
     iRecordCardsLeft_ = form_.iCardsLeftLabel;
     iRecordJokers_ = penalty.Jokers;
 
@@ -708,6 +710,15 @@ TGameRecord TGame::Record() const
 void TGame::TakeSnapshot()
 {
     history_.Take(board_);
+}
+
+void TGame::TakeFinalSnapshot()
+{
+    // Snapshots are taken as cards are dropped and moves accepted, not when an
+    // UNDO takes cards back: the results' last frame and the saved picture
+    // must still show the board the game ended with.
+    if (!history_.ShowsLast(board_))
+        TakeSnapshot();
 }
 
 bool TGame::ExportMoves(const std::string& path, std::string& error) const

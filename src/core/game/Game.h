@@ -334,6 +334,8 @@ private:
     TOutcome CountDownTimerTimer();
     TOutcome EndOfGameTimerTimer();
     void ShowEndOfGame();
+    // A snapshot of the board as the game ended, unless the newest one shows it already.
+    void TakeFinalSnapshot();
     void RejectMove();
     void ChangeScore(int points);
     // A bonus or charge written as the high-scoring game counts it (see ScoreRules.h).
