@@ -398,7 +398,7 @@ void EndOfGameFormTest::overwriting_asks_first_and_no_keeps_the_file()
         TModalCloser no(QMessageBox::No);
         t.form.BitBtn1Click();
         QCOMPARE(no.Closed(), 1);
-        // The spec's words, the path as one unbreakable word that reads the same.
+        // The question as it always read; the path is one unbreakable word that reads the same.
         QString shown = no.Text();
         shown.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
         QCOMPARE(shown, QStringLiteral("Are you sure you want to overwrite ") + QDir::toNativeSeparators(path));
