@@ -135,9 +135,11 @@ ok "${#EXPECTED[@]} files where the games layout puts them"
 stray=$(dpkg -L tarnwick | grep -E '^/usr/(bin|local|lib)/|^/(etc|opt|var)/' || true)
 [ -z "$stray" ] || fail "installed outside the games layout: $stray"
 
-got=$(/usr/games/tarnwick --version 2>&1) || true
+# The game's first line is its version; a second line tells it from the
+# edition named in the window's caption.
+got=$(/usr/games/tarnwick --version 2>&1 | head -n 1) || true
 [ "$got" = "Tarnwick Solitaire $DEB_VERSION" ] && ok "/usr/games/tarnwick --version: $got" ||
-  fail "/usr/games/tarnwick --version printed '$got', not 'Tarnwick Solitaire $DEB_VERSION'"
+  fail "/usr/games/tarnwick --version printed '$got' first, not 'Tarnwick Solitaire $DEB_VERSION'"
 got=$(/usr/games/tarnwick-engine --version 2>&1) || true
 [ "$got" = "tarnwick-engine $DEB_VERSION" ] && ok "/usr/games/tarnwick-engine --version: $got" ||
   fail "/usr/games/tarnwick-engine --version printed '$got'"
