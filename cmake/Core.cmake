@@ -25,6 +25,7 @@ add_library(tarnwick_core STATIC
   src/core/game/search/SquareSets.cpp
   src/core/game/search/Verification.cpp
   src/core/game/Position.cpp
+  src/core/game/PositionEditor.cpp
   src/core/game/TutorialPlayback.cpp
 )
 target_include_directories(tarnwick_core PUBLIC src/core)

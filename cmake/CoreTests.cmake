@@ -16,6 +16,7 @@ gtest_discover_tests(core_tests DISCOVERY_TIMEOUT 60)
 add_executable(game_tests
   tests/core/game/CommitTest.cpp
   tests/core/game/DealNumberTest.cpp
+  tests/core/game/FlowTest.cpp
   tests/core/game/HistoryExportTest.cpp
   tests/core/game/JokerTest.cpp
   tests/core/game/MoveSearchTest.cpp

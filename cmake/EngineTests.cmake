@@ -31,3 +31,11 @@ foreach(session 1 2 3 4 5 6)
             -DSESSION=${CMAKE_SOURCE_DIR}/tests/engine/golden/session-${session}.txt
             -P ${CMAKE_SOURCE_DIR}/tests/engine/golden/ReplaySession.cmake)
 endforeach()
+
+# The engine's own command line: the version of CMakeLists.txt, and an
+# argument it does not know refused rather than ignored.
+add_test(NAME engine_version COMMAND tarnwick-engine --version)
+string(REPLACE "." "\\." tarnwick_version_pattern "${PROJECT_VERSION}")
+set_tests_properties(engine_version PROPERTIES PASS_REGULAR_EXPRESSION "^tarnwick-engine ${tarnwick_version_pattern}\n$")
+add_test(NAME engine_refuses_an_argument COMMAND tarnwick-engine --colour)
+set_tests_properties(engine_refuses_an_argument PROPERTIES WILL_FAIL TRUE)

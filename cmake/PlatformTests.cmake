@@ -18,8 +18,16 @@ target_compile_definitions(platform_sound_output_test PRIVATE TARNWICK_TEST_SOUN
 tarnwick_add_qt_test(platform_jpeg_writer_test
   SOURCES tests/platform/JpegWriterTest.cpp
   LIBRARIES tarnwick_platform JPEG::JPEG
-  INCLUDES tests/platform
   ENVIRONMENT LANG=C.UTF-8)
+
+# Pointer confinement: on the offscreen screen, and the pointer held on a real
+# X server, moved with xdotool.
+tarnwick_add_qt_test(platform_cursor_confinement_test
+  SOURCES tests/platform/CursorConfinementTest.cpp
+  LIBRARIES tarnwick_ui)
+tarnwick_add_qt_test(platform_cursor_confinement_x11_test X11
+  SOURCES tests/platform/CursorConfinementX11Test.cpp
+  LIBRARIES tarnwick_ui)
 
 add_executable(platform_statistics_file_test tests/platform/StatisticsFileTest.cpp)
 target_link_libraries(platform_statistics_file_test PRIVATE tarnwick_platform tarnwick_test_support GTest::gtest_main)

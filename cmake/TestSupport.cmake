@@ -11,6 +11,15 @@ add_library(tarnwick_test_support STATIC
 target_include_directories(tarnwick_test_support PUBLIC tests/support)
 target_link_libraries(tarnwick_test_support PUBLIC tarnwick_core GTest::gtest GTest::gmock)
 
+# What the Qt tests share (tests/support/ui): the window's dialogs faked, the
+# card art drawn once per program, the drag fixture, the card picker's driver,
+# a modal message box answered, and JPEG files read back.
+add_library(tarnwick_qt_test_support STATIC
+  tests/support/ui/TestArt.cpp
+)
+target_include_directories(tarnwick_qt_test_support PUBLIC tests/support/ui)
+target_link_libraries(tarnwick_qt_test_support PUBLIC tarnwick_ui tarnwick_test_support Qt6::Test JPEG::JPEG)
+
 # Qt needs a screen and a private runtime directory. The tests use the
 # offscreen screen (800 x 800, 96 dpi) so they run without a display; the
 # configuration folder keeps a stray settings write out of the home folder of
@@ -33,7 +42,7 @@ function(tarnwick_add_qt_test name)
   cmake_parse_arguments(arg "X11" "" "SOURCES;LIBRARIES;INCLUDES;ENVIRONMENT;LABELS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} tarnwick_qt_test_support Qt6::Test)
   if(arg_INCLUDES)
     target_include_directories(${name} PRIVATE ${arg_INCLUDES})
   endif()

@@ -7,24 +7,32 @@ add_library(tarnwick_ui STATIC
   src/ui/BoardWidget.cpp
   src/ui/CardArt.cpp
   src/ui/CommandLine.cpp
+  src/ui/DeckArt.cpp
   src/ui/DeckPatterns.cpp
   src/ui/DragController.cpp
   src/ui/DragOverlay.cpp
   src/ui/FocusReturn.cpp
   src/ui/GameResults.cpp
+  src/ui/GameStatistics.cpp
+  src/ui/HighContrastSwitch.cpp
   src/ui/HintRouter.cpp
   src/ui/ImageList.cpp
   src/ui/KeyboardPlay.cpp
   src/ui/LogoArt.cpp
   src/ui/MainWindow.cpp
+  src/ui/MainWindowLayout.cpp
   src/ui/MessageBox.cpp
   src/ui/MoveHint.cpp
   src/ui/MoveSearchRunner.cpp
   src/ui/OkAnimation.cpp
+  src/ui/QtWindowDialogs.cpp
   src/ui/RackSlot.cpp
   src/ui/ScreenCheck.cpp
   src/ui/SortBar.cpp
+  src/ui/SoundSwitch.cpp
+  src/ui/StartFlow.cpp
   src/ui/StatusBarPanels.cpp
+  src/ui/StatusLine.cpp
   src/ui/dialogs/ChangePatternForm.cpp
   src/ui/dialogs/DealNumberForm.cpp
   src/ui/dialogs/DirectPlayForm.cpp

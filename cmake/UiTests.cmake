@@ -1,52 +1,35 @@
-# The widgets and dialogs tested on their own, and the programs that draw
-# pictures of them for a person to look at (not tests).
+# The widgets and dialogs tested on their own (tests/ui mirrors src/ui), and
+# the programs that draw pictures of them for a person to look at (not tests).
+# Every Qt test links tarnwick_qt_test_support (see TestSupport.cmake).
 
-tarnwick_add_qt_test(ui_card_art_test
-  SOURCES tests/ui/CardArtTest.cpp
-  LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(ui_board_painter_test
-  SOURCES tests/ui/BoardPainterTest.cpp
-  LIBRARIES tarnwick_ui tarnwick_test_support)
-tarnwick_add_qt_test(ui_board_widget_test
-  SOURCES tests/ui/BoardWidgetTest.cpp
-  LIBRARIES tarnwick_ui tarnwick_test_support)
-
-# The mouse components: pointer confinement, the drag image, the sort bars and the card picker.
-tarnwick_add_qt_test(mouse_cursor_confinement_test
-  SOURCES tests/ui/mouse/CursorConfinementTest.cpp
-  LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(mouse_drag_overlay_test
-  SOURCES tests/ui/mouse/DragOverlayTest.cpp
-  LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(mouse_sort_bar_test
-  SOURCES tests/ui/mouse/SortBarTest.cpp
-  LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(mouse_pick_card_form_test
-  SOURCES tests/ui/mouse/PickCardFormTest.cpp
-  LIBRARIES tarnwick_ui)
-# The pointer held on a real X server, moved with xdotool.
-tarnwick_add_qt_test(mouse_pointer_hold_x11_test X11
-  SOURCES tests/ui/mouse/PointerHoldX11Test.cpp
-  LIBRARIES tarnwick_ui)
+tarnwick_add_qt_test(ui_card_art_test SOURCES tests/ui/CardArtTest.cpp)
+tarnwick_add_qt_test(ui_board_painter_test SOURCES tests/ui/BoardPainterTest.cpp)
+tarnwick_add_qt_test(ui_board_widget_test SOURCES tests/ui/BoardWidgetTest.cpp)
+tarnwick_add_qt_test(ui_drag_overlay_test SOURCES tests/ui/DragOverlayTest.cpp)
+tarnwick_add_qt_test(ui_sort_bar_test SOURCES tests/ui/SortBarTest.cpp)
+tarnwick_add_qt_test(ui_message_box_test SOURCES tests/ui/MessageBoxTest.cpp)
+tarnwick_add_qt_test(ui_ok_animation_test SOURCES tests/ui/OkAnimationTest.cpp)
+tarnwick_add_qt_test(ui_status_bar_panels_test SOURCES tests/ui/StatusBarPanelsTest.cpp)
+tarnwick_add_qt_test(ui_status_line_test SOURCES tests/ui/StatusLineTest.cpp)
+# The hint router on its own and as the main window uses it.
+tarnwick_add_qt_test(ui_hint_router_test SOURCES tests/ui/HintRouterTest.cpp)
+# Game > Hint and keyboard play on the real window.
+tarnwick_add_qt_test(ui_move_hint_test SOURCES tests/ui/MoveHintTest.cpp)
+tarnwick_add_qt_test(ui_keyboard_play_test SOURCES tests/ui/KeyboardPlayTest.cpp)
 
 # The dialogs, each given its values directly.
-tarnwick_add_qt_test(dialogs_direct_play_form_test
-  SOURCES tests/ui/dialogs/DirectPlayFormTest.cpp
-  LIBRARIES tarnwick_ui)
+tarnwick_add_qt_test(dialogs_direct_play_form_test SOURCES tests/ui/dialogs/DirectPlayFormTest.cpp)
 tarnwick_add_qt_test(dialogs_end_of_game_form_test
   SOURCES tests/ui/dialogs/EndOfGameFormTest.cpp
-  LIBRARIES tarnwick_ui tarnwick_test_support JPEG::JPEG
-  INCLUDES tests/platform tests/ui/window
   ENVIRONMENT LANG=C.UTF-8)
-tarnwick_add_qt_test(dialogs_rule_forms_test
-  SOURCES tests/ui/dialogs/RuleFormsTest.cpp
-  LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(dialogs_how_to_play_form_test
-  SOURCES tests/ui/dialogs/HowToPlayFormTest.cpp
-  LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(dialogs_change_pattern_form_test
-  SOURCES tests/ui/dialogs/ChangePatternFormTest.cpp
-  LIBRARIES tarnwick_ui)
+tarnwick_add_qt_test(dialogs_rule_forms_test SOURCES tests/ui/dialogs/RuleFormsTest.cpp)
+tarnwick_add_qt_test(dialogs_how_to_play_form_test SOURCES tests/ui/dialogs/HowToPlayFormTest.cpp)
+tarnwick_add_qt_test(dialogs_change_pattern_form_test SOURCES tests/ui/dialogs/ChangePatternFormTest.cpp)
+tarnwick_add_qt_test(dialogs_deal_number_form_test SOURCES tests/ui/dialogs/DealNumberFormTest.cpp)
+tarnwick_add_qt_test(dialogs_pick_card_form_test SOURCES tests/ui/dialogs/PickCardFormTest.cpp)
+tarnwick_add_qt_test(dialogs_statistics_form_test
+  SOURCES tests/ui/dialogs/StatisticsFormTest.cpp
+  ENVIRONMENT LANG=C.UTF-8)
 target_compile_definitions(dialogs_how_to_play_form_test PRIVATE
   TARNWICK_TUTORIAL_RECORDING="${TARNWICK_TUTORIAL_RECORDING}")
 
@@ -59,7 +42,3 @@ target_link_libraries(tarnwick_rule_sheets PRIVATE tarnwick_ui)
 # tarnwick_tutorial_sheets <output directory> [dpr]: the tutorial, the deck chooser and the deck pictures.
 add_executable(tarnwick_tutorial_sheets tests/ui/dialogs/TutorialSheets.cpp)
 target_link_libraries(tarnwick_tutorial_sheets PRIVATE tarnwick_ui)
-# tarnwick_icons <resources/icons directory>: the application icon at the
-# sizes the desktop looks for, from the drawing the window uses (scripts/make-icons.sh).
-add_executable(tarnwick_icons tests/ui/window/IconSheets.cpp)
-target_link_libraries(tarnwick_icons PRIVATE tarnwick_ui)

@@ -1,26 +1,15 @@
-# The real main window with a game on it: layout, the started game, the
-# dialogs it opens, drag and drop with mouse events, and the whole program on
-# its own X server.
+# The real main window with a game on it (tests/ui/window): layout, the
+# started game, the dialogs it opens (answered by TFakeWindowDialogs), drag and
+# drop with mouse events, and the whole program on its own X server.
 
-tarnwick_add_qt_test(window_game_test SOURCES tests/ui/window/StartedGameTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(window_hint_test SOURCES tests/ui/window/HintTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(window_layout_test SOURCES tests/ui/window/LayoutTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(window_message_box_test SOURCES tests/ui/window/MessageBoxTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(window_ok_animation_test SOURCES tests/ui/window/OkAnimationTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(window_setup_test SOURCES tests/ui/window/SetupTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(window_start_test SOURCES tests/ui/window/StartTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(window_status_bar_test SOURCES tests/ui/window/StatusBarTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(window_time_limit_test SOURCES tests/ui/window/TimeLimitTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(window_tutorial_and_deck_test SOURCES tests/ui/window/TutorialAndDeckTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(dialogs_end_of_game_window_test SOURCES tests/ui/dialogs/EndOfGameWindowTest.cpp LIBRARIES tarnwick_ui)
-tarnwick_add_qt_test(dialogs_rule_window_test
-  SOURCES tests/ui/dialogs/RuleWindowTest.cpp
-  LIBRARIES tarnwick_ui tarnwick_test_support
-  INCLUDES tests/ui/window)
-tarnwick_add_qt_test(window_move_hint_test
-  SOURCES tests/ui/hint/MoveHintTest.cpp
-  LIBRARIES tarnwick_ui tarnwick_test_support
-  INCLUDES tests/ui/dragdrop tests/ui/window)
+tarnwick_add_qt_test(window_game_test SOURCES tests/ui/window/StartedGameTest.cpp)
+tarnwick_add_qt_test(window_layout_test SOURCES tests/ui/window/LayoutTest.cpp)
+tarnwick_add_qt_test(window_setup_test SOURCES tests/ui/window/SetupTest.cpp)
+tarnwick_add_qt_test(window_start_test SOURCES tests/ui/window/StartTest.cpp)
+tarnwick_add_qt_test(window_time_limit_test SOURCES tests/ui/window/TimeLimitTest.cpp)
+tarnwick_add_qt_test(window_tutorial_and_deck_test SOURCES tests/ui/window/TutorialAndDeckTest.cpp)
+tarnwick_add_qt_test(window_end_of_game_test SOURCES tests/ui/window/EndOfGameWindowTest.cpp)
+tarnwick_add_qt_test(window_rule_dialogs_test SOURCES tests/ui/window/RuleWindowTest.cpp)
 
 # The same started game on a double-density screen: cards, board and rack must
 # be drawn at twice the pixels, not scaled up.
@@ -40,57 +29,42 @@ file(WRITE "${tarnwick_screens_config}" [=[
   { "name": "small", "x": 1280, "y": 0, "width": 800, "height": 600, "logicalDpi": 96 },
   { "name": "middle", "x": 2080, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96 } ] }
 ]=])
-tarnwick_add_qt_test(window_placement_test SOURCES tests/ui/window/PlacementTest.cpp LIBRARIES tarnwick_ui)
+tarnwick_add_qt_test(window_placement_test SOURCES tests/ui/window/PlacementTest.cpp)
 set_tests_properties(window_placement_test PROPERTIES ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen:configfile=${tarnwick_screens_config};${TARNWICK_QT_TEST_ENVIRONMENT}")
 
 # Drag and drop, the card picker and the sort bars, with real mouse events on the real window.
-tarnwick_add_qt_test(dragdrop_board_test SOURCES tests/ui/dragdrop/BoardDragTest.cpp LIBRARIES tarnwick_ui tarnwick_test_support)
-tarnwick_add_qt_test(dragdrop_confinement_test SOURCES tests/ui/dragdrop/ConfinementTest.cpp LIBRARIES tarnwick_ui tarnwick_test_support)
-tarnwick_add_qt_test(dragdrop_deck_test SOURCES tests/ui/dragdrop/DeckDragTest.cpp LIBRARIES tarnwick_ui tarnwick_test_support)
-tarnwick_add_qt_test(dragdrop_joker_test SOURCES tests/ui/dragdrop/JokerPickTest.cpp LIBRARIES tarnwick_ui tarnwick_test_support)
-tarnwick_add_qt_test(dragdrop_rack_test SOURCES tests/ui/dragdrop/RackDragTest.cpp LIBRARIES tarnwick_ui tarnwick_test_support)
-tarnwick_add_qt_test(dragdrop_sort_bar_test SOURCES tests/ui/dragdrop/SortBarClickTest.cpp LIBRARIES tarnwick_ui tarnwick_test_support)
+tarnwick_add_qt_test(window_board_drag_test SOURCES tests/ui/window/BoardDragTest.cpp)
+tarnwick_add_qt_test(window_drag_confinement_test SOURCES tests/ui/window/DragConfinementTest.cpp)
+tarnwick_add_qt_test(window_deck_drag_test SOURCES tests/ui/window/DeckDragTest.cpp)
+tarnwick_add_qt_test(window_joker_pick_test SOURCES tests/ui/window/JokerPickTest.cpp)
+tarnwick_add_qt_test(window_rack_drag_test SOURCES tests/ui/window/RackDragTest.cpp)
+tarnwick_add_qt_test(window_sort_bar_click_test SOURCES tests/ui/window/SortBarClickTest.cpp)
 # The same window on its own X server, played with the X pointer through xdotool.
-tarnwick_add_qt_test(dragdrop_x11_test X11
-  SOURCES tests/ui/dragdrop/RealPointerX11Test.cpp
-  LIBRARIES tarnwick_ui tarnwick_test_support)
+tarnwick_add_qt_test(window_drag_x11_test X11 SOURCES tests/ui/window/DragX11Test.cpp)
 
 # The real program driven on its own X server through one whole game cycle:
 # tutorial, setup, a game, results with a saved screenshot, the next setup, QUIT.
 tarnwick_add_x11_test(window_whole_cycle_x11_test
-  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/cycle/whole-cycle-x11.sh" $<TARGET_FILE:tarnwick>)
+  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/whole-cycle-x11.sh" $<TARGET_FILE:tarnwick>)
 set_tests_properties(window_whole_cycle_x11_test PROPERTIES TIMEOUT 240)
 
-# Statistics and deal numbers: the dialogs, the window against the engine (a
-# deal number deals the same rack in both), and the program's command line
-# without a display.
-tarnwick_add_qt_test(dialogs_statistics_form_test
-  SOURCES tests/ui/dialogs/StatisticsFormTest.cpp
-  LIBRARIES tarnwick_ui
-  INCLUDES tests/ui/window
-  ENVIRONMENT LANG=C.UTF-8)
+# Statistics and deal numbers: the window against the engine (a deal number
+# deals the same rack in both), and the program's command line without a display.
 tarnwick_add_qt_test(window_statistics_test
   SOURCES tests/ui/window/StatisticsWindowTest.cpp
-  LIBRARIES tarnwick_ui tarnwick_engine
-  INCLUDES tests/ui/window
+  LIBRARIES tarnwick_engine
   ENVIRONMENT LANG=C.UTF-8)
 add_test(NAME program_command_line_test
-  COMMAND bash "${CMAKE_SOURCE_DIR}/tests/ui/cycle/command-line.sh" $<TARGET_FILE:tarnwick> "${PROJECT_VERSION}")
+  COMMAND bash "${CMAKE_SOURCE_DIR}/tests/ui/window/command-line.sh" $<TARGET_FILE:tarnwick> "${PROJECT_VERSION}")
 set_tests_properties(program_command_line_test PROPERTIES TIMEOUT 60)
 
-# Keyboard play: the keys on the real window; a whole game by xdotool keys
-# alone on its own X server; and the real program by keys (the help box, the
-# sound switch kept through Exit).
-tarnwick_add_qt_test(window_keyboard_play_test
-  SOURCES tests/ui/window/KeyboardPlayTest.cpp
-  LIBRARIES tarnwick_ui tarnwick_test_support
-  INCLUDES tests/ui/dragdrop tests/ui/window)
+# Keyboard play: a whole game by xdotool keys alone on its own X server; and
+# the real program by keys (the help box, the sound switch kept through Exit).
 tarnwick_add_qt_test(window_keyboard_game_x11_test X11
   SOURCES tests/ui/window/KeyboardGameX11Test.cpp
-  LIBRARIES tarnwick_ui
   ENVIRONMENT TARNWICK_XVFB_SCREEN=1280x1024x24 LANG=C.UTF-8 QTEST_FUNCTION_TIMEOUT=570000)
 set_tests_properties(window_keyboard_game_x11_test PROPERTIES TIMEOUT 600)
 tarnwick_add_x11_test(window_keyboard_cycle_x11_test
-  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/cycle/keyboard-x11.sh" $<TARGET_FILE:tarnwick>)
+  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/keyboard-x11.sh" $<TARGET_FILE:tarnwick>)
 set_tests_properties(window_keyboard_cycle_x11_test PROPERTIES TIMEOUT 240)

@@ -4,9 +4,9 @@
 # Then the short fuzz runs (scripts/fuzz.sh), unless TARNWICK_SKIP_FUZZ=1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh test
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@"
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DTARNWICK_TESTS=ON "$@"
 cmake --build "$BUILD_DIR" -j "$(nproc)"
 mkdir -p "$BUILD_DIR/runtime"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$PWD/$BUILD_DIR/runtime}

@@ -5,13 +5,40 @@
 #include "MainWindow.h"
 #include "ScreenCheck.h"
 #include "StatisticsFile.h"
+#include "UiFonts.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QList>
 #include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// What Qt says while the application object is made, held back: when the
+// display cannot be opened it ends in a fatal message, and the player gets one
+// line instead of Qt's paragraph and an abort.
+QtMessageHandler qtHandler = nullptr;
+QList<std::tuple<QtMsgType, QString>> heldBack;
+
+void HoldBackUntilStarted(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        heldBack.append({type, message});
+        return;
+    }
+    QString cause = heldBack.isEmpty() ? message : std::get<1>(heldBack.constFirst());
+    cause = cause.section(QLatin1Char('\n'), 0, 0);
+    std::fprintf(stderr, "tarnwick: cannot open a display (%s)\n", cause.toLocal8Bit().constData());
+    std::_Exit(1);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,12 +56,26 @@ int main(int argc, char* argv[])
         return refused ? 2 : 0;
     }
 
+    const QString platform = line.Platform.isEmpty() ? QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))
+                                                     : line.Platform;
+    if (const QString reason = tarnwick::NoDisplayReason(platform, qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+        !reason.isEmpty()) {
+        std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
+        return 1;
+    }
+    qtHandler = qInstallMessageHandler(HoldBackUntilStarted);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
+    for (const auto& [type, message] : std::as_const(heldBack))
+        if (qtHandler)
+            qtHandler(type, QMessageLogContext(), message);
     if (!tarnwick::TScreenCheck::Confirm(QGuiApplication::primaryScreen()))
         return 0;
 
     QApplication::setApplicationName(QStringLiteral("Tarnwick"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
+    // Message boxes, menus and the small boxes in the face of the game's own dialogs.
+    QApplication::setFont(tarnwick::ApplicationFont());
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARNWICK_APP_ID));
 
     tarnwick::TMainWindow Form1;
     Form1.SetAskForSettings(true);

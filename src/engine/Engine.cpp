@@ -135,6 +135,8 @@ constexpr int ScoreLimit = 999'999'999;
 constexpr int TickLimit = 1'000'000;
 constexpr int MovesLimit = 1'000'000;
 
+constexpr const char* MoveOnBoard = "Cards of the current move lie on the board; take them back or press OK first.";
+
 std::string Dump(const nlohmann::ordered_json& reply)
 {
     // Board text and messages are ASCII; the replacement only matters for an
@@ -279,8 +281,10 @@ TEngine::TJson TEngine::New(const TArgs& args)
     // setup dialog's answers start the next one.
     if (game_.GameState() != gsIdle)
         game_.AbandonGame();
-    game_.Seed(*seed);
-    game_.NewGame(settings);
+    // The seed is the game's deal number, and it seeds the deal numbers of
+    // the games `newgame` starts after it, as the window's seed does.
+    game_.DealNumbers().Seed(*seed);
+    game_.NewGame(settings, *seed);
     return StateReply();
 }
 
@@ -289,7 +293,7 @@ TEngine::TJson TEngine::NewGameMenu(const TArgs& args)
     ExpectArgs(args, 0, 0, "newgame");
     const TGameSettings settings = game_.Settings();
     game_.AbandonGame();
-    game_.NewGame(settings);
+    game_.NewNextDeal(settings);
     return StateReply();
 }
 
@@ -314,7 +318,7 @@ TEngine::TJson TEngine::Drop(const TArgs& args)
     } else if (picker) {
         Fail("This drop opens the card picker: PICK, the card the Joker stands for, is missing.");
     }
-    return ActionReply(game_.DropRackCardOnBoard(slot, col, row), "No game is in play.");
+    return ActionReply(game_.PlayRackCard(slot, col, row), "No game is in play.");
 }
 
 TEngine::TJson TEngine::Shift(const TArgs& args)
@@ -329,7 +333,7 @@ TEngine::TJson TEngine::Shift(const TArgs& args)
         if (!picker)
             Fail(NotTaken("This shift opens no card picker, so it takes no PICK."));
         const int pick = Card(args[4], "PICK");
-        if (PickExcludedAfterLift(col, row, col2, row2, pick))
+        if (game_.ShiftPickerExcludes(col, row, col2, row2, pick))
             Fail("The card picker greys out " + CardText(pick) + " for " + SquareName(col2, row2) + ".");
         view_.SetPick(pick);
     } else if (picker) {
@@ -337,21 +341,6 @@ TEngine::TJson TEngine::Shift(const TArgs& args)
     }
     return ActionReply(game_.ShiftMoveCard(col, row, col2, row2),
                        SquareName(col, row) + " holds no card of the current move.");
-}
-
-// The picker of a shifted Joker opens once the Joker has left its square, so
-// it greys out the cards of the board without it; PickerExcludes sees the
-// board as it lies now. This replays the game's lift on a silent copy.
-bool TEngine::PickExcludedAfterLift(int col, int row, int col2, int row2, int code) const
-{
-    if (code < 0 || code > 51)
-        return true;
-    TBoard board = game_.Board();
-    board.JokerSlots[col][row] = false;
-    board.LiftCard(col, row);
-    if (game_.bPrintedJokerCovered() && game_.CoveredJokerSquare() == TSlotPos{.Row = row, .Col = col})
-        board.JokerSlots[col][row] = true;
-    return board.CardInLines(CodeToCard(code), col2, row2);
 }
 
 TEngine::TJson TEngine::Lift(const TArgs& args)
@@ -479,7 +468,7 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
             Fail("A printed Joker lies only on a Joker square, and " + SquareName(col, row) + " is not one.");
         const TPlayingCard card = *tag == RackEmptyTag ? NoCard : CodeToCard(*tag);
         std::string problem;
-        if (!game_.SetupBoardCard(col, row, card, joker, &problem))
+        if (!TPositionEditor(game_).SetupBoardCard(col, row, card, joker, &problem))
             Fail(problem.empty() ? "The game does not take " + CardText(*tag) + " on " + SquareName(col, row) + "."
                                  : "No game can reach that position: " + problem);
         return StateReply();
@@ -494,7 +483,7 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
             tags[i + 1] = *tag;
         }
         std::string problem;
-        if (!game_.SetupRack(tags, &problem))
+        if (!TPositionEditor(game_).SetupRack(tags, &problem))
             Fail(problem.empty() ? "The game does not take this rack." : "No game can reach that position: " + problem);
         return StateReply();
     }
@@ -503,13 +492,13 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
         for (const std::string_view text : rest)
             codes.push_back(Card(text, "A deck card"));
         std::string problem;
-        if (!game_.SetupDeck(codes, &problem))
+        if (!TPositionEditor(game_).SetupDeck(codes, &problem))
             Fail(problem.empty() ? "The game does not take this deck." : "No game can reach that position: " + problem);
         return StateReply();
     }
     if (what == "score") {
         ExpectArgs(rest, 1, 1, "setup score N");
-        game_.SetupScore(Number(rest[0], -ScoreLimit, ScoreLimit, "N"));
+        TPositionEditor(game_).SetupScore(Number(rest[0], -ScoreLimit, ScoreLimit, "N"));
         return StateReply();
     }
     Fail("setup sets the board, rack, deck or score, not \"" + Printable(what) + "\".");
@@ -520,16 +509,29 @@ TEngine::TJson TEngine::Setup(const TArgs& args)
 TEngine::TJson TEngine::Hint(const TArgs& args)
 {
     ExpectArgs(args, 0, 0, "hint");
-    if (game_.Board().PlayerMovesMade() > 0)
-        Fail("Cards of the current move lie on the board; take them back or press OK first.");
+    switch (game_.HintBlock()) {
+    case THintBlock::NoMoveNow:
+        Fail("There is no move to make now.");
+    case THintBlock::MoveOnBoard:
+        Fail(MoveOnBoard);
+    case THintBlock::None:
+        break;
+    }
     // The hint needs the best move only, not the count of all.
     const TMoveAnalysis analysis = game_.Analyse(1, false);
     TJson reply;
-    if (analysis.Moves.empty()) {
-        reply["hint"] = nullptr;
-        reply["advice"] = game_.FormState().iDeckLabel > 0 ? "swap" : "pass";
-    } else {
+    switch (game_.HintAdvice(analysis)) {
+    case THintAdvice::Move:
         reply["hint"] = MoveJson(analysis.Moves.front());
+        break;
+    case THintAdvice::Swap:
+        reply["hint"] = nullptr;
+        reply["advice"] = "swap";
+        break;
+    case THintAdvice::Pass:
+        reply["hint"] = nullptr;
+        reply["advice"] = "pass";
+        break;
     }
     return reply;
 }
@@ -539,7 +541,7 @@ TEngine::TJson TEngine::Moves(const TArgs& args)
     ExpectArgs(args, 0, 1, "moves [N]");
     const int limit = args.empty() ? 10 : Number(args[0], 0, MovesLimit, "N");
     if (game_.Board().PlayerMovesMade() > 0)
-        Fail("Cards of the current move lie on the board; take them back or press OK first.");
+        Fail(MoveOnBoard);
     const TMoveAnalysis analysis = game_.Analyse(limit);
     TJson moves = TJson::array();
     for (const TFoundMove& move : analysis.Moves)

@@ -76,7 +76,6 @@ private:
 
     // The sentence for an action the game refused to take at all.
     std::string NotTaken(const std::string& whenPlaying) const;
-    bool PickExcludedAfterLift(int col, int row, int col2, int row2, int code) const;
 
     TRecordingView view_; // before game_, which is handed its address
     TGame game_;

@@ -1,8 +1,10 @@
 #include "JpegWriter.h"
 
+#include "ProfileFile.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <csetjmp>
@@ -131,21 +133,15 @@ bool TJpegWriter::Write(const QImage& image, const QString& path, int quality, Q
         error = QStringLiteral("Unable to write to %1\n%2").arg(shown, reason);
         return false;
     }
-    // QSaveFile writes a temporary file in the same folder, syncs it and
-    // renames it over the target only when every byte was written.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Unable to write to %1\n%2").arg(shown, file.errorString());
-        return false;
-    }
-    if (file.write(jpeg) != jpeg.size()) {
-        error = QStringLiteral("Unable to write to %1\n%2").arg(shown, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        error = QStringLiteral("Unable to write to %1\n%2").arg(shown, file.errorString());
+    // The settings' and statistics' way: a temporary file in the same folder,
+    // synced and renamed over the target only when every byte was written.
+    // The folder is the one the player chose; a folder gone since is not made again.
+    const TFileResult written = ReplaceFileAtomically(QFile::encodeName(path).toStdString(),
+                                                      std::string_view(jpeg.constData(),
+                                                                       static_cast<std::size_t>(jpeg.size())),
+                                                      false);
+    if (!written) {
+        error = QStringLiteral("Unable to write to %1\n%2").arg(shown, QString::fromStdString(written.Reason()));
         return false;
     }
     return true;

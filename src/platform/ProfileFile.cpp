@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -60,11 +61,12 @@ TLineKind Classify(std::string_view text)
     if (line.empty() || line.front() == ';' || line.front() == '#')
         return kind;
     if (line.front() == '[') {
+        // As GetPrivateProfileString reads it: a header without its ']' names
+        // the section up to the end of the line, so a write finds that section
+        // instead of adding a second one.
         const std::size_t close = line.find(']');
-        if (close == std::string_view::npos)
-            return kind;
         kind.Kind = TLineKind::Section;
-        kind.Name = Trim(line.substr(1, close - 1));
+        kind.Name = Trim(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
         return kind;
     }
     const std::size_t equals = line.find('=');
@@ -126,29 +128,32 @@ std::string ParentOf(const std::string& path)
 }
 
 // mkdir -p, new folders private to the user as the XDG rules ask.
-bool MakeFolders(const std::string& folder)
+TFileResult MakeFolders(const std::string& folder)
 {
     struct stat info {};
     if (stat(folder.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode);
+        return S_ISDIR(info.st_mode) ? TFileResult::Done() : TFileResult::FromErrno(ENOTDIR);
     const std::string parent = ParentOf(folder);
-    if (parent != folder && !MakeFolders(parent))
-        return false;
-    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+    if (parent != folder)
+        if (TFileResult made = MakeFolders(parent); !made)
+            return made;
+    if (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
+        return TFileResult::Done();
+    return TFileResult::FromErrno(errno);
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+TFileResult WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return TFileResult::FromErrno(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return TFileResult::Done();
 }
 
 // A symbolic link keeps pointing at the settings: the file it names is replaced, not the link.
@@ -165,23 +170,26 @@ std::string FollowLink(const std::string& path)
     return target;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes)
+TFileResult ReplaceFile(const std::string& path, std::string_view bytes, bool makeFolders = true)
 {
     const std::string target = FollowLink(path);
     const std::string folder = ParentOf(target);
-    if (!MakeFolders(folder))
-        return false;
+    if (makeFolders)
+        if (TFileResult made = MakeFolders(folder); !made)
+            return made;
 
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return TFileResult::FromErrno(EISDIR);
     if (exists && !S_ISREG(old.st_mode))
-        return false;
+        return TFileResult::Failed("it is not a regular file");
 
     const std::size_t slash = target.rfind('/');
     std::string temp = folder + "/." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
     const int fd = mkstemp(temp.data());
     if (fd < 0)
-        return false;
+        return TFileResult::FromErrno(errno);
     mode_t mode = 0;
     if (exists) {
         mode = old.st_mode & 07777;
@@ -190,32 +198,50 @@ bool ReplaceFile(const std::string& path, std::string_view bytes)
         umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (ok && rename(temp.c_str(), target.c_str()) == 0) {
+    TFileResult result = TFileResult::Done();
+    if (fchmod(fd, mode) != 0)
+        result = TFileResult::FromErrno(errno);
+    if (result)
+        result = WriteAll(fd, bytes);
+    if (result && fsync(fd) != 0)
+        result = TFileResult::FromErrno(errno);
+    // A full disk may show only when the file is closed.
+    if (close(fd) != 0 && result)
+        result = TFileResult::FromErrno(errno);
+    if (result && rename(temp.c_str(), target.c_str()) != 0)
+        result = TFileResult::FromErrno(errno);
+    if (result) {
         // The rename itself reaches the disk with its folder.
         if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
             fsync(dir);
             close(dir);
         }
-        return true;
+        return result;
     }
     unlink(temp.c_str());
-    return false;
+    return result;
 }
 
 // Untouchable: something is there that we cannot read whole, so replacing it could lose data.
 enum class TReadResult { Read, Missing, Untouchable };
 
-TReadResult ReadFile(const std::string& path, std::string& bytes)
+TReadResult ReadFile(const std::string& path, std::string& bytes, TFileResult& why)
 {
     // Non-blocking, so a pipe in the file's place cannot stall the game.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? TReadResult::Missing : TReadResult::Untouchable;
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return TReadResult::Missing;
+        why = TFileResult::FromErrno(errno);
+        return TReadResult::Untouchable;
+    }
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::size_t>(info.st_size) > TProfileFile::MaxFileSize) {
+    const bool stated = fstat(fd, &info) == 0;
+    if (!stated || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > TProfileFile::MaxFileSize) {
+        why = !stated                  ? TFileResult::FromErrno(errno)
+              : S_ISDIR(info.st_mode)  ? TFileResult::FromErrno(EISDIR)
+              : !S_ISREG(info.st_mode) ? TFileResult::Failed("it is not a regular file")
+                                       : TFileResult::Failed("it is too large to be read", EFBIG);
         close(fd);
         return TReadResult::Untouchable;
     }
@@ -225,6 +251,7 @@ TReadResult ReadFile(const std::string& path, std::string& bytes)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
+            why = TFileResult::FromErrno(errno);
             close(fd);
             bytes.clear();
             return TReadResult::Untouchable;
@@ -233,6 +260,7 @@ TReadResult ReadFile(const std::string& path, std::string& bytes)
             break;
         bytes.append(buffer, static_cast<std::size_t>(got));
         if (bytes.size() > TProfileFile::MaxFileSize) {
+            why = TFileResult::Failed("it is too large to be read", EFBIG);
             close(fd);
             bytes.clear();
             return TReadResult::Untouchable;
@@ -395,9 +423,9 @@ int ParseProfileInt(std::string_view text, int defaultValue)
 
 // ---------------------------------------------------------------- files
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes)
+TFileResult ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool makeFolders)
 {
-    return ReplaceFile(path, bytes);
+    return ReplaceFile(path, bytes, makeFolders);
 }
 
 std::string ProfilePath(std::string_view fileName)
@@ -422,15 +450,16 @@ std::string ProfilePath(std::string_view fileName)
     return match.empty() ? exact : folder + "/" + match;
 }
 
-TProfileWriteError::TProfileWriteError(const std::string& path)
-    : std::runtime_error("Unable to write to " + path), path_(path)
+TProfileWriteError::TProfileWriteError(const std::string& path, TFileResult why)
+    : std::runtime_error("Unable to write to " + path + (why.Reason().empty() ? "" : ": " + why.Reason())), path_(path),
+      why_(std::move(why))
 {
 }
 
 TProfileFile::TProfileFile(std::string_view fileName) : path_(ProfilePath(fileName))
 {
     std::string bytes;
-    switch (ReadFile(path_, bytes)) {
+    switch (ReadFile(path_, bytes, unreadable_)) {
     case TReadResult::Read:
         text_ = TProfileText::Parse(bytes);
         break;
@@ -471,8 +500,10 @@ void TProfileFile::Close()
     if (!bChanged_)
         return;
     bChanged_ = false;
-    if (bUntouchable_ || !ReplaceFile(path_, text_.Bytes()))
-        throw TProfileWriteError(path_);
+    if (bUntouchable_)
+        throw TProfileWriteError(path_, unreadable_);
+    if (TFileResult written = ReplaceFile(path_, text_.Bytes()); !written)
+        throw TProfileWriteError(path_, std::move(written));
 }
 
 std::string ReadProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,

@@ -4,6 +4,8 @@
 // without regard to ASCII case; every line we do not change is written back
 // byte for byte, so other programs' sections, comments and even junk survive.
 
+#include "FileResult.h"
+
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -52,19 +54,22 @@ int ParseProfileInt(std::string_view text, int defaultValue);
 // given. A name with a '/' is taken as a path as it is.
 std::string ProfilePath(std::string_view fileName);
 
-// Replaces the file at `path` whole, making its folders as needed: a temporary
-// file in the same folder, flushed to disk, then renamed over it, so the file is
-// always either the old or the new bytes. False when that is refused.
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// Replaces the file at `path` whole, making its folders as needed (or only in
+// an existing folder): a temporary file in the same folder, flushed to disk,
+// then renamed over it, so the file is always either the old or the new bytes.
+// The reason when that is refused.
+TFileResult ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool makeFolders = true);
 
-// "Unable to write to <path>".
+// "Unable to write to <path>: <reason>".
 class TProfileWriteError : public std::runtime_error {
 public:
-    explicit TProfileWriteError(const std::string& path);
+    TProfileWriteError(const std::string& path, TFileResult why);
     const std::string& Path() const { return path_; }
+    const TFileResult& Why() const { return why_; }
 
 private:
     std::string path_;
+    TFileResult why_;
 };
 
 // One opening of a profile file: reads it whole when made, collects writes and
@@ -94,6 +99,7 @@ private:
     TProfileText text_;
     bool bChanged_ = false;
     bool bUntouchable_ = false;
+    TFileResult unreadable_; // why an untouchable file could not be read
 };
 
 // The private-profile calls, each one opening of the file.

@@ -19,6 +19,10 @@ TSetupKeys TSettingsFile::ReadSetupKeys()
     TSetupKeys keys;
     keys.Name = file.ReadString(PlayerInfo, NameKey, "");
     keys.iLastGameType = file.ReadInt(PlayerInfo, LastGameTypeKey, 0);
+    // A choice the dialog does not offer would start a game without a time
+    // option and be written back for ever.
+    if (keys.iLastGameType < 0 || keys.iLastGameType > 3)
+        keys.iLastGameType = 0;
     keys.iDeckImage = file.ReadInt(GameOptions, DeckImageKey, 1);
     keys.iGameType = file.ReadInt(GameOptions, GameTypeKey, 1);
     return keys;
@@ -51,6 +55,13 @@ void TSettingsFile::WriteDeckImage(int deckImage)
     TProfileFile file(FileName);
     file.WriteInt(GameOptions, DeckImageKey, deckImage);
     file.Close();
+}
+
+std::optional<std::string> TSettingsWriteNotice::Text(const TProfileWriteError& error)
+{
+    if (!told_.emplace(error.Path(), error.Why().Reason()).second)
+        return std::nullopt;
+    return std::string(error.what()) + "\n\nThe settings of this game will not be kept.";
 }
 
 } // namespace tarnwick

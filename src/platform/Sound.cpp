@@ -31,13 +31,24 @@ TSound::~TSound() = default;
 
 QStringList TSound::DefaultSearchDirs()
 {
+    // Relative to the program first, so that a copy installed under another
+    // prefix, or a build tree, plays its own sounds rather than another
+    // installation's. /proc works before any application object exists.
     QStringList dirs;
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QDir programDir = QFileInfo(program).absoluteDir();
+#ifdef TARNWICK_SOUND_DIR_FROM_PROGRAM
+    if (!program.isEmpty())
+        dirs << QDir::cleanPath(programDir.filePath(QStringLiteral(TARNWICK_SOUND_DIR_FROM_PROGRAM)));
+#endif
 #ifdef TARNWICK_SOUND_DIR
     dirs << QStringLiteral(TARNWICK_SOUND_DIR);
 #endif
-#ifdef TARNWICK_BUILD_SOUND_DIR
-    dirs << QStringLiteral(TARNWICK_BUILD_SOUND_DIR);
+#ifdef TARNWICK_BUILD_SOUND_DIR_FROM_PROGRAM
+    if (!program.isEmpty())
+        dirs << QDir::cleanPath(programDir.filePath(QStringLiteral(TARNWICK_BUILD_SOUND_DIR_FROM_PROGRAM)));
 #endif
+    dirs.removeDuplicates();
     return dirs;
 }
 
@@ -71,9 +82,10 @@ bool TSound::Play(const QString& fileName)
 {
     if (!bEnabled_)
         return false;
+    const QString path = Locate(fileName);
+    LogPlay(fileName, path);
     if (bNeedDevice_ && (!HasOutputDevice() || (output_ && output_->IsUnavailable())))
         return false;
-    const QString path = Locate(fileName);
     if (path.isEmpty())
         return false;
     std::shared_ptr<const TPcm> pcm = Load(path);
@@ -84,6 +96,21 @@ bool TSound::Play(const QString& fileName)
     // A sound asked for again starts over, as each change to the board is news.
     output_->Start(path.toStdString(), std::move(pcm));
     return true;
+}
+
+void TSound::LogPlay(const QString& fileName, const QString& path)
+{
+    // Read at each sound, so a test can point it at a file of its own; the
+    // file is opened for the line only, and a log that cannot be written is
+    // no reason to stay silent.
+    const QString logName = qEnvironmentVariable("TARNWICK_SOUND_LOG");
+    if (logName.isEmpty())
+        return;
+    QFile log(logName);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    log.write(
+        (fileName + QLatin1Char('\t') + (path.isEmpty() ? QStringLiteral("-") : path) + QLatin1Char('\n')).toUtf8());
 }
 
 std::shared_ptr<const TPcm> TSound::Load(const QString& path)

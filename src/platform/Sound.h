@@ -1,8 +1,11 @@
 #pragma once
 // Plays the game's wave files by bare file name, asynchronously. The file is
-// looked for in the current directory, then in the installed sound directory,
-// then in the build tree's. A missing or unreadable file, a name with a path in
-// it, or a machine without a sound device is silence, never an error.
+// looked for in the current directory, then in the sound directory where the
+// program is installed, then in the build tree's beside the program. A missing
+// or unreadable file, a name with a path in it, or a machine without a sound
+// device is silence, never an error. With TARNWICK_SOUND_LOG naming a file,
+// each sound due (switched on, with or without a device) appends a line to it:
+// the name, a tab, and the file found or "-".
 
 #include "SoundOutput.h"
 
@@ -43,6 +46,7 @@ public:
 
 private:
     std::shared_ptr<const TPcm> Load(const QString& path);
+    static void LogPlay(const QString& fileName, const QString& path);
 
     std::map<QString, std::shared_ptr<const TPcm>> waves_; // by full path
     TSoundOutput::TSinkFactory sinks_;

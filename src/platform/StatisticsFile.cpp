@@ -290,9 +290,11 @@ std::optional<TJson> Load(const std::string& path, TStatisticsOutcome& outcome, 
 
 TStatisticsOutcome Write(const std::string& path, const TJson& doc, TStatisticsOutcome outcome)
 {
-    if (!ReplaceFileAtomically(path, DocumentText(doc))) {
+    if (const TFileResult written = ReplaceFileAtomically(path, DocumentText(doc)); !written) {
         outcome.bOk = false;
-        outcome.Error = "Unable to write to " + path;
+        outcome.Error = "Unable to write to " + path + ": " + written.Reason();
+    } else {
+        outcome.bNewFileWritten = !outcome.SetAsidePath.empty();
     }
     return outcome;
 }
@@ -319,9 +321,7 @@ TStatistics Summarize(const std::vector<TGameRecord>& games)
         kind.Average = static_cast<double>(total) / static_cast<double>(played.size());
         kind.iLast = played.back().iScore;
         // Stable, so of equal scores the earlier game keeps the higher place.
-        std::stable_sort(played.begin(), played.end(), [high](const TGameRecord& a, const TGameRecord& b) {
-            return high ? a.iScore > b.iScore : a.iScore < b.iScore;
-        });
+        std::stable_sort(played.begin(), played.end(), RanksBefore);
         kind.iBest = played.front().iScore;
         played.resize(std::min(played.size(), TStatistics::BestCount));
         kind.Best = std::move(played);
@@ -357,6 +357,18 @@ std::string TStatisticsFile::DefaultFolder()
     if (xdg && xdg[0] == '/')
         return std::string(xdg) + "/tarnwick";
     return HomeFolder() + "/.local/share/tarnwick";
+}
+
+std::string SetAsideNotice(const TStatisticsOutcome& outcome)
+{
+    if (outcome.SetAsidePath.empty())
+        return {};
+    std::string text = "The statistics file could not be used: " + outcome.Problem + ".\n\nIt has been kept as\n" +
+                       outcome.SetAsidePath + "\n\n";
+    // The file in its place exists only once a game has been written into it.
+    if (outcome.bNewFileWritten)
+        return text + "This game is the first one of a new statistics file.";
+    return text + "There is no statistics file now; the next finished game begins a new one.";
 }
 
 TStatisticsFile::TStatisticsFile(std::string folder) : path_(std::move(folder) + "/" + FileName) {}

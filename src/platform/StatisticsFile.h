@@ -4,6 +4,8 @@
 // (nlohmann-json), so the file handling is tested without Qt. The format is
 // described in docs/statistics-file.md.
 
+#include "game/GameRecord.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,21 +14,6 @@
 #include <vector>
 
 namespace tarnwick {
-
-// One finished game, as it stood when the results dialog had counted down.
-struct TGameRecord {
-    std::string Date; // UTC, "2026-12-15T23:40:12Z"
-    std::string Name; // the player's name, UTF-8
-    bool bHighScoring = true;
-    int iTimeChoice = 0; // 0 unlimited, 1 two minutes, 2 one minute, 3 thirty seconds per move
-    int iScore = 0;      // final, after the Joker penalty and the count-down
-    int iCardsLeft = 0;  // counted down by the results dialog
-    int iJokersLeft = 0; // charged by the results dialog
-    int iMovesMade = 0;
-    std::uint64_t Deal = 0;
-
-    bool operator==(const TGameRecord&) const = default;
-};
 
 // One scoring kind. Best is the highest score of the high-scoring game and the
 // lowest of the low-scoring one; of equal scores the earlier game ranks first.
@@ -61,7 +48,12 @@ struct TStatisticsOutcome {
     // new file begins in its place. Problem says what was wrong with it.
     std::string SetAsidePath;
     std::string Problem;
+    // The new file has been written (only a write after the setting aside makes one).
+    bool bNewFileWritten = false;
 };
+
+// What the player is told about a file set aside; empty when none was.
+std::string SetAsideNotice(const TStatisticsOutcome& outcome);
 
 class TStatisticsFile {
 public:

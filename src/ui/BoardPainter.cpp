@@ -2,6 +2,8 @@
 
 #include "BoardGeometry.h"
 #include "CardArt.h"
+#include "HintLook.h"
+#include "UiFonts.h"
 #include "board/Board.h"
 
 #include <QFont>
@@ -13,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace tarnwick {
 
@@ -32,7 +36,10 @@ void DrawStar(QPainter& p, const TImageList* stars, TSlotPos slot, int index)
 {
     if (!stars || !OnBoard(slot.Col, slot.Row))
         return;
-    const QPoint at = G::SquareOrigin(slot.Col, slot.Row) - QPoint(StarOverhang, StarOverhang);
+    QPoint at = G::SquareOrigin(slot.Col, slot.Row) - QPoint(StarOverhang, StarOverhang);
+    // A star of an edge square is moved in rather than cut off by the board's edge.
+    at.setX(std::clamp(at.x(), 0, std::max(0, G::Width - stars->Width())));
+    at.setY(std::clamp(at.y(), 0, std::max(0, G::Height - stars->Height())));
     stars->Draw(p, at.x(), at.y(), index);
 }
 
@@ -108,13 +115,62 @@ void PaintMoveStars(QPainter& p, const TBoard& board, const TImageList* stars, b
             DrawStar(p, stars, board.MoveSlot(i), StarFiveCards);
 }
 
+QFont ScoreFont(int pixels)
+{
+    return ArialBold(pixels);
+}
+
+// The square a hand's points go on: the empty one just past the line's end, or
+// just before its start. A hand's line ends at an empty square or the board's
+// edge, so the points hide no card's rank or suit.
+std::optional<TSlotPos> ScoreSquare(const TBoard& board, const THandView& hand, const std::vector<TSlotPos>& taken)
+{
+    const int dc = hand.Horizontal ? 1 : 0;
+    const int dr = hand.Horizontal ? 0 : 1;
+    const TSlotPos candidates[] = {{hand.Row + dr * hand.Length, hand.Col + dc * hand.Length},
+                                   {hand.Row - dr, hand.Col - dc}};
+    // A plain empty square first; a stop end's sign is worth seeing while a move is built.
+    for (const TSquareKind wanted : {TSquareKind::Empty, TSquareKind::StopEnd}) {
+        for (const TSlotPos slot : candidates) {
+            if (!OnBoard(slot.Col, slot.Row) || board.SlotKind(slot.Col, slot.Row) != wanted)
+                continue;
+            if (std::find(taken.begin(), taken.end(), slot) != taken.end())
+                continue;
+            return slot;
+        }
+    }
+    return std::nullopt;
+}
+
+// The points on a white badge in the middle of `square`, red when a premium
+// factor applies, else blue; the font shrinks until the badge fits the square.
+void DrawScoreBadge(QPainter& p, const QString& text, const QRect& square, bool highlight)
+{
+    int pixels = ScoreFontPixels;
+    QFont font = ScoreFont(pixels);
+    while (pixels > 10 && QFontMetrics(font).horizontalAdvance(text) + 6 > square.width() - 2)
+        font = ScoreFont(--pixels);
+    const QFontMetrics metrics(font);
+    const QSize size(std::min(square.width() - 2, metrics.horizontalAdvance(text) + 6),
+                     std::min(square.height() - 2, metrics.height() + 2));
+    const QRect badge(square.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor ink = highlight ? QColor(255, 0, 0) : QColor(0, 0, 255);
+    p.setPen(QPen(ink, 2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(badge).adjusted(1, 1, -1, -1), 5, 5);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(badge, Qt::AlignCenter | Qt::TextSingleLine, text);
+    p.restore();
+}
+
+// Where no square beside the line is free (a line from edge to edge): the
+// points between the line's middle cards, outlined, as the line itself shows them.
 void DrawScoreText(QPainter& p, const QString& text, int col, int row, int length, bool horizontal, bool highlight)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(ScoreFontPixels);
+    const QFont font = ScoreFont(ScoreFontPixels);
     p.setFont(font);
     const QFontMetrics metrics(font);
 
@@ -144,11 +200,10 @@ void DrawJokerStar(QPainter& p, QPointF centre, qreal radius)
     p.drawPolygon(star);
 }
 
-// Faces at half strength with a dashed frame read as "could go here", never as
-// cards that lie there; the label sits outside the cards so none is hidden.
+// Faces at half strength with the hint's frame read as "could go here", never
+// as cards that lie there; the label sits outside the cards so none is hidden.
 void PaintGhostMove(QPainter& p, const TImageList* cards, const TGhostMove& ghost)
 {
-    const QColor frame(255, 215, 0);
     const int w = cards && cards->Width() > 0 ? cards->Width() : G::SlotWidth - 2 * G::PictureMargin;
     const int h = cards && cards->Height() > 0 ? cards->Height() : G::SlotHeight - 2 * G::PictureMargin;
     QRect bounds;
@@ -163,20 +218,14 @@ void PaintGhostMove(QPainter& p, const TImageList* cards, const TGhostMove& ghos
         p.setOpacity(0.55);
         DrawPicture(p, cards, at, card.Code);
         p.setOpacity(1.0);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(frame, 2.0, Qt::DashLine));
-        p.drawRoundedRect(QRectF(face).adjusted(1, 1, -1, -1), 3, 3);
+        DrawHintFrame(p, QRectF(face));
         if (card.bJoker)
             DrawJokerStar(p, QPointF(face.right() - 7, face.top() + 8), 8);
     }
     if (ghost.Label.isEmpty() || bounds.isNull())
         return;
 
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(15);
+    const QFont font = ArialBold(15);
     p.setFont(font);
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(ghost.Label) + 12, metrics.height() + 6);
@@ -189,23 +238,32 @@ void PaintGhostMove(QPainter& p, const TImageList* cards, const TGhostMove& ghos
     const int x = std::clamp(bounds.center().x() - size.width() / 2, 0, std::max(0, boardWidth - size.width()));
     y = std::clamp(y, 0, std::max(0, boardHeight - size.height()));
     const QRect box(QPoint(x, y), size);
-    p.setPen(QPen(frame, 2.0));
+    p.setPen(QPen(HintColour, 2.0));
     p.setBrush(QColor(20, 20, 20, 220));
     p.drawRoundedRect(QRectF(box).adjusted(1, 1, -1, -1), 5, 5);
-    p.setPen(frame);
+    p.setPen(Qt::white);
     p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, ghost.Label);
 }
 
-void PaintHandScores(QPainter& p, const TMoveView& move, bool bLocalTurn, TBoardSounds& sounds)
+void PaintHandScores(QPainter& p, const TBoard& board, const TMoveView& move, bool bLocalTurn, TBoardSounds& sounds)
 {
     if (!move.bLegal || move.Hands.empty())
         return;
     if (bLocalTurn)
         sounds.bScore = true;
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    std::vector<TSlotPos> taken;
     for (const THandView& hand : move.Hands) {
         const bool highlight = hand.Factor > 1 || hand.Factor < -1;
-        DrawScoreText(p, QString::number(hand.Points), hand.Col, hand.Row, hand.Length, hand.Horizontal, highlight);
+        const QString text = QString::number(hand.Points);
+        if (const std::optional<TSlotPos> square = ScoreSquare(board, hand, taken)) {
+            taken.push_back(*square);
+            DrawScoreBadge(p, text,
+                           QRect(G::SquareOrigin(square->Col, square->Row), QSize(G::SlotWidth, G::SlotHeight)),
+                           highlight);
+        } else {
+            DrawScoreText(p, text, hand.Col, hand.Row, hand.Length, hand.Horizontal, highlight);
+        }
     }
 }
 
@@ -241,7 +299,7 @@ TBoardSounds PaintBoard(const TBoard& board, const TMoveView* move, const TBoard
     PaintLastMoveStars(p, board, lists.StarImageList);
     PaintMoveStars(p, board, lists.StarImageList, bLocalTurn, sounds);
     if (move)
-        PaintHandScores(p, *move, bLocalTurn, sounds);
+        PaintHandScores(p, board, *move, bLocalTurn, sounds);
     if (ghost && !ghost->Cards.empty())
         PaintGhostMove(p, lists.CardImageList, *ghost);
     return sounds;

@@ -685,6 +685,17 @@ void TCardArt::BuildBoardSquareImages(TImageList& BoardCardImageList, const TIma
         QPainter p(&work);
         Antialias(p);
         const QString text = QString::fromLatin1(info.Text);
+        if (bHighContrast_) {
+            // Light ink with a black shadow: readable on the felt, and no two suits alike.
+            const QString sign(QChar(info.Symbol));
+            DrawLabel(p, Shifted(labelRect, 1, 1), text, labelFont, Black);
+            DrawLabel(p, labelRect, text, labelFont, PremiumLabelColour(true).rgba());
+            DrawLabel(p, Shifted(suitRect, 1, 1), sign, suitFont, Black);
+            DrawLabel(p, suitRect, sign, suitFont, PremiumSuitColour((k - 1) % 4, true).rgba());
+            p.end();
+            BoardCardImageList.Add(work);
+            continue;
+        }
         // The label stands out of the felt (shadow below right, light above
         // left), the suit sign is pressed into it (the other way round).
         DrawLabel(p, Shifted(labelRect, 2, 1), text, labelFont, Grey);
@@ -697,6 +708,22 @@ void TCardArt::BuildBoardSquareImages(TImageList& BoardCardImageList, const TIma
         p.end();
         BoardCardImageList.Add(work);
     }
+}
+
+QColor TCardArt::PremiumLabelColour(bool highContrast)
+{
+    return highContrast ? QColor(255, 255, 255) : QColor::fromRgb(Green);
+}
+
+QColor TCardArt::PremiumSuitColour(int suite, bool highContrast)
+{
+    if (!highContrast)
+        return QColor::fromRgb(Green);
+    // Light enough for the felt's brightest patches, apart in hue: a pale
+    // blue club, a gold diamond, a rose heart and a white spade.
+    static const QColor colours[4] = {QColor(150, 225, 255), QColor(255, 214, 40), QColor(255, 196, 206),
+                                      QColor(255, 255, 255)};
+    return colours[std::clamp(suite, 0, 3)];
 }
 
 void TCardArt::BuildStarImages(TImageList& StarImageList) const

@@ -97,6 +97,16 @@ public:
     // (the squares' own while the card list is empty), so build the cards first.
     void BuildBoardSquareImages(TImageList& BoardCardImageList, const TImageList& CardImageList, int boardWidth,
                                 int boardHeight) const;
+    // High contrast: the premium squares' labels and suit signs drawn in light
+    // colours that stand 4.5:1 against the felt, each suit in its own colour,
+    // instead of the printed green. Takes effect at the next BuildBoardSquareImages.
+    void SetHighContrast(bool on) { bHighContrast_ = on; }
+    bool HighContrast() const { return bHighContrast_; }
+    // The colours of a premium square's label ("Qx2") and of its suit sign
+    // (suite 0 Clubs ... 3 Spades), plain or high-contrast.
+    static QColor PremiumLabelColour(bool highContrast);
+    static QColor PremiumSuitColour(int suite, bool highContrast);
+
     // The move marks at StarPremium, StarMove, StarFiveCards and StarLastMove;
     // the other indexes hold empty overlays.
     void BuildStarImages(TImageList& StarImageList) const;
@@ -111,6 +121,7 @@ private:
     QImage NewWorkImage() const;
 
     qreal dpr_;
+    bool bHighContrast_ = false;
     QImage whiteCard_;
     QImage yellowCard_;
     QImage greenCard_;

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace tarnwick {
 
 TCommandLine ParseCommandLine(const QStringList& arguments)
@@ -39,42 +41,82 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     }
 
     TCommandLine line;
-    const QString program = QStringLiteral("tarnwick");
-    if (!parser.parse(arguments)) {
+    const auto refuse = [&line](const QString& reason) {
         line.Action = TCommandLine::Refuse;
-        line.Text = program + QStringLiteral(": ") + parser.errorText();
+        line.Text = QStringLiteral("tarnwick: ") + reason;
         return line;
+    };
+    const QString dealWanted = QStringLiteral("--deal needs a deal number, 0 to ") +
+                               QString::number(std::numeric_limits<std::uint64_t>::max());
+    if (!parser.parse(arguments)) {
+        // Qt's sentences in our words, so every refusal reads alike.
+        if (!parser.unknownOptionNames().isEmpty()) {
+            const QString name = parser.unknownOptionNames().constFirst();
+            return refuse(QStringLiteral("unknown option \"") + (name.size() == 1 ? "-" : "--") + name +
+                          QStringLiteral("\""));
+        }
+        if (parser.errorText().contains(QStringLiteral("'deal'")) ||
+            parser.errorText().contains(QStringLiteral("'--deal'")))
+            return refuse(dealWanted);
+        return refuse(parser.errorText());
     }
+    // Anything left over is refused before help or version is shown, so a
+    // mistyped line never passes for a right one.
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("unexpected argument \"") + parser.positionalArguments().constFirst() +
+                      QStringLiteral("\""));
     if (parser.isSet(help)) {
         line.Action = TCommandLine::ShowHelp;
         // The usage line names the program as it is installed, whatever path started it.
         line.Text = parser.helpText();
         const qsizetype end = line.Text.indexOf(QLatin1Char('\n'));
-        line.Text.replace(0, end, QStringLiteral("Usage: ") + program + QStringLiteral(" [options]"));
+        line.Text.replace(0, end, QStringLiteral("Usage: tarnwick [options]"));
         return line;
     }
     if (parser.isSet(version)) {
         line.Action = TCommandLine::ShowVersion;
-        line.Text = QStringLiteral("Tarnwick Solitaire ") + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        line.Text = QStringLiteral("Tarnwick Solitaire ") + QCoreApplication::applicationVersion() +
+                    QStringLiteral("\n(the program's version; \"v1.0n\" in the window's caption names the edition "
+                                   "of the game it plays)\n");
         return line;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        line.Action = TCommandLine::Refuse;
-        line.Text = program + QStringLiteral(": unexpected argument \"") + parser.positionalArguments().constFirst() +
-                    QStringLiteral("\"");
-        return line;
-    }
+    line.Platform = parser.value(QStringLiteral("platform"));
     if (parser.isSet(deal)) {
         const std::string text = parser.value(deal).toStdString();
         line.Deal = ParseDealNumber(text);
         if (!line.Deal) {
-            line.Action = TCommandLine::Refuse;
-            line.Text = program + QStringLiteral(": --deal ") + parser.value(deal) + QStringLiteral(": ") +
-                        QString::fromStdString(DealNumberProblem(text));
-            return line;
+            if (parser.value(deal).trimmed().isEmpty())
+                return refuse(dealWanted);
+            // The dialog's sentence, as a clause of ours.
+            QString problem = QString::fromStdString(DealNumberProblem(text));
+            problem[0] = problem[0].toLower();
+            if (problem.endsWith(QLatin1Char('.')))
+                problem.chop(1);
+            return refuse(QStringLiteral("--deal ") + parser.value(deal) + QStringLiteral(": ") + problem);
         }
     }
     return line;
+}
+
+QString NoDisplayReason(const QString& platform, const QByteArray& display, const QByteArray& waylandDisplay)
+{
+    // "offscreen", "vnc", "eglfs" ... need no display server, and Qt's default
+    // (empty) is xcb; a list such as "wayland;xcb" is tried in order.
+    const QStringList names = platform.isEmpty() ? QStringList{QStringLiteral("xcb")}
+                                                 : platform.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& entry : names) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        if (name == QLatin1String("xcb")) {
+            if (!display.isEmpty())
+                return {};
+        } else if (name.startsWith(QLatin1String("wayland"))) {
+            if (!waylandDisplay.isEmpty())
+                return {};
+        } else {
+            return {};
+        }
+    }
+    return QStringLiteral("tarnwick: cannot open a display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }
 
 } // namespace tarnwick

@@ -85,16 +85,17 @@ QPoint TDragController::EndImage(QPoint globalPos)
 QRect TDragController::RackDragArea(int slot) const
 {
     const QSize picture = controls_.CardImages ? controls_.CardImages->ImageSize() : QSize();
-    const TDPGlobals& globals = game_.GameGlobals();
-    const bool bMyTurn = globals.iCurrentPlayer == globals.iLocalPlayer;
-    const bool bProvisionalJoker = game_.RackTag(slot) == ProvisionalJokerCode;
-    // The pointer goes only where some drop can take the card: anywhere while
-    // it may still reach the board; rack and deck while cards are marked; the
-    // rack alone out of turn or for a provisional Joker, which only moves
-    // within the rack.
     const QWidget* area = controls_.CardPanel;
-    if (bMyTurn && !bProvisionalJoker)
-        area = game_.CountSwapMarks() == 0 ? controls_.Window : controls_.ChangeCardPanel;
+    switch (game_.RackCardReach(slot)) {
+    case TRackReach::Anywhere:
+        area = controls_.Window;
+        break;
+    case TRackReach::RackAndDeck:
+        area = controls_.ChangeCardPanel;
+        break;
+    case TRackReach::RackOnly:
+        break;
+    }
     return ShrinkForPicture(ScreenRect(area), DragHotSpot, picture);
 }
 

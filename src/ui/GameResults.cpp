@@ -49,17 +49,7 @@ void TGameResults::ShowSnapshot(int n)
 {
     if (!game_.History().Has(n))
         return;
-    if (iShown_ == 0) {
-        // The game's board with its results look (no last-move stars, no
-        // allowed squares); a move left unfinished is not part of a snapshot.
-        replay_ = game_.Board();
-        replay_.ClearMove();
-        replay_.ClearLastMove();
-        replay_.ClearAllowedSlots();
-        replay_.ClearHandList();
-    }
-    game_.History().CopyToBoard(n, replay_);
-    replay_.UpdateStopEnds();
+    replay_ = game_.History().Board(n);
     iShown_ = n;
     widget_.SetBoard(&replay_);
     widget_.repaint();

@@ -185,33 +185,21 @@ void TKeyboardPlay::DropFocusedCard()
     const int slot = rackSlot_;
     // As the mouse does it: the card is picked up (an empty slot is refused,
     // a marked one beeps), then let go on the square.
-    Call([&] {
-        if (game_.PressRackCard(slot))
-            game_.DropRackCardOnBoard(slot, col_, row_);
-    });
+    Call([&] { game_.PlayRackCard(slot, col_, row_); });
     Changed();
 }
 
 void TKeyboardPlay::TakeLastCardBack()
 {
-    const TBoard& board = game_.Board();
-    const int placed = board.PlayerMovesMade();
-    if (placed < 1)
+    TTakenBack taken;
+    Call([&] { taken = game_.TakeBackLastCard(); });
+    if (taken.From.Col == 0)
         return;
-    const TSlotPos last = board.MoveSlot(placed);
-    const TRack before = game_.playerCardImages();
-    const int empty = before.FirstEmpty();
-    Call([&] { game_.LiftMoveCard(last.Col, last.Row, empty != 0 ? empty : 1); });
     // The frames follow the card: its square is free again, its slot holds it.
-    col_ = last.Col;
-    row_ = last.Row;
-    const TRack& after = game_.playerCardImages();
-    for (int slot = 1; slot <= RackSize; ++slot) {
-        if (before[slot] == RackEmptyTag && after[slot] != RackEmptyTag && after[slot] != ProvisionalJokerCode) {
-            rackSlot_ = slot;
-            break;
-        }
-    }
+    col_ = taken.From.Col;
+    row_ = taken.From.Row;
+    if (taken.Slot != 0)
+        rackSlot_ = taken.Slot;
     Changed();
 }
 

@@ -1,8 +1,10 @@
 #include "MessageBox.h"
 
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -73,6 +75,20 @@ void TMessageBox::AddLine(int player, const QString& line)
         cursor.insertBlock();
     empty_ = false;
 
+    // The game's lines begin with a blank; a line too long for the box wraps
+    // under its first word, not under the blank.
+    qsizetype blanks = 0;
+    while (blanks < line.size() && line.at(blanks) == QLatin1Char(' '))
+        ++blanks;
+    QTextBlockFormat block;
+    if (blanks > 0) {
+        const QFont first = EmphasisLength(line) > 0 ? BoldFont() : font();
+        const qreal indent = QFontMetricsF(first).horizontalAdvance(line.left(blanks));
+        block.setLeftMargin(indent);
+        block.setTextIndent(-indent);
+    }
+    cursor.setBlockFormat(block);
+
     QTextCharFormat plain;
     plain.setForeground(TextColour());
     const int emphasis = EmphasisLength(line);
@@ -89,6 +105,13 @@ void TMessageBox::AddLine(int player, const QString& line)
     setTextCursor(cursor);
     ensureCursorVisible();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+QFont TMessageBox::BoldFont() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
 }
 
 int TMessageBox::LineCount() const

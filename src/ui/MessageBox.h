@@ -30,6 +30,7 @@ public:
     QString Line(int index) const; // 0 is the first line
 
 private:
+    QFont BoldFont() const;
     QColor TextColour() const;
     bool empty_ = true;
 };

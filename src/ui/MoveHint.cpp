@@ -1,6 +1,7 @@
 #include "MoveHint.h"
 
 #include "BoardWidget.h"
+#include "HintLook.h"
 #include "RackSlot.h"
 #include "game/Game.h"
 
@@ -12,9 +13,6 @@
 namespace tarnwick {
 
 namespace {
-
-// The same gold as the ghost cards' frames ties the rack cards to their squares.
-const QColor HintColour(255, 215, 0);
 
 // A frame laid over a rack card; the mouse goes through it to the slot.
 class THintFrame : public QWidget {
@@ -30,10 +28,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // The ghost cards' look ties the rack cards to their squares.
         QPainter p(this);
-        p.setPen(QPen(HintColour, 3.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        DrawHintFrame(p, QRectF(rect()));
     }
 };
 
@@ -86,14 +83,15 @@ void TMoveHint::Request()
 {
     Clear();
     asked_ = Position();
-    const TDPGlobals& globals = game_.GameGlobals();
-    if (game_.GameState() != gsPlaying || globals.iCurrentPlayer != globals.iLocalPlayer) {
+    switch (game_.HintBlock()) {
+    case THintBlock::NoMoveNow:
         SetMessage(QStringLiteral("Hint: there is no move to make now."));
         return;
-    }
-    if (asked_.iMovesMade > 0 || asked_.bLifted) {
+    case THintBlock::MoveOnBoard:
         SetMessage(QStringLiteral("Hint: take the cards of your move back first (UNDO)."));
         return;
+    case THintBlock::None:
+        break;
     }
     TSearchJob job;
     job.Board = game_.Board();
@@ -139,13 +137,17 @@ void TMoveHint::Finished(int ticket, const TMoveAnalysis& analysis, const QStrin
         SetMessage(QStringLiteral("Hint: the search failed (%1).").arg(error));
         return;
     }
-    if (analysis.Moves.empty()) {
-        SetMessage(asked_.iDeckCount > 0
-                       ? QStringLiteral("Hint: no card can be placed. Swap: drop cards on the deck, press OK.")
-                       : QStringLiteral("Hint: no card can be placed and the deck is empty. Press PASS."));
+    switch (game_.HintAdvice(analysis)) {
+    case THintAdvice::Swap:
+        SetMessage(QStringLiteral("Hint: no card can be placed. Swap: drop cards on the deck, press OK."));
+        return;
+    case THintAdvice::Pass:
+        SetMessage(QStringLiteral("Hint: no card can be placed and the deck is empty. Press PASS."));
+        return;
+    case THintAdvice::Move:
+        Show(analysis.Moves.front());
         return;
     }
-    Show(analysis.Moves.front());
 }
 
 void TMoveHint::Show(const TFoundMove& move)

@@ -21,6 +21,16 @@ int TOkAnimation::Tick(bool okEnabled, bool legalMoveOnBoard, int swapMarks)
     return frame;
 }
 
+const QIcon& TOkAnimation::FrameIcon(int frame, qreal devicePixelRatio)
+{
+    if (iconRatio_ != devicePixelRatio) {
+        for (int i = 0; i < FrameCount; ++i)
+            icons_[static_cast<std::size_t>(i)] = Icon(i, devicePixelRatio);
+        iconRatio_ = devicePixelRatio;
+    }
+    return icons_[static_cast<std::size_t>(frame)];
+}
+
 namespace {
 
 // The tick's corners in the 16 x 16 glyph.

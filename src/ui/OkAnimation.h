@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <array>
+
 namespace tarnwick {
 
 class TOkAnimation {
@@ -30,9 +32,13 @@ public:
     // glyph is the same strokes, engraved in grey.
     static QPixmap Glyph(int frame, bool enabled, qreal devicePixelRatio);
     static QIcon Icon(int frame, qreal devicePixelRatio);
+    // Icon(frame, devicePixelRatio), drawn once per pixel density and kept.
+    const QIcon& FrameIcon(int frame, qreal devicePixelRatio);
 
 private:
     int AnimFrame_ = 1;
+    std::array<QIcon, FrameCount> icons_;
+    qreal iconRatio_ = 0;
 };
 
 } // namespace tarnwick

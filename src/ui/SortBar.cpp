@@ -1,10 +1,10 @@
 #include "SortBar.h"
 
+#include "UiFonts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygon>
-
-#include <algorithm>
+#include <QPolygonF>
 
 namespace tarnwick {
 
@@ -55,22 +55,29 @@ void TSortBar::paintEvent(QPaintEvent*)
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     painter.drawLine(area.topRight(), area.bottomRight());
 
-    // A ramp like a little bar chart: tall where the high cards go, falling
-    // towards the low ones.
-    const int glyphWidth = std::max(1, area.width() - 6);
-    const int glyphHeight = std::min(21, area.height() - 8);
-    const int left = area.left() + (area.width() - glyphWidth) / 2;
-    const int top = area.top() + (area.height() - glyphHeight) / 2;
-    const int right = left + glyphWidth - 1;
-    const int bottom = top + glyphHeight - 1;
-    QPolygon ramp;
-    if (direction_ == TDirection::HighToLow)
-        ramp << QPoint(left, top) << QPoint(left, bottom) << QPoint(right, bottom);
-    else
-        ramp << QPoint(right, top) << QPoint(right, bottom) << QPoint(left, bottom);
+    // What the bar does, read from top to bottom like the rack it leaves:
+    // "A", an arrow, "2" for the highest card first; "2", an arrow, "A" for the lowest.
+    const bool bHighFirst = direction_ == TDirection::HighToLow;
+    const QColor glyph = GlyphColour();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(ArialBold(10));
+    painter.setPen(glyph);
+    const QRect inner = area.adjusted(1, 2, -1, -2);
+    const int letterHeight = 12;
+    painter.drawText(QRect(inner.left(), inner.top(), inner.width(), letterHeight), Qt::AlignCenter,
+                     bHighFirst ? QStringLiteral("A") : QStringLiteral("2"));
+    painter.drawText(QRect(inner.left(), inner.bottom() - letterHeight + 1, inner.width(), letterHeight),
+                     Qt::AlignCenter, bHighFirst ? QStringLiteral("2") : QStringLiteral("A"));
+    const qreal x = area.left() + area.width() / 2.0;
+    const qreal top = inner.top() + letterHeight + 2.0;
+    const qreal bottom = inner.bottom() - letterHeight - 1.0;
+    painter.setPen(QPen(glyph, 1.5, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(x, top), QPointF(x, bottom - 3.0));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(GlyphColour());
-    painter.drawPolygon(ramp);
+    painter.setBrush(glyph);
+    painter.drawPolygon(
+        QPolygonF{QPointF(x - 3.5, bottom - 4.0), QPointF(x + 3.5, bottom - 4.0), QPointF(x, bottom + 0.5)});
 }
 
 void TSortBar::mousePressEvent(QMouseEvent* event)

@@ -2,7 +2,7 @@
 // One of the two narrow bars at the ends of the rack that sort it: "Panel12" at
 // the left sorts from the highest card to the lowest, "Panel13" at the right
 // from the lowest to the highest. At rest a bar has the active title bar colour
-// with a small arrow pointing the way the values fall; while the left button is
+// and says what it does: "A", an arrow down, "2" (or "2" to "A"); while the left button is
 // held on it, it turns to the title bar text colour, so it flashes when clicked.
 // A release over the bar is a click.
 

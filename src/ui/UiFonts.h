@@ -1,7 +1,9 @@
 #pragma once
-// The one bold sans-serif face of the window and its dialogs, sized in pixels
-// so the layouts hold at any dpi; Liberation Sans keeps Arial's metrics where
-// Arial is missing.
+// The fonts of the window and of every dialog of ours, in one place: one bold
+// sans-serif face (Liberation Sans keeps Arial's metrics where Arial is
+// missing), the serif of the deck count, sized in pixels so the layouts hold at
+// any dpi. The application font is the same face, so message boxes, menus and
+// the small boxes look like the rest of the game.
 
 #include <QFont>
 #include <QStringList>
@@ -16,6 +18,23 @@ inline QFont ArialBold(int pixels)
     font.setPixelSize(pixels);
     font.setBold(true);
     return font;
+}
+
+inline QFont TimesBold(int pixels)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+// For QApplication::setFont: what every widget without a font of its own gets.
+inline QFont ApplicationFont()
+{
+    return ArialBold(12);
 }
 
 } // namespace tarnwick

@@ -68,6 +68,26 @@ TEST(EngineSession, NewGameDealsTheNextGameWithTheSameSettings)
     TEngineDriver other;
     other.Play({"new 77 low 2", "newgame"});
     EXPECT_EQ(WithoutHistory(other.State()), WithoutHistory(next));
+
+    // As the window deals: from the next deal number drawn from the seed, not
+    // from the generator the first game went on drawing from.
+    TRandom dealNumbers(77);
+    TEngineDriver numbered;
+    numbered.Send("new " + std::to_string(dealNumbers.Next()) + " low 2");
+    EXPECT_EQ(WithoutHistory(numbered.State()), WithoutHistory(next));
+}
+
+TEST(EngineSession, NoHintWhenThereIsNoMoveToMake)
+{
+    TEngineDriver driver;
+    EXPECT_TRUE(IsError(driver.Send("hint"))) << "no game yet";
+    driver.Play({"new 5", "tick"});
+    EXPECT_FALSE(IsError(driver.Send("hint")));
+    // The "Cards Left" header is no engine command; a game ended by passes is.
+    driver.Play({"setup deck"});
+    EXPECT_EQ(ResultsOf(driver.Send("pass")), std::vector<std::string>{"passed"});
+    ASSERT_EQ(ResultsOf(driver.Send("tick")), std::vector<std::string>{"gameover"});
+    EXPECT_TRUE(IsError(driver.Send("hint"))) << "the game is over";
 }
 
 TEST(EngineSession, TimeChoiceWithoutScoringKind)

@@ -179,7 +179,8 @@ TEST_P(SettingsWriteFault, OldFileSurvivesWholeAndTheNextWriteWorks)
 
     ASSERT_GT(faultsGiven, 0) << "the fault was never reached";
     ASSERT_TRUE(message) << "the failed write was not reported";
-    EXPECT_EQ(*message, "Unable to write to " + file.string());
+    // The reason is the fault's own, in the C library's words.
+    EXPECT_EQ(*message, "Unable to write to " + file.string() + ": " + std::strerror(c.Fault.Errno));
     EXPECT_EQ(Slurp(file), OldSettings);
     EXPECT_EQ(Entries(config_), std::vector<std::string>{TSettingsFile::FileName}) << "a temporary file was left";
     const TSetupKeys kept = TSettingsFile::ReadSetupKeys();

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"EmptyValue", "[Player Info]\nName=\n", "Player Info", "Name", ""},
         TReadCase{"ByteOrderMark", "\xEF\xBB\xBF[Player Info]\r\nName=Ada\r\n", "Player Info", "Name", "Ada"},
         TReadCase{"LoneCrEndsTheLastLine", "[Player Info]\nName=Ada\r", "Player Info", "Name", "Ada"},
-        TReadCase{"UnclosedHeaderIsNoSection", "[Player Info\nName=Ada\n", "Player Info", "Name", std::nullopt},
+        TReadCase{"UnclosedHeaderRunsToTheLineEnd", "[Player Info \r\nName=Ada\r\n", "Player Info", "Name", "Ada"},
+        TReadCase{"UnclosedHeaderEndsTheSectionBefore", "[Player Info]\n[Other\nName=Ada\n", "Player Info", "Name",
+                  std::nullopt},
         TReadCase{"BinaryJunkAround", Junk + "\n[Player Info]\n" + Junk + "\nName=Ada\n" + Junk, "Player Info", "Name",
                   "Ada"},
         TReadCase{"OverlongLineIsNoKey", "[Player Info]\nName=" + std::string(5000, 'x') + "\n", "Player Info", "Name",
@@ -150,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "[Other]\nx=1\r\n\n[Player Info]\nName=Ada\n"},
         TWriteCase{"KeyBeforeALoneCrAtTheEnd", "[Other]\r\nx=1\r", "Other", "x", "2", "[Other]\r\nx=2\r"},
         TWriteCase{"OnlyALoneCr", "x=1\r", "Other", "x", "2", "x=1\r\n\n[Other]\nx=2\n"},
+        TWriteCase{"UnclosedHeaderGetsNoSecondSection", "[Game Options\nDeck Image=3\n", "Game Options", "Game Type",
+                   "2", "[Game Options\nDeck Image=3\nGame Type=2\n"},
         TWriteCase{"BlanksKeptByQuotes", "", "Player Info", "Name", "  ", "[Player Info]\nName=\"  \"\n"},
         TWriteCase{"QuotedLookKeptByQuotes", "", "Player Info", "Name", "\"Al\"", "[Player Info]\nName=\"\"Al\"\"\n"}),
     [](const testing::TestParamInfo<TWriteCase>& row) { return std::string(row.param.Name); });
@@ -354,6 +358,46 @@ TEST_F(ProfileFiles, BrokenFilesReadAsDefaults)
     }
 }
 
+// A time choice the dialog does not offer reads as the default, like every
+// other bad value, so it is never written back.
+TEST_F(ProfileFiles, TimeChoiceOutsideTheFourReadsAsUnlimited)
+{
+    fs::create_directories(config_);
+    const std::pair<const char*, int> cases[] = {{"-1", 0}, {"4", 0}, {"99", 0},  {"-2147483648", 0},
+                                                 {"0", 0},  {"3", 3}, {"0x2", 2}, {"1", 1}};
+    for (const auto& [stored, read] : cases) {
+        Spit(config_ / "Tarnwick.ini", std::string("[Player Info]\nLast Game Type=") + stored + "\n");
+        EXPECT_EQ(TSettingsFile::ReadSetupKeys().iLastGameType, read) << stored;
+    }
+}
+
+TEST_F(ProfileFiles, FailedWriteIsToldOncePerCause)
+{
+    fs::create_directories(config_ / "Tarnwick.ini");
+    TSettingsWriteNotice notice;
+    const auto tell = [&] {
+        try {
+            TSettingsFile::WriteDeckImage(2);
+        } catch (const TProfileWriteError& error) {
+            return notice.Text(error);
+        }
+        ADD_FAILURE() << "the write must be refused";
+        return std::optional<std::string>();
+    };
+    const std::optional<std::string> first = tell();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, "Unable to write to " + (config_ / "Tarnwick.ini").string() +
+                          ": Is a directory\n\nThe settings of this game will not be kept.");
+    EXPECT_EQ(tell(), std::nullopt) << "the same cause again";
+
+    // Another cause is told again.
+    fs::remove(config_ / "Tarnwick.ini");
+    Spit(config_ / "Tarnwick.ini", std::string(TProfileFile::MaxFileSize + 1, ';'));
+    const std::optional<std::string> second = tell();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->find(": it is too large to be read"), std::string::npos) << *second;
+}
+
 TEST_F(ProfileFiles, OversizedFileIsNeverReplaced)
 {
     fs::create_directories(config_);
@@ -373,7 +417,8 @@ TEST_F(ProfileFiles, DirectoryInPlaceOfTheFile)
         TSettingsFile::WritePlayerInfo("Ada", 1);
         FAIL() << "a directory cannot be replaced by the settings";
     } catch (const TProfileWriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + (config_ / "Tarnwick.ini").string());
+        EXPECT_EQ(std::string(error.what()),
+                  "Unable to write to " + (config_ / "Tarnwick.ini").string() + ": Is a directory");
     }
     EXPECT_TRUE(fs::is_directory(config_ / "Tarnwick.ini" / "inside"));
     EXPECT_EQ(OtherFiles("Tarnwick.ini"), 0);
@@ -392,7 +437,7 @@ TEST_F(ProfileFiles, FolderThatCannotBeMade)
     } catch (const TProfileWriteError& error) {
         const std::string path = (root_ / "plain" / "config" / "Tarnwick.ini").string();
         EXPECT_EQ(error.Path(), path);
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path);
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + path + ": Not a directory");
     }
 }
 

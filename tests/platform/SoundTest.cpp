@@ -96,6 +96,7 @@ private slots:
     void locate();
     void currentDirectoryComesFirst();
     void buildTreeHasTheGameSounds();
+    void soundLogNamesTheFileFound();
     void silentWhenNothingCanBeHeard_data();
     void silentWhenNothingCanBeHeard();
     void playingARealFileReturnsAtOnce();
@@ -170,6 +171,41 @@ void TSoundTest::buildTreeHasTheGameSounds()
     qDebug("searched after the current directory: %s", qPrintable(sound.SearchDirs().join(QStringLiteral(", "))));
     for (const char* name : {"yourmove.wav", "score.wav", "5cards.wav", "whoops.wav"})
         QVERIFY2(!sound.Locate(QString::fromLatin1(name)).isEmpty(), name);
+}
+
+void TSoundTest::soundLogNamesTheFileFound()
+{
+    // The log is how a test outside the program sees which installed file a
+    // sound came from; it is written whether or not a device is there, and
+    // not for a sound switched off.
+    QTemporaryDir here;
+    QTemporaryDir installed;
+    WriteFile(installed.filePath(QStringLiteral("yourmove.wav")), ShippedSound(QStringLiteral("yourmove.wav")));
+    const QString logName = here.filePath(QStringLiteral("sounds.log"));
+    const TInDirectory in(here.path());
+    qputenv("TARNWICK_SOUND_LOG", QFile::encodeName(logName));
+    {
+        TSound sound;
+        sound.SetSearchDirs({installed.path()});
+        sound.Play(QStringLiteral("yourmove.wav"));
+        sound.Play(QStringLiteral("nothere.wav"));
+        sound.SetEnabled(false);
+        sound.Play(QStringLiteral("yourmove.wav"));
+    }
+    // A log that cannot be written (a folder by that name) changes nothing.
+    qputenv("TARNWICK_SOUND_LOG", QFile::encodeName(here.path()));
+    {
+        TSound sound(false);
+        sound.SetSearchDirs({installed.path()});
+        QVERIFY(sound.Play(QStringLiteral("yourmove.wav")));
+    }
+    qunsetenv("TARNWICK_SOUND_LOG");
+
+    QFile log(logName);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString found = QFileInfo(installed.filePath(QStringLiteral("yourmove.wav"))).absoluteFilePath();
+    QCOMPARE(QString::fromUtf8(log.readAll()),
+             QStringLiteral("yourmove.wav\t") + found + QStringLiteral("\nnothere.wav\t-\n"));
 }
 
 void TSoundTest::silentWhenNothingCanBeHeard_data()
@@ -271,8 +307,9 @@ void TSoundTest::waveWithBrokenDataPlaysWithoutHarm()
     WriteFile(dir.filePath(QStringLiteral("whoops.wav")), bytes);
     const TInDirectory in(dir.path());
     TSound sound(false);
+    QCOMPARE(sound.Locate(QStringLiteral("whoops.wav")), dir.filePath(QStringLiteral("whoops.wav")));
     for (int i = 0; i < 3; ++i) {
-        sound.Play(QStringLiteral("whoops.wav"));
+        QVERIFY(sound.Play(QStringLiteral("whoops.wav")));
         QTest::qWait(50);
     }
 }

@@ -161,6 +161,10 @@ TEST_P(DamagedFile, IsSetAsideWholeAndANewFileBegins)
     // Renamed, not deleted: every byte is still there.
     EXPECT_EQ(Slurp(outcome.SetAsidePath), c.bytes);
     EXPECT_FALSE(Exists(Path()));
+    // The player is told what is true: no file stands there until a game ends.
+    EXPECT_FALSE(outcome.bNewFileWritten);
+    EXPECT_NE(SetAsideNotice(outcome).find("There is no statistics file now"), std::string::npos);
+    EXPECT_NE(SetAsideNotice(outcome).find(outcome.SetAsidePath), std::string::npos);
 
     // The next game starts the new file, and the file set aside stays as it was.
     ASSERT_TRUE(file.Append(Game(99)).bOk);
@@ -219,6 +223,9 @@ TEST_F(StatisticsFileTest, DamageFoundByAnAppendIsSetAsideBeforeTheGameIsWritten
     ASSERT_TRUE(first.bOk) << first.Error;
     ASSERT_NE(first.SetAsidePath, "");
     EXPECT_EQ(Slurp(first.SetAsidePath), "{ not json");
+    EXPECT_TRUE(first.bNewFileWritten);
+    EXPECT_NE(SetAsideNotice(first).find("This game is the first one of a new statistics file"), std::string::npos)
+        << SetAsideNotice(first);
 
     // Damaged again within the same second: a second name, the first file untouched.
     Spit(Path(), "[]");
@@ -241,6 +248,7 @@ TEST_F(StatisticsFileTest, AFolderThatCannotBeMadeFailsWithThePathAndChangesNoth
     const TStatisticsOutcome outcome = file.Append(Game(1));
     EXPECT_FALSE(outcome.bOk);
     EXPECT_NE(outcome.Error.find(file.Path()), std::string::npos) << outcome.Error;
+    EXPECT_NE(outcome.Error.find("Not a directory"), std::string::npos) << outcome.Error;
     EXPECT_EQ(Slurp(folder + "/plain-file"), "x");
     EXPECT_FALSE(file.Clear().bOk);
 }

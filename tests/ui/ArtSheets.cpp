@@ -6,6 +6,11 @@
 #include "BoardGeometry.h"
 #include "BoardPainter.h"
 #include "CardArt.h"
+#include "DirectPlayForm.h"
+#include "FocusFrame.h"
+#include "HintLook.h"
+#include "SortBar.h"
+#include "UiFonts.h"
 #include "board/Board.h"
 
 #include <QApplication>
@@ -85,11 +90,35 @@ void FiveCardBoard(TBoard& board)
             std::printf("refused card at %d,7\n", c[0]);
 }
 
+// Rack cards as the player sees them: the keyboard's two frames, the hint's
+// frame, and a hinted card that also has the keyboard, side by side.
+QImage FramesSheet(const TImageList& cards)
+{
+    const int gap = 8;
+    const qreal dpr = cards.DevicePixelRatio();
+    const int w = cards.Width() + 6;
+    const int h = cards.Height() + 6;
+    QImage sheet(qRound((4 * (w + gap) + gap) * dpr), qRound((h + 2 * gap) * dpr), QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(dpr);
+    sheet.fill(QColor(192, 192, 192));
+    QPainter p(&sheet);
+    const TFocusLook looks[4] = {TFocusLook::Active, TFocusLook::Waiting, TFocusLook::None, TFocusLook::Active};
+    for (int i = 0; i < 4; ++i) {
+        const QRect slot(gap + i * (w + gap), gap, w, h);
+        cards.Draw(p, slot.x() + 3, slot.y() + 3, 4 * i + 1);
+        if (i >= 2)
+            DrawHintFrame(p, QRectF(slot.adjusted(3, 3, -3, -3)));
+        DrawFocusFrame(p, slot, looks[i]);
+    }
+    return sheet;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setFont(ApplicationFont());
     const QStringList args = app.arguments();
     const QString outDir = args.size() > 1 ? args[1] : QDir::tempPath();
     QList<qreal> ratios;
@@ -112,6 +141,44 @@ int main(int argc, char** argv)
         Sheet(stars, 6, QColor(60, 60, 60)).save(outDir + QStringLiteral("/tarnwick-stars") + suffix);
         Sheet(art.FaceImageList(), 3, QColor(0, 0, 0)).save(outDir + QStringLiteral("/tarnwick-faces") + suffix);
         art.CardDeckImage().save(outDir + QStringLiteral("/tarnwick-deck") + suffix);
+
+        FramesSheet(cards).save(outDir + QStringLiteral("/tarnwick-frames") + suffix);
+        {
+            TCardArt contrast(dpr);
+            contrast.SetHighContrast(true);
+            TImageList high;
+            contrast.BuildBoardSquareImages(high, cards, TBoardGeometry::Width, TBoardGeometry::Height);
+            Sheet(high, 10, QColor(0, 0, 0)).save(outDir + QStringLiteral("/tarnwick-squares-contrast") + suffix);
+            // A board with a hint laid over it, in high contrast.
+            TBoard board;
+            BuildingBoard(board);
+            TGhostMove ghost;
+            ghost.Cards = {{9, 6, 4 * 4 + 1, false}, {10, 6, 4 * 4 + 2, true}};
+            ghost.Label = QStringLiteral("20 points");
+            QImage bitmap = MakeBoardBitmap(dpr);
+            PaintBoard(board, {&high, &cards, &stars}, true, bitmap, &ghost);
+            bitmap.save(outDir + QStringLiteral("/tarnwick-board-hint-contrast") + suffix);
+        }
+        {
+            // The sort bars beside each other, at rest, four times their size to look at.
+            TSortBar left(TSortBar::TDirection::HighToLow);
+            TSortBar right(TSortBar::TDirection::LowToHigh);
+            const QImage a = left.grab().toImage();
+            const QImage b = right.grab().toImage();
+            QImage bars(a.width() + b.width() + 8, std::max(a.height(), b.height()), QImage::Format_RGB32);
+            bars.fill(Qt::white);
+            QPainter p(&bars);
+            p.drawImage(0, 0, a);
+            p.drawImage(a.width() + 8, 0, b);
+            p.end();
+            bars.scaled(bars.size() * 4).save(outDir + QStringLiteral("/tarnwick-sortbars") + suffix);
+        }
+        {
+            TDirectPlayForm form;
+            form.show();
+            QApplication::processEvents();
+            form.grab().save(outDir + QStringLiteral("/tarnwick-setup") + suffix);
+        }
 
         const struct {
             const char* name;

@@ -5,6 +5,9 @@
 #include "BoardPainter.h"
 #include "BoardGeometry.h"
 #include "CardArt.h"
+#include "FocusFrame.h"
+#include "HintLook.h"
+#include "TestArt.h"
 #include "board/BoardFixture.h"
 
 #include <QPainter>
@@ -22,26 +25,9 @@ namespace {
 constexpr int SlotW = 45;
 constexpr int SlotH = 48;
 
-struct TArt {
-    explicit TArt(qreal dpr) : art(dpr)
-    {
-        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildStarImages(stars);
-    }
-    TBoardImageLists Lists(bool withStars = true) const { return {&squares, &cards, withStars ? &stars : nullptr}; }
-
-    TCardArt art;
-    TImageList cards;
-    TImageList squares;
-    TImageList stars;
-};
-
-const TArt& Art(qreal dpr = 1.0)
+const test::TTestArt& Art(qreal dpr = 1.0)
 {
-    static const TArt plain(1.0);
-    static const TArt dense(2.0);
-    return dpr > 1.0 ? dense : plain;
+    return test::TestArt(dpr);
 }
 
 // A position written as "8C@6,6 7H*@7,6 ..@6,1": cards of earlier moves, a
@@ -167,6 +153,8 @@ private slots:
     void starsMarkTheMoves_data();
     void starsMarkTheMoves();
     void realStarsShowOnTheCard();
+    void starsOfEdgeSquaresStayWhole();
+    void hintFrameIsUnlikeTheKeyboardFrames();
     void handPoints_data();
     void handPoints();
     void lowScoringPointsCarryAMinusSign();
@@ -174,7 +162,6 @@ private slots:
     void soundsFallDue();
     void badInputPaintsWithoutCrashing_data();
     void badInputPaintsWithoutCrashing();
-    void paintTakesItsTime();
 };
 
 void TBoardPainterTest::emptyBoardShowsItsSquares_data()
@@ -187,7 +174,7 @@ void TBoardPainterTest::emptyBoardShowsItsSquares_data()
 void TBoardPainterTest::emptyBoardShowsItsSquares()
 {
     QFETCH(qreal, dpr);
-    const TArt& art = Art(dpr);
+    const test::TTestArt& art = Art(dpr);
     TBoard board;
     board.ResetBoard();
     const QImage bitmap = Paint(board, art.Lists(), true, nullptr, dpr);
@@ -196,11 +183,11 @@ void TBoardPainterTest::emptyBoardShowsItsSquares()
         for (int col = 1; col <= 11; ++col) {
             QImage expected;
             if (col == 6 && row == 6)
-                expected = art.squares.Image(1);
+                expected = art.Squares.Image(1);
             else if ((col == 6 && (row == 1 || row == 11)) || (row == 6 && (col == 1 || col == 11)))
-                expected = art.cards.Image(JokerCode);
+                expected = art.Cards.Image(JokerCode);
             else
-                expected = art.squares.Image(BoardPictures[row][col]);
+                expected = art.Squares.Image(BoardPictures[row][col]);
             // Exact pixels: nothing hatched, no star, no number on an empty board.
             QVERIFY2(SamePixels(SlotPicture(bitmap, col, row), expected),
                      qPrintable(QStringLiteral("%1,%2").arg(col).arg(row)));
@@ -238,12 +225,12 @@ void TBoardPainterTest::slotsShowTheirPicture()
     QFETCH(bool, fromCards);
     QFETCH(int, index);
     for (const qreal dpr : {1.0, 2.0}) {
-        const TArt& art = Art(dpr);
+        const test::TTestArt& art = Art(dpr);
         TBoard board;
         Setup(board, position);
         // Not the local turn: no hatching over the squares.
         const QImage bitmap = Paint(board, art.Lists(false), false, nullptr, dpr);
-        const QImage expected = (fromCards ? art.cards : art.squares).Image(index);
+        const QImage expected = (fromCards ? art.Cards : art.Squares).Image(index);
         QVERIFY2(SamePixels(SlotPicture(bitmap, col, row), expected), qPrintable(QStringLiteral("at dpr %1").arg(dpr)));
     }
 }
@@ -333,8 +320,8 @@ void TBoardPainterTest::starsMarkTheMoves()
     QVERIFY(Play(board, move));
     for (int i = 0; i < turnsFinished; ++i)
         board.FinishMove();
-    const TArt& art = Art();
-    const QImage bitmap = Paint(board, {&art.squares, &art.cards, &ProbeStars()}, local);
+    const test::TTestArt& art = Art();
+    const QImage bitmap = Paint(board, {&art.Squares, &art.Cards, &ProbeStars()}, local);
     QStringList found;
     for (int row = 2; row <= 11; ++row)
         for (int col = 1; col <= 11; ++col)
@@ -355,7 +342,7 @@ void TBoardPainterTest::realStarsShowOnTheCard()
     TBoard board;
     board.ResetBoard();
     QVERIFY(Play(board, "8C@6,6"));
-    const TArt& art = Art();
+    const test::TTestArt& art = Art();
     const QImage withStars = Paint(board, art.Lists(true), true);
     const QImage without = Paint(board, art.Lists(false), true);
     const QPoint corner(5 * SlotW + 3, 5 * SlotH + 3);
@@ -370,31 +357,93 @@ void TBoardPainterTest::realStarsShowOnTheCard()
     QVERIFY2(std::abs(silver.red() - silver.blue()) < 60 && silver.green() > 150, qPrintable(silver.name()));
 }
 
+void TBoardPainterTest::starsOfEdgeSquaresStayWhole()
+{
+    // A star as one solid block: every pixel of it must reach the board.
+    TImageList solid;
+    solid.SetImageSize(StarWidth, StarHeight);
+    for (int k = 0; k < StarImageCount; ++k) {
+        QImage block(StarWidth, StarHeight, QImage::Format_ARGB32_Premultiplied);
+        block.fill(QColor(200, 10, 250));
+        solid.Add(block);
+    }
+    const test::TTestArt& art = Art();
+    for (const TSlotPos corner : {TSlotPos{1, 11}, TSlotPos{1, 1}, TSlotPos{11, 11}, TSlotPos{11, 1}}) {
+        TBoard board;
+        board.ResetBoard();
+        board.PlaceMoveCard(MakeCard(ValueAce, SuiteSpades), corner.Col, corner.Row);
+        board.FinishMove();
+        const QImage bitmap = Paint(board, {&art.Squares, &art.Cards, &solid}, true);
+        QCOMPARE(CountIn(bitmap, bitmap.rect(), [](QColor c) { return c == QColor(200, 10, 250); }),
+                 StarWidth * StarHeight);
+    }
+}
+
+void TBoardPainterTest::hintFrameIsUnlikeTheKeyboardFrames()
+{
+    // On a white card: the hint's frame keeps off the rim, where the keyboard's
+    // frame goes, so a card with both shows both; and it shares neither the
+    // keyboard's yellow nor its grey level.
+    const QColor keyboardYellow(255, 214, 0);
+    QImage card(43, 46, QImage::Format_RGB32);
+    card.fill(Qt::white);
+    {
+        QPainter p(&card);
+        DrawHintFrame(p, QRectF(card.rect()));
+    }
+    const QRect rim = card.rect().adjusted(3, 3, -3, -3);
+    int inked = 0;
+    for (int y = 0; y < card.height(); ++y)
+        for (int x = 0; x < card.width(); ++x) {
+            const QColor c = card.pixelColor(x, y);
+            if (c == QColor(Qt::white))
+                continue;
+            ++inked;
+            QVERIFY2(rim.contains(x, y), qPrintable(QStringLiteral("ink at %1,%2 on the rim").arg(x).arg(y)));
+            QVERIFY(std::abs(c.red() - keyboardYellow.red()) + std::abs(c.green() - keyboardYellow.green()) +
+                        std::abs(c.blue() - keyboardYellow.blue()) >
+                    150);
+        }
+    QVERIFY(inked > 100);
+    // In a greyscale picture the hint is a mid grey, the keyboard's yellow a light one.
+    const int hintGrey = qGray(HintColour.rgb());
+    const int keyGrey = qGray(keyboardYellow.rgb());
+    qDebug("grey levels: hint %d, keyboard %d", hintGrey, keyGrey);
+    QVERIFY(keyGrey - hintGrey >= 80);
+}
+
 void TBoardPainterTest::handPoints_data()
 {
     QTest::addColumn<QString>("position");
     QTest::addColumn<QString>("move");
     QTest::addColumn<bool>("highScoring");
-    QTest::addColumn<QRect>("handSlots"); // columns and rows the hand covers
-    QTest::addColumn<QString>("colour");  // "red", "blue" or "none"
-    QTest::newRow("ordinary pair down a column in blue") << "JC@5,6"
-                                                         << "JH@5,7" << true << QRect(5, 6, 1, 2) << "blue";
+    QTest::addColumn<QRect>("handSlots");   // columns and rows the hand covers
+    QTest::addColumn<QPoint>("pointsSlot"); // the empty square the points are shown on
+    QTest::addColumn<QString>("colour");    // "red", "blue" or "none"
+    QTest::newRow("ordinary pair down a column in blue, below it")
+        << "JC@5,6"
+        << "JH@5,7" << true << QRect(5, 6, 1, 2) << QPoint(5, 8) << "blue";
     QTest::newRow("doubled pair in red") << "JC@5,6"
-                                         << "JD@5,7" << true << QRect(5, 6, 1, 2) << "red";
+                                         << "JD@5,7" << true << QRect(5, 6, 1, 2) << QPoint(5, 8) << "red";
     QTest::newRow("low-scoring doubled pair in red") << "JC@5,6"
-                                                     << "JD@5,7" << false << QRect(5, 6, 1, 2) << "red";
-    QTest::newRow("low-scoring ordinary pair in blue") << "JC@5,6"
-                                                       << "JH@5,7" << false << QRect(5, 6, 1, 2) << "blue";
-    QTest::newRow("pair across a row") << "8C@6,6"
-                                       << "8D@7,6" << true << QRect(6, 6, 2, 1) << "blue";
+                                                     << "JD@5,7" << false << QRect(5, 6, 1, 2) << QPoint(5, 8) << "red";
+    QTest::newRow("low-scoring ordinary pair in blue")
+        << "JC@5,6"
+        << "JH@5,7" << false << QRect(5, 6, 1, 2) << QPoint(5, 8) << "blue";
+    QTest::newRow("pair across a row, right of it") << "8C@6,6"
+                                                    << "8D@7,6" << true << QRect(6, 6, 2, 1) << QPoint(8, 6) << "blue";
     QTest::newRow("three of a kind across") << "8C@6,6"
-                                            << "8D@7,6 8H@8,6" << true << QRect(6, 6, 3, 1) << "blue";
+                                            << "8D@7,6 8H@8,6" << true << QRect(6, 6, 3, 1) << QPoint(9, 6) << "blue";
     QTest::newRow("first move of the game") << ""
-                                            << "8C@6,6 8D@6,7" << true << QRect(6, 6, 1, 2) << "blue";
-    QTest::newRow("an invalid line shows no points at all") << "JC@5,6"
-                                                            << "JD@5,7 3S@5,8" << true << QRect(5, 6, 1, 3) << "none";
+                                            << "8C@6,6 8D@6,7" << true << QRect(6, 6, 1, 2) << QPoint(6, 8) << "blue";
+    QTest::newRow("line at the right edge: left of it")
+        << "8C@10,7"
+        << "8D@11,7" << true << QRect(10, 7, 2, 1) << QPoint(9, 7) << "blue";
+    QTest::newRow("an invalid line shows no points at all")
+        << "JC@5,6"
+        << "JD@5,7 3S@5,8" << true << QRect(5, 6, 1, 3) << QPoint() << "none";
     QTest::newRow("a single card makes no hand") << ""
-                                                 << "8C@6,6" << true << QRect(6, 6, 1, 1) << "none";
+                                                 << "8C@6,6" << true << QRect(6, 6, 1, 1) << QPoint() << "none";
 }
 
 void TBoardPainterTest::handPoints()
@@ -403,34 +452,37 @@ void TBoardPainterTest::handPoints()
     QFETCH(QString, move);
     QFETCH(bool, highScoring);
     QFETCH(QRect, handSlots);
+    QFETCH(QPoint, pointsSlot);
     QFETCH(QString, colour);
     TBoard board;
     board.SetHighScoringGame(highScoring);
     Setup(board, position);
     QVERIFY(Play(board, move));
     const QImage bitmap = Paint(board, Art().Lists(false), true);
-    const QRect box((handSlots.left() - 1) * SlotW, (handSlots.top() - 1) * SlotH, handSlots.width() * SlotW,
-                    handSlots.height() * SlotH);
+    const QRect cards((handSlots.left() - 1) * SlotW, (handSlots.top() - 1) * SlotH, handSlots.width() * SlotW,
+                      handSlots.height() * SlotH);
+    // The points cover no card of the hand: its ranks and suits stay readable.
+    QCOMPARE(CountIn(bitmap, cards, IsScoreRed) + CountIn(bitmap, cards, IsScoreBlue), 0);
+    if (colour == QLatin1String("none")) {
+        QCOMPARE(CountIn(bitmap, bitmap.rect(), IsScoreRed) + CountIn(bitmap, bitmap.rect(), IsScoreBlue), 0);
+        return;
+    }
+    const QRect box((pointsSlot.x() - 1) * SlotW, (pointsSlot.y() - 1) * SlotH, SlotW, SlotH);
     const int red = CountIn(bitmap, box, IsScoreRed);
     const int blue = CountIn(bitmap, box, IsScoreBlue);
     // Nothing of either colour anywhere else on the board.
     QCOMPARE(CountIn(bitmap, bitmap.rect(), IsScoreRed), red);
     QCOMPARE(CountIn(bitmap, bitmap.rect(), IsScoreBlue), blue);
-    if (colour == QLatin1String("none")) {
-        QCOMPARE(red + blue, 0);
-        return;
-    }
     const bool wantRed = colour == QLatin1String("red");
     QCOMPARE(wantRed ? blue : red, 0);
     QVERIFY((wantRed ? red : blue) > 40);
-    // Centred over the hand, with a white outline around the digits.
+    // Centred in its square, on a white badge.
     const QRect ink = InkBox(bitmap, box, wantRed ? IsScoreRed : IsScoreBlue);
-    qDebug("points ink %dx%d at (%d,%d) in a box centred on (%d,%d)", ink.width(), ink.height(), ink.x(), ink.y(),
+    qDebug("points ink %dx%d at (%d,%d) in a square centred on (%d,%d)", ink.width(), ink.height(), ink.x(), ink.y(),
            box.center().x(), box.center().y());
     QVERIFY(std::abs(ink.center().x() - box.center().x()) <= 3);
     QVERIFY(std::abs(ink.center().y() - box.center().y()) <= 4);
-    const QRect ring = ink.adjusted(-1, -1, 1, 1);
-    QVERIFY(CountIn(bitmap, ring, [](QColor c) { return c == QColor(Qt::white); }) > 20);
+    QVERIFY(CountIn(bitmap, ink, [](QColor c) { return c == QColor(Qt::white); }) > 20);
 }
 
 void TBoardPainterTest::lowScoringPointsCarryAMinusSign()
@@ -445,7 +497,7 @@ void TBoardPainterTest::lowScoringPointsCarryAMinusSign()
         const TMoveView move = board.MoveValidation();
         QCOMPARE(move.Hands.size(), std::size_t{1});
         QCOMPARE(move.Hands.front().Points, high ? 20 : -20);
-        widths[high ? 0 : 1] = InkBox(bitmap, QRect(4 * SlotW - 20, 5 * SlotH, SlotW + 40, 2 * SlotH), IsScoreRed);
+        widths[high ? 0 : 1] = InkBox(bitmap, QRect(4 * SlotW, 7 * SlotH, SlotW, SlotH), IsScoreRed);
     }
     qDebug("\"20\" is %d px wide, \"-20\" %d px", widths[0].width(), widths[1].width());
     // The same digits with a minus sign in front.
@@ -557,31 +609,6 @@ void TBoardPainterTest::badInputPaintsWithoutCrashing()
         QCOMPARE(bitmap.deviceIndependentSize().toSize(), QSize(496, 529));
     if (fault == QLatin1String("bad card"))
         QCOMPARE(bitmap.pixelColor(2 * SlotW + 20, 2 * SlotH + 20), QColor(Qt::black));
-}
-
-void TBoardPainterTest::paintTakesItsTime()
-{
-    TBoard board;
-    Setup(board, NinesPosition);
-    QVERIFY(Play(board, FlushMove));
-    for (const qreal dpr : {1.0, 2.0}) {
-        QImage bitmap = MakeBoardBitmap(dpr);
-        const TBoardImageLists lists = Art(dpr).Lists();
-        QElapsedTimer clock;
-        clock.start();
-        const int paints = 50;
-        for (int i = 0; i < paints; ++i)
-            PaintBoard(board, lists, true, bitmap);
-        qDebug("dpr %.0f: %.2f ms a paint", dpr, static_cast<double>(clock.nsecsElapsed()) / 1e6 / paints);
-    }
-    const QElapsedTimer clock = [] {
-        QElapsedTimer c;
-        c.start();
-        return c;
-    }();
-    const TArt fresh(1.0);
-    qDebug("card art and all lists built in %lld ms", static_cast<long long>(clock.elapsed()));
-    QCOMPARE(fresh.cards.Count(), CardImageCount);
 }
 
 QTEST_MAIN(TBoardPainterTest)

@@ -6,6 +6,7 @@
 #include "BoardGeometry.h"
 #include "CardArt.h"
 #include "Sound.h"
+#include "TestArt.h"
 #include "board/BoardFixture.h"
 
 #include <QMouseEvent>
@@ -14,23 +15,6 @@
 
 using namespace tarnwick;
 using tarnwick::test::Card;
-
-namespace {
-
-struct TArt {
-    TArt()
-    {
-        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildStarImages(stars);
-    }
-    TCardArt art;
-    TImageList cards;
-    TImageList squares;
-    TImageList stars;
-};
-
-} // namespace
 
 class TBoardWidgetTest : public QObject {
     Q_OBJECT
@@ -52,18 +36,18 @@ private slots:
 
 void TBoardWidgetTest::showsThePaintedBoard()
 {
-    const TArt art;
+    const test::TTestArt& art = test::TestArt();
     TBoard board;
     board.ResetBoard();
     QVERIFY(board.PutCard(Card("8C"), 6, 6));
     TBoardWidget widget;
     widget.SetBoard(&board);
-    widget.SetImageLists({&art.squares, &art.cards, &art.stars});
+    widget.SetImageLists({&art.Squares, &art.Cards, &art.Stars});
     QCOMPARE(widget.size(), QSize(496, 529));
 
     const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage expected = MakeBoardBitmap(widget.devicePixelRatioF());
-    PaintBoard(board, {&art.squares, &art.cards, &art.stars}, true, expected);
+    PaintBoard(board, {&art.Squares, &art.Cards, &art.Stars}, true, expected);
     QCOMPARE(shown, expected.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(widget.BoardBitmap().convertToFormat(QImage::Format_RGB32), shown);
 
@@ -71,7 +55,7 @@ void TBoardWidgetTest::showsThePaintedBoard()
     widget.SetLocalTurn(false);
     const QImage theirs = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(theirs != shown);
-    QCOMPARE(theirs.pixelColor(6 * 45 + 3, 5 * 48 + 20), art.squares.Image(0).pixelColor(1, 18));
+    QCOMPARE(theirs.pixelColor(6 * 45 + 3, 5 * 48 + 20), art.Squares.Image(0).pixelColor(1, 18));
 }
 
 void TBoardWidgetTest::paintReportsTheSoundsDue_data()
@@ -89,7 +73,7 @@ void TBoardWidgetTest::paintReportsTheSoundsDue()
     QFETCH(QString, move);
     QFETCH(bool, local);
     QFETCH(bool, score);
-    const TArt art;
+    const test::TTestArt& art = test::TestArt();
     TBoard board;
     board.ResetBoard();
     QVERIFY(board.PutCard(Card("8C"), 6, 6));
@@ -99,7 +83,7 @@ void TBoardWidgetTest::paintReportsTheSoundsDue()
     silent.SetSearchDirs({});
     TBoardWidget widget;
     widget.SetBoard(&board);
-    widget.SetImageLists({&art.squares, &art.cards, &art.stars});
+    widget.SetImageLists({&art.Squares, &art.Cards, &art.Stars});
     widget.SetSound(&silent);
     widget.SetLocalTurn(local);
     const TBoardSounds sounds = widget.PaintBitmap();

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace tarnwick;
@@ -105,6 +107,7 @@ private slots:
     void silverEdge();
     void boardSquaresShowTheirPictures();
     void premiumLabelsAreGreenWithEngraving();
+    void highContrastLabelsStandOutOfTheFelt();
     void squaresBuiltBeforeTheCardsStillLookRight();
     void deckBackIsIndex56AndSurvivesARebuild();
     void replacingAnImageKeepsTheTopLeftPart();
@@ -353,6 +356,73 @@ void TCardArtTest::premiumLabelsAreGreenWithEngraving()
             QByteArray(reinterpret_cast<const char*>(square.constBits()), static_cast<int>(square.sizeInBytes())));
     }
     QCOMPARE(seen.size(), 16);
+}
+
+namespace {
+
+// WCAG 2's relative luminance and contrast ratio.
+double Luminance(QColor c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double ContrastRatio(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
+
+void TCardArtTest::highContrastLabelsStandOutOfTheFelt()
+{
+    // Against the felt's brightest grain, the strictest background a label can have.
+    const TCardArt art;
+    const QImage felt = art.GreenCardImage();
+    double brightest = 0;
+    for (int y = 0; y < felt.height(); ++y)
+        for (int x = 0; x < felt.width(); ++x)
+            brightest = std::max(brightest, Luminance(felt.pixelColor(x, y)));
+
+    const double plain = ContrastRatio(Luminance(TCardArt::PremiumLabelColour(false)), brightest);
+    qDebug("printed green label: %.2f:1 against the felt", plain);
+    QCOMPARE(TCardArt::PremiumLabelColour(false), QColor(0, 128, 0));
+    const double label = ContrastRatio(Luminance(TCardArt::PremiumLabelColour(true)), brightest);
+    qDebug("high-contrast label: %.2f:1", label);
+    QVERIFY(label >= 4.5);
+    const char* const suits[4] = {"clubs", "diamonds", "hearts", "spades"};
+    for (int suite = 0; suite < 4; ++suite) {
+        QCOMPARE(TCardArt::PremiumSuitColour(suite, false), QColor(0, 128, 0));
+        const QColor colour = TCardArt::PremiumSuitColour(suite, true);
+        const double ratio = ContrastRatio(Luminance(colour), brightest);
+        qDebug("high-contrast %s %s: %.2f:1", suits[suite], qPrintable(colour.name()), ratio);
+        QVERIFY2(ratio >= 4.5, suits[suite]);
+        // Each suit apart from every other by colour, not only by shape.
+        for (int other = 0; other < suite; ++other) {
+            const QColor o = TCardArt::PremiumSuitColour(other, true);
+            const int distance = std::abs(colour.red() - o.red()) + std::abs(colour.green() - o.green()) +
+                                 std::abs(colour.blue() - o.blue());
+            QVERIFY2(distance >= 60, qPrintable(QStringLiteral("%1 and %2").arg(suits[suite], suits[other])));
+        }
+    }
+
+    // The squares drawn in high contrast carry those colours: "Qx2" of Hearts
+    // and of Diamonds differ by their suit's colour.
+    TCardArt contrast;
+    contrast.SetHighContrast(true);
+    TImageList cards;
+    TImageList squares;
+    contrast.BuildCardFaceImages(cards, BoardWidth, BoardHeight);
+    contrast.BuildBoardSquareImages(squares, cards, BoardWidth, BoardHeight);
+    for (int suite = 0; suite < 4; ++suite) {
+        const QImage square = squares.Image(3 + 2 * 4 + suite); // the Queens' row of labels
+        const QColor wanted = TCardArt::PremiumSuitColour(suite, true);
+        QVERIFY2(CountPixels(square, [&](QColor c) { return c == wanted; }) > 10, suits[suite]);
+    }
+    QVERIFY(squares.Image(3 + 8 + 1) != squares.Image(3 + 8 + 2));
 }
 
 void TCardArtTest::squaresBuiltBeforeTheCardsStillLookRight()

@@ -1,6 +1,6 @@
 #pragma once
 // The scoring rules the board and the move search share: the premium squares
-// and the factor they give a hand, and the five-card bonus.
+// and the factor they give a hand.
 
 #include "BoardTypes.h"
 
@@ -67,13 +67,6 @@ constexpr int PremiumFactor(int col, int row, TPlayingCard card)
 constexpr int SignedHandFactor(int product, bool premium, bool highScoringGame)
 {
     return premium && !highScoringGame ? -product : product;
-}
-
-// The score change for laying all five cards of a move: a bonus in the
-// high-scoring game, a charge in the low-scoring one.
-constexpr int FiveCardBonus(bool highScoringGame)
-{
-    return highScoringGame ? 50 : -50;
 }
 
 } // namespace tarnwick

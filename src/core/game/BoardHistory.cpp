@@ -23,6 +23,11 @@ void TBoardHistory::Take(const TBoard& board)
     ++iBoardHistoryCount;
 }
 
+bool TBoardHistory::ShowsLast(const TBoard& board) const
+{
+    return Last() >= 1 && Cards(Last()) == board.Cards && Jokers(Last()) == board.JokerSlots;
+}
+
 int TBoardHistory::First() const
 {
     const int first = iBoardHistoryCount - Capacity;
@@ -46,6 +51,15 @@ bool TBoardHistory::CopyToBoard(int n, TBoard& board) const
     board.Cards = Cards(n);
     board.JokerSlots = Jokers(n);
     return true;
+}
+
+TBoard TBoardHistory::Board(int n) const
+{
+    TBoard board;
+    board.ClearAllowedSlots();
+    if (CopyToBoard(n, board))
+        board.UpdateStopEnds();
+    return board;
 }
 
 } // namespace tarnwick

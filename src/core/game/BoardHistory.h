@@ -20,6 +20,8 @@ public:
 
     // Copies the board's card and Joker grids into snapshot iBoardHistoryCount, then counts on.
     void Take(const TBoard& board);
+    // Whether the newest snapshot shows the board's cards and Jokers as they lie now.
+    bool ShowsLast(const TBoard& board) const;
     // Oldest snapshot still kept (1 until more than Capacity were taken); Last() is the newest.
     int First() const;
     int Last() const { return iBoardHistoryCount - 1; }
@@ -30,6 +32,10 @@ public:
     const TGrid<bool>& Jokers(int n) const;
     // Writes snapshot n into the board's Cards and JokerSlots (the results replay); false if not kept.
     bool CopyToBoard(int n, TBoard& board) const;
+    // Snapshot n as a board of its own, as the results replay shows it: its
+    // cards, Jokers and stop ends, no move, no last-move stars, no allowed
+    // squares. An empty board if n is not kept.
+    TBoard Board(int n) const;
 
 private:
     std::vector<TGrid<TPlayingCard>> cards_;

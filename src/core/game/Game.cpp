@@ -1,8 +1,10 @@
 #include "Game.h"
 
 #include "MoveExport.h"
+#include "ScoreRules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarnwick {
 
@@ -40,7 +42,10 @@ void ReturnMoveCards(TBoard& board, TRack& rack, const std::vector<TSlotPos>& co
 
 } // namespace
 
-TGame::TGame(TGameView* view, std::uint64_t seed) : view_(view ? view : &defaultView_), random_(seed), deck_(random_) {}
+TGame::TGame(TGameView* view, std::uint64_t seed)
+    : view_(view ? view : &defaultView_), random_(seed), deals_(seed), deck_(random_)
+{
+}
 
 void TGame::SetView(TGameView* view)
 {
@@ -56,9 +61,31 @@ void TGame::Whoops(TRefusal why)
     View().PlaySound("whoops.wav");
 }
 
+TGame::TAction::~TAction()
+{
+    if (--game_.iActionDepth_ == 0 && game_.bNoticeDue_) {
+        game_.bNoticeDue_ = false;
+        game_.View().StateChanged();
+    }
+}
+
 void TGame::Changed()
 {
-    View().StateChanged();
+    if (iActionDepth_ == 0)
+        View().StateChanged();
+    else
+        bNoticeDue_ = true;
+}
+
+void TGame::HandOverToView()
+{
+    if (bNoticeDue_) {
+        bNoticeDue_ = false;
+        View().StateChanged();
+    }
+    const int depth = std::exchange(iActionDepth_, 0);
+    View().EndOfGame();
+    iActionDepth_ = depth;
 }
 
 int TGame::FirstEmptySlot() const
@@ -151,10 +178,16 @@ void TGame::ChangeScore(int points)
     GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer] += points;
 }
 
+void TGame::ChangeKindScore(int points)
+{
+    ChangeScore(KindPoints(HighScoringGame_, points));
+}
+
 // ---------------------------------------------------------------- a game
 
 void TGame::NewGame(const TGameSettings& settings)
 {
+    const TAction action(*this);
     if (bLifted_)
         CancelBoardDrag();
     settings_ = settings;
@@ -224,6 +257,12 @@ void TGame::NewGame(const TGameSettings& settings)
     bStartPending_ = false;
 }
 
+void TGame::NewGame(const TGameSettings& settings, std::uint64_t deal)
+{
+    Seed(deal);
+    NewGame(settings);
+}
+
 void TGame::PrepareStart()
 {
     board_.ResetBoard();
@@ -237,6 +276,7 @@ void TGame::CancelStart()
 
 void TGame::AbandonGame()
 {
+    const TAction action(*this);
     if (bLifted_)
         CancelBoardDrag();
     bEndOfGameTimerEnabled_ = false;
@@ -291,6 +331,7 @@ void TGame::SetCurrentPlayer(int player, bool moveMade)
 
 TOutcome TGame::OkClick()
 {
+    const TAction action(*this);
     if (!Playing() || bLifted_ || !FormState().bOkEnabled)
         return TOutcome::NotAvailable;
     const int local = GameGlobals_.iLocalPlayer;
@@ -330,13 +371,11 @@ TOutcome TGame::OkClick()
         DealToRack(dealt);
 
         if (placed == MaxMoveCards) {
-            if (HighScoringGame_) {
-                ChangeScore(50);
-                AddPlayerMessage(local, "You have been awarded a 50 point bonus for placing 5 cards at one time");
-            } else {
-                ChangeScore(-50);
-                AddPlayerMessage(local, "You have been awarded a -50 point bonus for placing 5 cards at one time");
-            }
+            ChangeKindScore(FiveCardBonus);
+            // Meant as it stands: the low-scoring game's bonus is announced as "-50 point bonus".
+            AddPlayerMessage(local, "You have been awarded a " +
+                                        std::to_string(KindPoints(HighScoringGame_, FiveCardBonus)) +
+                                        " point bonus for placing 5 cards at one time");
         }
         GameGlobals_.aPlayerCardsLeft[local] = CountRackCards();
         if (deck_.Count() + GameGlobals_.aPlayerCardsLeft[local] < RackSize)
@@ -359,11 +398,11 @@ void TGame::RejectMove()
 {
     const THandList& hands = board_.HandList();
     if (hands.bNotConnected)
-        View().ShowRuleDialog(TRuleDialog::HandMustConnect, "The card hand you placed does not connect");
+        ShowRuleDialog(TRuleDialog::HandMustConnect);
     else if (hands.Count == 0)
-        View().ShowRuleDialog(TRuleDialog::NoValidHands, "No valid hands were placed");
+        ShowRuleDialog(TRuleDialog::NoValidHands);
     else
-        View().ShowRuleDialog(TRuleDialog::InvalidHand, "Invalid 'Tarnwick' Hand");
+        ShowRuleDialog(TRuleDialog::InvalidHand);
     Changed();
 }
 
@@ -389,7 +428,7 @@ void TGame::SwapMarkedCards()
     deck_.Deal(n, dealt);
     DealToRack(dealt);
 
-    ChangeScore(HighScoringGame_ ? -10 * n : 10 * n);
+    ChangeKindScore(SwapCharge * n);
     GameGlobals_.aPlayerCardsLeft[local] = CountRackCards();
     AddPlayerMessage(local, n == 1 ? "You have swapped 1 card" : "You have swapped " + std::to_string(n) + " cards");
     NextPlayer();
@@ -399,10 +438,11 @@ void TGame::SwapMarkedCards()
 
 TOutcome TGame::PassClick()
 {
+    const TAction action(*this);
     if (!Playing() || bLifted_ || !FormState().bPassEnabled)
         return TOutcome::NotAvailable;
     if (CountSwapMarks() == 0 && board_.PlayerMovesMade() == 0 && deck_.Count() > 0) {
-        View().ShowRuleDialog(TRuleDialog::KnockingRules, "Tarnwick Knocking rules");
+        ShowRuleDialog(TRuleDialog::KnockingRules);
         return TOutcome::PassRefused;
     }
     ReturnMoveToRack();
@@ -418,6 +458,7 @@ TOutcome TGame::PassClick()
 
 TOutcome TGame::UndoClick()
 {
+    const TAction action(*this);
     if (!Playing() || bLifted_ || !FormState().bUndoEnabled)
         return TOutcome::NotAvailable;
     if (CountSwapMarks() == 0)
@@ -452,6 +493,7 @@ void TGame::UnmarkSwaps()
 
 TOutcome TGame::Tick()
 {
+    const TAction action(*this);
     // The end-of-game trigger was armed before the count-down, so it ticks first.
     if (bEndOfGameTimerEnabled_) {
         const TOutcome outcome = EndOfGameTimerTimer();
@@ -474,11 +516,12 @@ TOutcome TGame::EndOfGameTimerTimer()
 
 void TGame::ShowEndOfGame()
 {
+    TakeFinalSnapshot();
     bEndOfGameTimerEnabled_ = false;
     bCountDownEnabled_ = false;
     form_.TimePanelText.clear();
     Changed();
-    View().EndOfGame();
+    HandOverToView();
 }
 
 TOutcome TGame::CountDownTimerTimer()
@@ -523,6 +566,7 @@ TOutcome TGame::CountDownTimerTimer()
             UnmarkSwaps();
         UpdateFormState();
         GameGlobals_.aPlayerPassed[local] = true;
+        // The extra leading blank is meant as it stands: the line has always been written so.
         AddPlayerMessage(local, " You did not complete a move within the time limit and have passed");
         NextPlayer();
     }
@@ -551,7 +595,7 @@ void TGame::TimeOutSwap()
     TDealtCards dealt;
     deck_.Deal(1, dealt);
     DealToRack(dealt);
-    ChangeScore(HighScoringGame_ ? -10 : 10);
+    ChangeKindScore(SwapCharge);
     GameGlobals_.aPlayerCardsLeft[GameGlobals_.iLocalPlayer] = CountRackCards();
 }
 
@@ -559,6 +603,7 @@ void TGame::TimeOutSwap()
 
 void TGame::EndGameNow()
 {
+    const TAction action(*this);
     if (!Playing())
         return;
     if (bLifted_)
@@ -569,6 +614,7 @@ void TGame::EndGameNow()
 
 TJokerPenalty TGame::OpenResults()
 {
+    const TAction action(*this);
     TJokerPenalty penalty;
     if (GameState_ != gsGameOver)
         return penalty;
@@ -580,12 +626,15 @@ TJokerPenalty TGame::OpenResults()
     }
     const int local = GameGlobals_.iLocalPlayer;
     penalty.Jokers = GameGlobals_.aPlayerJokers[local];
-    penalty.Points = 50 * penalty.Jokers;
+    penalty.Points = -JokerPenalty * penalty.Jokers;
     // The dialog can be activated more than once while it is up (the screenshot's
     // save dialog hands the focus back to it); the Jokers are charged only once.
     if (bResultsOpened_)
         return penalty;
     bResultsOpened_ = true;
+    TakeFinalSnapshot();
+    iRecordCardsLeft_ = form_.iCardsLeftLabel;
+    iRecordJokers_ = penalty.Jokers;
 
     board_.ClearLastMove();
     board_.ClearAllowedSlots();
@@ -596,7 +645,7 @@ TJokerPenalty TGame::OpenResults()
                                     " points for having " +
                                     (n == 1 ? std::string("a Joker at the end of the game")
                                             : std::to_string(n) + " Jokers at the end of the game"));
-        ChangeScore(HighScoringGame_ ? -penalty.Points : penalty.Points);
+        ChangeKindScore(JokerPenalty * n);
     }
     Changed();
     return penalty;
@@ -604,13 +653,14 @@ TJokerPenalty TGame::OpenResults()
 
 bool TGame::CountDownCard()
 {
+    const TAction action(*this);
     if (GameState_ != gsGameOver || !bResultsOpened_)
         return false;
     const int cards = form_.iCardsLeftLabel;
     if (cards < 1)
         return false;
     form_.iCardsLeftLabel = cards - 1;
-    ChangeScore(HighScoringGame_ ? -10 : 10);
+    ChangeKindScore(CardLeftCharge);
     View().PlaySound("score.wav");
     Changed();
     return true;
@@ -618,6 +668,7 @@ bool TGame::CountDownCard()
 
 void TGame::CloseResults()
 {
+    const TAction action(*this);
     if (GameState_ != gsGameOver)
         return;
     if (!bResultsOpened_) {
@@ -630,6 +681,7 @@ void TGame::CloseResults()
 
 bool TGame::RunResults()
 {
+    const TAction action(*this);
     if (GameState_ != gsGameOver)
         return false;
     OpenResults();
@@ -639,11 +691,34 @@ bool TGame::RunResults()
     return true;
 }
 
+TGameRecord TGame::Record() const
+{
+    TGameRecord record;
+    record.Name = settings_.PlayerName;
+    record.bHighScoring = settings_.bHighScoringGame;
+    record.iTimeChoice = settings_.iGameTimeChoice;
+    record.iScore = GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer];
+    record.iCardsLeft = bResultsOpened_ ? iRecordCardsLeft_ : form_.iCardsLeftLabel;
+    record.iJokersLeft = bResultsOpened_ ? iRecordJokers_ : GameGlobals_.aPlayerJokers[GameGlobals_.iLocalPlayer];
+    record.iMovesMade = iMovesMade_;
+    record.Deal = dealNumber_.value_or(0);
+    return record;
+}
+
 // ---------------------------------------------------------------- history and export
 
 void TGame::TakeSnapshot()
 {
     history_.Take(board_);
+}
+
+void TGame::TakeFinalSnapshot()
+{
+    // Snapshots are taken as cards are dropped and moves accepted, not when an
+    // UNDO takes cards back: the results' last frame and the saved picture
+    // must still show the board the game ended with.
+    if (!history_.ShowsLast(board_))
+        TakeSnapshot();
 }
 
 bool TGame::ExportMoves(const std::string& path, std::string& error) const
@@ -705,122 +780,23 @@ void TGame::ApplyPosition(const TPosition& position)
     deck_.ReturnedCards = position.ReturnedCards;
 }
 
-namespace {
-
-void PutSetupCard(TGrid<TPlayingCard>& cards, TGrid<bool>& jokerSlots, int col, int row, TPlayingCard card, bool joker)
-{
-    if (card.IsEmpty()) {
-        cards[col][row] = NoCard;
-        jokerSlots[col][row] = false;
-    } else if (card.IsJoker()) {
-        cards[col][row] = NoCard;
-        jokerSlots[col][row] = true;
-    } else {
-        cards[col][row] = card;
-        jokerSlots[col][row] = joker;
-    }
-}
-
-// A card dealt into play leaves the deck, as a draw would take it.
-void DrawIntoPlay(TPosition& position, int code)
-{
-    if (IsCardTag(code))
-        TakeOutOfDeck(position, code);
-}
-
-} // namespace
-
-bool TGame::SetupBoardCard(int col, int row, TPlayingCard card, bool joker, std::string* problem)
-{
-    if (!OnBoard(col, row))
-        return false;
-    if (!card.IsEmpty() && !card.IsJoker() && (card.Value > ValueTwo || card.Suite > SuiteSpades))
-        return false;
-    if (card.IsJoker() && !IsJokerSquare(col, row))
-        return false;
-    if (problem) {
-        TPosition position = SettledPosition();
-        PutSetupCard(position.Cards, position.JokerSlots, col, row, card, joker);
-        if (!card.IsEmpty() && !card.IsJoker() && !joker) {
-            // The card is played from wherever it was held; a card already on
-            // another square stays there, and the check refuses the second one.
-            DrawIntoPlay(position, CardToCode(card));
-            TakeOutOfRack(position, CardToCode(card));
-        }
-        if (joker)
-            TakePrintedJokers(position);
-        *problem = PositionProblem(position);
-        if (!problem->empty())
-            return false;
-        PrepareSetup();
-        ApplyPosition(position);
-    } else {
-        PrepareSetup();
-        PutSetupCard(board_.Cards, board_.JokerSlots, col, row, card, joker);
-    }
-    if (!card.IsEmpty() && !card.IsJoker())
-        board_.SetFirstMove(false);
-    RecomputeAfterSetup();
-    return true;
-}
-
-bool TGame::SetupRack(const TRack& tags, std::string* problem)
-{
-    for (const int tag : tags)
-        if (!IsCardTag(tag) && tag != JokerCode && tag != RackEmptyTag && !IsCardTag(tag + SwapMarkOffset))
-            return false;
-    if (problem) {
-        TPosition position = SettledPosition();
-        position.Rack = tags;
-        for (const int tag : tags)
-            DrawIntoPlay(position, IsMarkedTag(tag) ? tag + SwapMarkOffset : tag);
-        TakePrintedJokers(position);
-        *problem = PositionProblem(position);
-        if (!problem->empty())
-            return false;
-        PrepareSetup();
-        ApplyPosition(position);
-    } else {
-        PrepareSetup();
-        playerCardImages_ = tags;
-    }
-    RecomputeAfterSetup();
-    return true;
-}
-
-bool TGame::SetupDeck(const std::vector<int>& codes, std::string* problem)
-{
-    for (int code : codes)
-        if (!IsCardTag(code))
-            return false;
-    if (problem) {
-        TPosition position = SettledPosition();
-        position.DrawPile = codes;
-        position.ReturnedCards.clear();
-        *problem = PositionProblem(position);
-        if (!problem->empty())
-            return false;
-    }
-    PrepareSetup();
-    deck_.DrawPile = codes;
-    deck_.ReturnedCards.clear();
-    RecomputeAfterSetup();
-    return true;
-}
-
-void TGame::SetupScore(int score)
-{
-    PrepareSetup();
-    GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer] = score;
-    RecomputeAfterSetup();
-}
-
-void TGame::SetupPassed(bool passed)
-{
-    GameGlobals_.aPlayerPassed[GameGlobals_.iLocalPlayer] = passed;
-}
-
 // ---------------------------------------------------------------- reading
+
+THintBlock TGame::HintBlock() const
+{
+    if (!Playing() || !IsLocalTurn())
+        return THintBlock::NoMoveNow;
+    if (board_.PlayerMovesMade() > 0 || bLifted_)
+        return THintBlock::MoveOnBoard;
+    return THintBlock::None;
+}
+
+THintAdvice TGame::HintAdvice(const TMoveAnalysis& analysis) const
+{
+    if (!analysis.Moves.empty())
+        return THintAdvice::Move;
+    return deck_.Count() > 0 ? THintAdvice::Swap : THintAdvice::Pass;
+}
 
 TMoveAnalysis TGame::Analyse(int limit, bool count) const
 {

@@ -10,10 +10,13 @@
 // returns TOutcome::NotAvailable.
 
 #include "BoardHistory.h"
+#include "DealNumber.h"
 #include "GameGlobals.h"
+#include "GameRecord.h"
 #include "GameView.h"
 #include "MoveSearch.h"
 #include "Position.h"
+#include "PositionEditor.h"
 #include "Rack.h"
 #include "Refusal.h"
 #include "board/Board.h"
@@ -59,6 +62,30 @@ struct TFormState {
     std::string TimePanelText;    // the status bar's time panel
 };
 
+// Where a rack card picked up may be carried: the board only while it can
+// still be placed there, the deck while it can be marked.
+enum class TRackReach : std::uint8_t {
+    RackOnly,    // out of turn, or a provisional Joker, which only moves within the rack
+    RackAndDeck, // cards are marked: a card can join or leave the swap, not the board
+    Anywhere,
+};
+
+// What a hint can say before any search: nothing when no move is the
+// player's to make, "take back" while cards of a move lie on the board.
+enum class THintBlock : std::uint8_t { None, NoMoveNow, MoveOnBoard };
+// What a hint advises once the search is done.
+enum class THintAdvice : std::uint8_t {
+    Move, // the best move found
+    Swap, // no card can be placed and the deck holds cards
+    Pass, // no card can be placed and the deck is empty
+};
+
+// The card Backspace took back: the square it left and the rack slot it went to.
+struct TTakenBack {
+    TSlotPos From{};
+    int Slot = 0; // 0: nothing was taken back
+};
+
 // The Joker penalty charged when the results dialog opens.
 struct TJokerPenalty {
     int Jokers = 0;
@@ -66,6 +93,9 @@ struct TJokerPenalty {
 };
 
 class TGame : private TBoardHost {
+    // Sets positions for tests and analysis through the game's own steps.
+    friend class TPositionEditor;
+
 public:
     explicit TGame(TGameView* view = nullptr, std::uint64_t seed = 0);
     TGame(const TGame&) = delete;
@@ -82,6 +112,8 @@ public:
     // The number this game was dealt from; none when it was dealt by a
     // generator already in use (a game started without a Seed before it).
     std::optional<std::uint64_t> DealNumber() const { return dealNumber_; }
+    // The deal numbers the window and the engine deal their games from.
+    TDealNumbers& DealNumbers() { return deals_; }
     // Moves of this game committed with OK (swaps and passes are no moves).
     int MovesMade() const { return iMovesMade_; }
 
@@ -89,6 +121,10 @@ public:
     // Starts a game with the setup dialog's settings: resets the board, deals
     // seven cards, 150 points, arms the move timer, takes the first snapshot.
     void NewGame(const TGameSettings& settings);
+    // The same, dealt from `deal`, which becomes the game's DealNumber.
+    void NewGame(const TGameSettings& settings, std::uint64_t deal);
+    // The same, dealt from the next of DealNumbers().
+    void NewNextDeal(const TGameSettings& settings) { NewGame(settings, deals_.Next()); }
     // "Start a New Game" and the close of the results dialog: stops the timers,
     // the game becomes idle, the message box is emptied, the passed flags are
     // cleared and a start is pending (the window then opens the setup dialog).
@@ -101,6 +137,11 @@ public:
     // the board takes it; a marked card, a provisional Joker or any mark in the
     // rack keeps the card off the board.
     TOutcome DropRackCardOnBoard(int slot, int col, int row);
+    // A rack card played onto the board in one go, as the keyboard's Space and
+    // the engine's `drop` do: pressed (PressRackCard), then dropped on (col, row).
+    TOutcome PlayRackCard(int slot, int col, int row);
+    // Where rack slot `slot` may be carried once picked up.
+    TRackReach RackCardReach(int slot) const;
     // Rack slot dropped on the deck: marks or unmarks it for swapping.
     TOutcome DropRackCardOnDeck(int slot);
     // Rack slot dropped on rack slot `target`: moves or exchanges the two.
@@ -136,6 +177,9 @@ public:
     // The engine's one-step forms: a drag from (col, row) to (col2, row2) / to a rack slot.
     TOutcome ShiftMoveCard(int col, int row, int col2, int row2);
     TOutcome LiftMoveCard(int col, int row, int slot);
+    // Backspace: the last card placed in this move goes back into the rack,
+    // to the first slot that was empty before it was lifted.
+    TTakenBack TakeBackLastCard();
 
     // While set, the move timer does not time out (a card is held with the mouse).
     void SetCardDragging(bool dragging) { bCardDragging_ = dragging; }
@@ -165,6 +209,9 @@ public:
     void CloseResults();
     // Everything above in one go, as when the dialog runs to its end; false unless the game is over.
     bool RunResults();
+    // This game's record, complete once the results have counted down; the
+    // cards and Jokers left are those the results dialog found. The caller dates it.
+    TGameRecord Record() const;
 
     // ---------------------------------------------------------------- the window's start
     // The window was activated with a start pending: the board is emptied and
@@ -178,29 +225,6 @@ public:
     void TakeSnapshot();
     // The move export of the whole history to `path`; false with a reason on failure.
     bool ExportMoves(const std::string& path, std::string& error) const;
-
-    // ---------------------------------------------------------------- position set-up
-    // For tests and analysis. Each call takes a move in progress back first,
-    // then recomputes everything derived as at the start of
-    // a turn. A card placed on a Joker square removes its printed Joker; a Joker
-    // card given for a Joker square puts the printed Joker back; NoCard empties
-    // the square. False for a square off the board.
-    //
-    // With `problem`, the result must be a position a game could hold (see
-    // Position.h): a card set on the board leaves the deck and the rack, a card
-    // set in the rack leaves the deck, Jokers set beyond four come off the
-    // printed squares; anything else impossible returns false with the reason,
-    // changing nothing.
-    bool SetupBoardCard(int col, int row, TPlayingCard card, bool joker, std::string* problem = nullptr);
-    // Tags for slots 1 ... 7: card codes, 53 (Joker), RackEmptyTag or a marked card (code - 999).
-    bool SetupRack(const TRack& tags, std::string* problem = nullptr);
-    // The draw pile, top card first (codes 0 ... 51); the returned pile is emptied.
-    bool SetupDeck(const std::vector<int>& codes, std::string* problem = nullptr);
-    // The position a set-up starts from: the current move back in the rack.
-    TPosition SettledPosition() const;
-    void SetupScore(int score);
-    // Whether the player passed on the last turn; nothing else changes.
-    void SetupPassed(bool passed);
 
     // ---------------------------------------------------------------- reading
     const TBoard& Board() const { return board_; }
@@ -233,8 +257,14 @@ public:
     bool DropOpensPicker(int slot, int col, int row) const;
     // Whether dropping the card of the move on (col, row) onto (col2, row2) would open it.
     bool ShiftOpensPicker(int col, int row, int col2, int row2) const;
+    // Whether that picker greys out `code`: it reads the board once the card has
+    // left (col, row), with the printed Joker it had covered back in its place.
+    bool ShiftPickerExcludes(int col, int row, int col2, int row2, int code) const;
     // The best moves of the current position (see MoveSearch.h).
     TMoveAnalysis Analyse(int limit, bool count = true) const;
+    // The hint's preconditions, and its advice from a search of this position.
+    THintBlock HintBlock() const;
+    THintAdvice HintAdvice(const TMoveAnalysis& analysis) const;
     // Why the last refused drop or drag was refused.
     const TRefusalNote& LastRefusal() const { return refusal_; }
 
@@ -259,11 +289,28 @@ private:
     void JokerRecovered(int col, int row) override;
     void PrintedJokerCovered(int col, int row, TPlayingCard coveringCard) override;
 
+    // Every public action holds one: the notices of everything it changes are
+    // gathered into one TGameView::StateChanged when the outermost one ends.
+    class TAction {
+    public:
+        explicit TAction(TGame& game) : game_(game) { ++game_.iActionDepth_; }
+        ~TAction();
+        TAction(const TAction&) = delete;
+        TAction& operator=(const TAction&) = delete;
+
+    private:
+        TGame& game_;
+    };
+    // Sends the gathered notice now and lets the view's own calls into the game
+    // (the results dialog run from EndOfGame) count as actions of their own.
+    void HandOverToView();
+
     TGameView& View() const { return *view_; }
     bool Playing() const { return GameState_ == gsPlaying; }
     static bool ValidSlot(int slot) { return TRack::ValidSlot(slot); }
     int FirstEmptySlot() const;
     void Whoops(TRefusal why);
+    void ShowRuleDialog(TRuleDialog dialog) { View().ShowRuleDialog(dialog, RuleDialogCaption(dialog)); }
     // Why the board refused the card dropped on (col, row); read while the board stands as before the drop.
     TRefusal BoardRefusal(int col, int row) const;
     TRefusal SwapMarkRefusal(int slot) const;
@@ -287,9 +334,15 @@ private:
     TOutcome CountDownTimerTimer();
     TOutcome EndOfGameTimerTimer();
     void ShowEndOfGame();
+    // A snapshot of the board as the game ended, unless the newest one shows it already.
+    void TakeFinalSnapshot();
     void RejectMove();
     void ChangeScore(int points);
+    // A bonus or charge written as the high-scoring game counts it (see ScoreRules.h).
+    void ChangeKindScore(int points);
     void PrepareSetup();
+    // The position a set-up starts from: the current move back in the rack.
+    TPosition SettledPosition() const;
     // Applies a position that passed the check: board, rack and deck.
     void ApplyPosition(const TPosition& position);
     void RecomputeAfterSetup();
@@ -297,6 +350,10 @@ private:
     void RestoreLift();
     void EndLift();
     TOutcome RackDropChecks(int slot) const;
+    // The lifted card into the rack (see DropLiftedCardOnRack); the slot it went to, 0 if refused.
+    int PutLiftedCardInRack(int slot);
+    // The board as a lift of the move's card on (col, row) leaves it, without its host.
+    TBoard LiftedCopy(int col, int row) const;
 
     struct TLiftSave {
         TBoard Board;
@@ -322,6 +379,7 @@ private:
     TGameView defaultView_;
     TGameView* view_;
     TRandom random_;
+    TDealNumbers deals_;
     TCardDeck deck_;
     TBoard board_;
     TBoardHistory history_;
@@ -337,6 +395,11 @@ private:
     std::optional<std::uint64_t> pendingDeal_;
     std::optional<std::uint64_t> dealNumber_;
     int iMovesMade_ = 0;
+    // What the results found when they opened, before their charges.
+    int iRecordCardsLeft_ = 0;
+    int iRecordJokers_ = 0;
+    int iActionDepth_ = 0;
+    bool bNoticeDue_ = false;
     TRefusalNote refusal_;
     // What the board reported during the drop in progress.
     bool bCardTwiceShown_ = false;

@@ -5,6 +5,11 @@
 
 namespace tarnwick {
 
+namespace {
+// Meant as it stands: the game has always written it so.
+constexpr const char* JokerRecoveredMessage = "You has lifted a Joker";
+} // namespace
+
 // ---------------------------------------------------------------- the board's host
 
 int TGame::PickJokerCard(int col, int row)
@@ -22,7 +27,7 @@ int TGame::PickJokerCard(int col, int row)
 void TGame::ShowCardTwice()
 {
     bCardTwiceShown_ = true;
-    View().ShowRuleDialog(TRuleDialog::CardTwice, "Invalid 'Tarnwick' Hand");
+    ShowRuleDialog(TRuleDialog::CardTwice);
 }
 
 void TGame::ShowMiddleSquareMessage()
@@ -105,6 +110,7 @@ TOutcome TGame::RackDropChecks(int slot) const
 
 bool TGame::PressRackCard(int slot)
 {
+    const TAction action(*this);
     if (!ValidSlot(slot) || playerCardImages_[slot] == RackEmptyTag) {
         Whoops(TRefusal::EmptySlot);
         return false;
@@ -116,6 +122,7 @@ bool TGame::PressRackCard(int slot)
 
 TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
 {
+    const TAction action(*this);
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
     const int tag = playerCardImages_[slot];
@@ -155,13 +162,32 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
     // drop filled it (a recovered Joker, or the provisional one of a printed Joker).
     if (bJokerRecovered_) {
         bJokerRecovered_ = false;
-        AddPlayerMessage(GameGlobals_.iLocalPlayer, "You has lifted a Joker");
+        AddPlayerMessage(GameGlobals_.iLocalPlayer, JokerRecoveredMessage);
         UpdateJokerCount();
     } else if (playerCardImages_[slot] != ProvisionalJokerCode) {
         playerCardImages_[slot] = RackEmptyTag;
     }
     UpdateFormState();
     return TOutcome::Placed;
+}
+
+TOutcome TGame::PlayRackCard(int slot, int col, int row)
+{
+    const TAction action(*this);
+    if (RackDropChecks(slot) != TOutcome::None)
+        return TOutcome::NotAvailable;
+    if (!PressRackCard(slot)) {
+        UpdateFormState();
+        return TOutcome::Refused;
+    }
+    return DropRackCardOnBoard(slot, col, row);
+}
+
+TRackReach TGame::RackCardReach(int slot) const
+{
+    if (!IsLocalTurn() || RackTag(slot) == ProvisionalJokerCode)
+        return TRackReach::RackOnly;
+    return CountSwapMarks() == 0 ? TRackReach::Anywhere : TRackReach::RackAndDeck;
 }
 
 bool TGame::ToggleSwapMark(int slot)
@@ -189,6 +215,7 @@ void TGame::ToggleMark(int slot)
 
 TOutcome TGame::DropRackCardOnDeck(int slot)
 {
+    const TAction action(*this);
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
     // A provisional Joker is held inside the rack and cannot reach the deck.
@@ -204,6 +231,7 @@ TOutcome TGame::DropRackCardOnDeck(int slot)
 
 TOutcome TGame::DropRackCardOnRack(int slot, int target)
 {
+    const TAction action(*this);
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
     if (playerCardImages_[slot] == RackEmptyTag || !ValidSlot(target) || target == slot) {
@@ -220,6 +248,7 @@ TOutcome TGame::DropRackCardOnRack(int slot, int target)
 
 TOutcome TGame::DropRackCardNowhere(int slot)
 {
+    const TAction action(*this);
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
     Whoops(playerCardImages_[slot] == RackEmptyTag ? TRefusal::EmptySlot : TRefusal::NothingThere);
@@ -229,6 +258,7 @@ TOutcome TGame::DropRackCardNowhere(int slot)
 
 TOutcome TGame::DoubleClickRackCard(int slot)
 {
+    const TAction action(*this);
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
     if (board_.PlayerMovesMade() == 0 && ToggleSwapMark(slot)) {
@@ -245,6 +275,7 @@ bool TGame::CanDragDeck() const
 
 TOutcome TGame::DragDeckToRack(int slot)
 {
+    const TAction action(*this);
     if (!Playing() || bLifted_)
         return TOutcome::NotAvailable;
     if (!CanDragDeck()) {
@@ -269,6 +300,7 @@ TOutcome TGame::DragDeckToRack(int slot)
 
 bool TGame::BeginBoardDrag(int col, int row)
 {
+    const TAction action(*this);
     if (!Playing() || bLifted_ || !OnBoard(col, row) || !board_.Occupied(col, row) || board_.NotInMove(col, row))
         return false;
     // Everything the lift changes, so that a drop that fits nowhere puts the
@@ -319,6 +351,7 @@ void TGame::RestoreLift()
 
 TOutcome TGame::DropLiftedCard(int col, int row)
 {
+    const TAction action(*this);
     if (!bLifted_)
         return TOutcome::NotAvailable;
     bool dropped = false;
@@ -341,7 +374,7 @@ TOutcome TGame::DropLiftedCard(int col, int row)
     }
     if (bJokerRecovered_) {
         bJokerRecovered_ = false;
-        AddPlayerMessage(GameGlobals_.iLocalPlayer, "You has lifted a Joker");
+        AddPlayerMessage(GameGlobals_.iLocalPlayer, JokerRecoveredMessage);
         UpdateJokerCount();
     }
     EndLift();
@@ -351,8 +384,14 @@ TOutcome TGame::DropLiftedCard(int col, int row)
 
 TOutcome TGame::DropLiftedCardOnRack(int slot)
 {
+    const TAction action(*this);
     if (!bLifted_)
         return TOutcome::NotAvailable;
+    return PutLiftedCardInRack(slot) != 0 ? TOutcome::Moved : TOutcome::Refused;
+}
+
+int TGame::PutLiftedCardInRack(int slot)
+{
     int target = 0;
     if (ValidSlot(slot))
         target = playerCardImages_[slot] == RackEmptyTag ? slot : FirstEmptySlot();
@@ -360,16 +399,17 @@ TOutcome TGame::DropLiftedCardOnRack(int slot)
         RestoreLift();
         Whoops(ValidSlot(slot) ? TRefusal::RackFull : TRefusal::NothingThere);
         UpdateFormState();
-        return TOutcome::Refused;
+        return 0;
     }
     playerCardImages_[target] = CardToCode(LiftedCard_);
     EndLift();
     UpdateFormState();
-    return TOutcome::Moved;
+    return target;
 }
 
 TOutcome TGame::CancelBoardDrag()
 {
+    const TAction action(*this);
     if (!bLifted_)
         return TOutcome::NotAvailable;
     RestoreLift();
@@ -380,6 +420,7 @@ TOutcome TGame::CancelBoardDrag()
 
 TOutcome TGame::ShiftMoveCard(int col, int row, int col2, int row2)
 {
+    const TAction action(*this);
     if (!BeginBoardDrag(col, row))
         return TOutcome::NotAvailable;
     return DropLiftedCard(col2, row2);
@@ -387,9 +428,26 @@ TOutcome TGame::ShiftMoveCard(int col, int row, int col2, int row2)
 
 TOutcome TGame::LiftMoveCard(int col, int row, int slot)
 {
+    const TAction action(*this);
     if (!BeginBoardDrag(col, row))
         return TOutcome::NotAvailable;
     return DropLiftedCardOnRack(slot);
+}
+
+TTakenBack TGame::TakeBackLastCard()
+{
+    const TAction action(*this);
+    TTakenBack taken;
+    const int placed = board_.PlayerMovesMade();
+    if (placed < 1)
+        return taken;
+    taken.From = board_.MoveSlot(placed);
+    // The slot is chosen before the lift, which may free a provisional Joker's slot in front of it.
+    const int empty = FirstEmptySlot();
+    if (!BeginBoardDrag(taken.From.Col, taken.From.Row))
+        return taken;
+    taken.Slot = PutLiftedCardInRack(empty != 0 ? empty : 1);
+    return taken;
 }
 
 // ---------------------------------------------------------------- picker forecasts
@@ -406,28 +464,43 @@ bool TGame::DropOpensPicker(int slot, int col, int row) const
     return board_.AllowedSlots[col][row] && board_.PlayerMovesMade() < MaxMoveCards;
 }
 
-bool TGame::ShiftOpensPicker(int col, int row, int col2, int row2) const
+TBoard TGame::LiftedCopy(int col, int row) const
 {
-    if (!Playing() || bLifted_ || !OnBoard(col, row) || !OnBoard(col2, row2) || !board_.Occupied(col, row) ||
-        board_.NotInMove(col, row) || !board_.JokerSlots[col][row])
-        return false;
-    // The lift, on a silent copy of the board.
     TBoard board = board_;
     board.JokerSlots[col][row] = false;
     board.LiftCard(col, row);
     if (std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{.Row = row, .Col = col}) !=
         coveredSquares_.end())
         board.JokerSlots[col][row] = true;
+    return board;
+}
+
+bool TGame::ShiftOpensPicker(int col, int row, int col2, int row2) const
+{
+    if (!Playing() || bLifted_ || !OnBoard(col, row) || !OnBoard(col2, row2) || !board_.Occupied(col, row) ||
+        board_.NotInMove(col, row) || !board_.JokerSlots[col][row])
+        return false;
+    const TBoard board = LiftedCopy(col, row);
     const TPlayingCard joker = CodeToCard(JokerCode);
     if (board.CardTwiceInLine(joker, col2, row2))
         return false;
     return board.AllowedSlots[col2][row2] && board.PlayerMovesMade() < MaxMoveCards;
 }
 
+bool TGame::ShiftPickerExcludes(int col, int row, int col2, int row2, int code) const
+{
+    if (code < 0 || code > 51 || !OnBoard(col, row) || !OnBoard(col2, row2))
+        return true;
+    // The picker opens once the Joker has left its square, so the lines it
+    // reads are those of the board without it.
+    return LiftedCopy(col, row).CardInLines(CodeToCard(code), col2, row2);
+}
+
 // ---------------------------------------------------------------- sorting
 
 void TGame::SortRack(bool highToLow)
 {
+    const TAction action(*this);
     // Selection of the smallest Tag first: marked cards (the most negative)
     // come out in front and empty slots at the back.
     TRack work = playerCardImages_;

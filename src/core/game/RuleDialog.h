@@ -30,4 +30,21 @@ constexpr const char* RuleDialogClassName(TRuleDialog dialog)
     return "";
 }
 
+// The caption each dialog shows when the game opens it for a broken rule.
+constexpr const char* RuleDialogCaption(TRuleDialog dialog)
+{
+    switch (dialog) {
+    case TRuleDialog::NoValidHands:
+        return "No valid hands were placed";
+    case TRuleDialog::InvalidHand:
+    case TRuleDialog::CardTwice:
+        return "Invalid 'Tarnwick' Hand";
+    case TRuleDialog::HandMustConnect:
+        return "The card hand you placed does not connect";
+    case TRuleDialog::KnockingRules:
+        return "Tarnwick Knocking rules";
+    }
+    return "";
+}
+
 } // namespace tarnwick

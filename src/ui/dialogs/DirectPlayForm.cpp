@@ -1,5 +1,6 @@
 #include "DirectPlayForm.h"
 #include "UiFonts.h"
+#include "UiPanels.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -13,13 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 
 namespace tarnwick {
 
 namespace {
 
-constexpr int ButtonPixels = 16;
 constexpr int FormPixels = 12;
 constexpr int GlyphSize = 20;
 
@@ -60,9 +61,41 @@ QIcon CrossGlyph()
     return QIcon(pixmap);
 }
 
+// A group frame drawn the way the game's own dialogs expect it: an etched line
+// through the middle of the title (Qt's styles put the line below the title,
+// where the design's first row of buttons sits). A title without a leading
+// blank is drawn as if it had one, so " Select Game Time" and "Select Game
+// Type" start in one column while title() keeps its own text.
+class TFrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+    // Where the frame's top line runs, from the box's top.
+    int FrameTop() const { return fontMetrics().height() / 2; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect frame = rect().adjusted(0, FrameTop(), -1, -1);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(frame.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(frame.adjusted(1, 1, 0, 0));
+        QString text = title();
+        if (!text.startsWith(QLatin1Char(' ')))
+            text.prepend(QLatin1Char(' '));
+        const QRect label(8, 0, fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 3,
+                          fontMetrics().height());
+        p.fillRect(label, palette().color(QPalette::Window));
+        style()->drawItemText(&p, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text, QPalette::WindowText);
+    }
+};
+
 QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& title, QRect geometry)
 {
-    auto* box = new QGroupBox(title, parent);
+    QGroupBox* box = new TFrameBox(title, parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(geometry);
     return box;
@@ -78,12 +111,7 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& name, const QString& tex
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setFont(ArialBold(ButtonPixels));
-    button->setIconSize(QSize(GlyphSize, GlyphSize));
-    return button;
+    return MakeGlyphButton(parent, QString::fromLatin1(name), text, geometry, QIcon(), GlyphSize);
 }
 
 } // namespace
@@ -146,7 +174,7 @@ TDirectPlayForm::TDirectPlayForm(QWidget* parent)
     for (int i = 0; i < TimeOptionCount; ++i) {
         QRadioButton* radio = MakeRadio(GameTypeGroup_, QStringLiteral("TimeOption%1").arg(i),
                                         QString::fromLatin1(TimeOptionCaptions[static_cast<std::size_t>(i)]),
-                                        {8, 16 + 18 * i, 276, 18});
+                                        {8, 14 + 18 * i, 276, 18});
         timeButtons_->addButton(radio, i);
         timeOptions_[static_cast<std::size_t>(i)] = radio;
     }

@@ -1,5 +1,6 @@
 #include "EndOfGameForm.h"
 #include "UiFonts.h"
+#include "UiPanels.h"
 
 #include "JpegWriter.h"
 
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
@@ -28,7 +30,6 @@ namespace {
 
 // Sizes in pixels at 96 dpi, so the dialog looks the same on every screen.
 constexpr int LabelPixels = 13;
-constexpr int ButtonPixels = 16;
 constexpr int CaptionPixels = 16; // 12 pt
 constexpr int RowWidth = 369;
 constexpr int RowHeight = 72;
@@ -110,24 +111,9 @@ QPixmap TrophyPicture(int width, int height)
     return pixmap;
 }
 
-QFrame* MakePanel(QWidget* parent, const QString& name, QRect geometry, QFrame::Shadow shadow)
-{
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | shadow);
-    panel->setLineWidth(1);
-    panel->setGeometry(geometry);
-    return panel;
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry, const QIcon& glyph)
 {
-    auto* button = new QPushButton(glyph, text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setFont(ArialBold(ButtonPixels));
-    button->setIconSize(QSize(GlyphSize, GlyphSize));
-    return button;
+    return MakeGlyphButton(parent, QString::fromLatin1(name), text, geometry, glyph, GlyphSize);
 }
 
 } // namespace
@@ -250,6 +236,23 @@ QFileDialog* TEndOfGameForm::MakeSaveDialog(QWidget* parent)
     dialog->selectFile(QString::fromLatin1(SaveName));
     dialog->setSizeGripEnabled(true);
     return dialog;
+}
+
+QString TEndOfGameForm::UnbrokenPath(const QString& path)
+{
+    QString out;
+    out.reserve(path.size() * 2);
+    for (const QChar c : path) {
+        if (c == QLatin1Char(' ')) {
+            out += QChar(0x00A0);
+            continue;
+        }
+        out += c;
+        // A word joiner after each character a line may break behind.
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('-'))
+            out += QChar(0x2060);
+    }
+    return out;
 }
 
 QString TEndOfGameForm::CaptionText(const QString& name, int score, QDate date)
@@ -461,10 +464,11 @@ void TEndOfGameForm::BitBtn1Click()
     }
     if (QFileInfo::exists(path)) {
         const QString full = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-        const auto answer = QMessageBox::warning(this, QString::fromLatin1(Caption),
-                                                 QStringLiteral("Are you sure you want to overwrite ") + full,
-                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(Caption),
+                        QStringLiteral("Are you sure you want to overwrite ") + UnbrokenPath(full),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
             return;
     }
 

@@ -64,6 +64,9 @@ public:
     static QFileDialog* MakeSaveDialog(QWidget* parent);
     // "<name> scored <score> on <date in the short date format>".
     static QString CaptionText(const QString& name, int score, QDate date);
+    // `path` as one unbreakable word for a message box: wrapped lines break
+    // before it, never inside it at a "/" or a blank (word joiners and no-break spaces).
+    static QString UnbrokenPath(const QString& path);
     // The caption three times: black at (5, 5), white at (7, 7), blue at (6, 6), Arial bold 12 pt.
     static void DrawCaption(QImage& picture, const QString& caption);
     // "3 Cards Left", "1 Card Left".

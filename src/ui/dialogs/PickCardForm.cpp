@@ -1,4 +1,5 @@
 #include "PickCardForm.h"
+#include "UiFonts.h"
 
 #include "CursorConfinement.h"
 #include "ImageList.h"
@@ -32,10 +33,7 @@ constexpr int PointerInset = 4;
 
 QFont PickerFont(int pixelSize)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setPixelSize(pixelSize);
-    return font;
+    return ArialBold(pixelSize);
 }
 
 // One-pixel edges drawn as filled strips, so they stay one logical pixel wide

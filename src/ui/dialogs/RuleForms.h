@@ -88,7 +88,7 @@ private:
 class TInvalidHandForm : public TRuleForm {
     Q_OBJECT
 public:
-    static constexpr const char* Caption = "Invalid 'Tarnwick' Hand";
+    static constexpr const char* Caption = RuleDialogCaption(TRuleDialog::InvalidHand);
     explicit TInvalidHandForm(QWidget* parent = nullptr);
 };
 
@@ -96,7 +96,7 @@ public:
 class THandMustConnectForm : public TRuleForm {
     Q_OBJECT
 public:
-    static constexpr const char* Caption = "The card hand you placed does not connect";
+    static constexpr const char* Caption = RuleDialogCaption(TRuleDialog::HandMustConnect);
     explicit THandMustConnectForm(QWidget* parent = nullptr);
 };
 
@@ -104,7 +104,7 @@ public:
 class TCardTwiceForm : public TRuleForm {
     Q_OBJECT
 public:
-    static constexpr const char* Caption = "Invalid 'Tarnwick' Hand";
+    static constexpr const char* Caption = RuleDialogCaption(TRuleDialog::CardTwice);
     explicit TCardTwiceForm(QWidget* parent = nullptr);
 };
 
@@ -113,7 +113,7 @@ class TNoValidHandsForm : public TRuleForm {
     Q_OBJECT
 public:
     static constexpr const char* HelpCaption = "Tarnwick Information";
-    static constexpr const char* RejectedCaption = "No valid hands were placed";
+    static constexpr const char* RejectedCaption = RuleDialogCaption(TRuleDialog::NoValidHands);
     explicit TNoValidHandsForm(QWidget* parent = nullptr);
 };
 
@@ -121,7 +121,7 @@ public:
 class TKnockingRulesForm : public TRuleForm {
     Q_OBJECT
 public:
-    static constexpr const char* Caption = "Tarnwick Knocking rules";
+    static constexpr const char* Caption = RuleDialogCaption(TRuleDialog::KnockingRules);
     explicit TKnockingRulesForm(QWidget* parent = nullptr);
 };
 

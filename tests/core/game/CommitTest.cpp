@@ -142,7 +142,7 @@ TEST_P(RejectedMove, ExplainsItAndLeavesTheTurnOpen)
     // Rows() takes an initializer list; build the earlier cards square by square.
     SetPosition(game, rows, rack, "2C 2D 2H");
     for (const TPlaced& p : c.earlier)
-        game.SetupBoardCard(p.col, p.row, Card(p.card), false);
+        TPositionEditor(game).SetupBoardCard(p.col, p.row, Card(p.card), false);
     for (std::size_t i = 0; i < c.move.size(); ++i)
         ASSERT_EQ(game.DropRackCardOnBoard(static_cast<int>(i) + 1, c.move[i].col, c.move[i].row), TOutcome::Placed)
             << c.move[i].card;
@@ -201,7 +201,7 @@ TEST_F(Commit, AFirstMoveOffTheMiddleSquareGetsTheMessageAndTheNoHandsDialog)
 TEST_F(Commit, AMoveAfterAPassSaysSoAndClearsThePassedFlags)
 {
     SetPosition(game, Rows({{"8C", 6, 6}}), "8D 4C 5C 6C 7C 9C TC", "2C 2D");
-    game.SetupPassed(true);
+    TPositionEditor(game).SetupPassed(true);
     view.Take();
     Drop(1, 7, 6);
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);

@@ -184,5 +184,39 @@ TEST(BoardHistory, AGameGoesOnPastTheLimit)
     EXPECT_EQ(game.FormState().iScoreLabel, 160);
 }
 
+// A card dropped, refused by OK and taken back, then a swap, then the end: the
+// newest snapshot, which the results replay ends on and the screenshot shows,
+// is the board the game ended with, not the taken-back card.
+TEST(BoardHistory, TheGameEndsOnASnapshotOfTheBoardAsItStands)
+{
+    for (const bool throughTheTimer : {true, false}) {
+        SCOPED_TRACE(throughTheTimer ? "end-of-game tick" : "results opened directly");
+        TRecordingView view;
+        TGame game(&view, 8);
+        game.NewGame(Settings());
+        SetPosition(game, Rows({{"8C", 6, 6}}), "2D 4C 5C 6C 7C 9C TC", "2C 3D 4D");
+        ASSERT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Placed);
+        ASSERT_EQ(game.OkClick(), TOutcome::Rejected);
+        ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
+        ASSERT_EQ(game.DropRackCardOnDeck(2), TOutcome::Moved);
+        ASSERT_EQ(game.OkClick(), TOutcome::Swapped);
+        const int before = game.History().Last();
+        ASSERT_EQ(game.History().Cards(before)[7][6], Card("2D")) << "the drop's snapshot still shows the card";
+
+        game.EndGameNow();
+        if (throughTheTimer) {
+            ASSERT_EQ(game.Tick(), TOutcome::GameOver);
+        }
+        game.OpenResults();
+
+        EXPECT_EQ(game.History().Last(), before + 1);
+        EXPECT_EQ(game.History().Cards(game.History().Last()), game.Board().Cards);
+        EXPECT_EQ(game.History().Jokers(game.History().Last()), game.Board().JokerSlots);
+        EXPECT_EQ(game.History().Cards(game.History().Last())[7][6].Suite, SuiteNone);
+        game.OpenResults();
+        EXPECT_EQ(game.History().Last(), before + 1) << "no second snapshot of the same board";
+    }
+}
+
 } // namespace
 } // namespace tarnwick::test

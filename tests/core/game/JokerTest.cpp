@@ -103,7 +103,7 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
     EXPECT_EQ(JokersInAll(), 4);
 
     // Recovering: the real card dropped on the Joker standing for it.
-    game.SetupRack(RackTags("8S KS 4C 5C 6C 7C 9C"));
+    TPositionEditor(game).SetupRack(RackTags("8S KS 4C 5C 6C 7C 9C"));
     view.Take();
     EXPECT_EQ(game.DropRackCardOnBoard(1, 6, 4), TOutcome::Placed);
     EXPECT_EQ(BoardRow(game, 4), "-- -- -- -- -- 8S -- -- -- -- --");

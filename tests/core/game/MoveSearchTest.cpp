@@ -26,9 +26,9 @@ void Load(TGame& game, const Position& p)
     for (const TPlaced& c : p.board) {
         const std::string text = c.card;
         if (text == "..")
-            game.SetupBoardCard(c.col, c.row, NoCard, false);
+            TPositionEditor(game).SetupBoardCard(c.col, c.row, NoCard, false);
         else
-            game.SetupBoardCard(c.col, c.row, Card(text.substr(0, 2)), text.size() == 3);
+            TPositionEditor(game).SetupBoardCard(c.col, c.row, Card(text.substr(0, 2)), text.size() == 3);
     }
 }
 
@@ -304,7 +304,7 @@ TEST(MoveSearchAnalysis, SeededPositionsWithJokersAgreeWithTheBruteForce)
                 rack[static_cast<std::size_t>(slot++)] = game.RackTag(s);
                 ++taken;
             }
-        ASSERT_TRUE(game.SetupRack(rack));
+        ASSERT_TRUE(TPositionEditor(game).SetupRack(rack));
 
         const TMoveAnalysis all = game.Analyse(100000);
         const TBruteForce brute(game);
@@ -347,7 +347,7 @@ TEST(MoveSearchAnalysis, TheHintsSearchAgreesWithTheFullSearchWithManyJokers)
                 std::array<int, 8> rack = saved;
                 for (int s = RackSize; s > RackSize - jokers; --s)
                     rack[static_cast<std::size_t>(s)] = JokerCode;
-                ASSERT_TRUE(game.SetupRack(rack));
+                ASSERT_TRUE(TPositionEditor(game).SetupRack(rack));
                 const TMoveAnalysis all = game.Analyse(5);
                 const TMoveAnalysis best = game.Analyse(5, false);
                 EXPECT_TRUE(SameMoves(best.Moves, all.Moves));

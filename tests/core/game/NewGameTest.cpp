@@ -107,7 +107,7 @@ TEST(TurnCycle, ASwapKeepsThePassedFlagsSoTheGameCanEnd)
     game.NewGame(Settings());
     SetPosition(game, Rows({"8C@6,6"}), "8D 2C 3C 4C 5C 7D 9S", "KS KH KD KC QS QH QD");
     // A flag left from an earlier pass (several players' games leave them; here we set it by hand).
-    game.SetupPassed(true);
+    TPositionEditor(game).SetupPassed(true);
 
     ASSERT_EQ(game.DoubleClickRackCard(2), TOutcome::Moved);
     ASSERT_EQ(game.OkClick(), TOutcome::Swapped);

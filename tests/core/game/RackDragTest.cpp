@@ -101,7 +101,8 @@ TEST_F(RackDrag, ARefusedBoardDropPutsTheCardBackWithAWhoops)
 
 TEST_F(RackDrag, ACardTwiceInALineShowsItsDialogAndGoesBack)
 {
-    game.SetupRack(RackTags("8C 4C 5C JK 6C 7C 9C")); // a second Eight of Clubs, as a test can make one
+    TPositionEditor(game).SetupRack(
+        RackTags("8C 4C 5C JK 6C 7C 9C")); // a second Eight of Clubs, as a test can make one
     view.Take();
     EXPECT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
     EXPECT_EQ(view.Take(),

@@ -25,7 +25,7 @@ TEST_P(SortRack, RearrangesOnlyTheRack)
 
     game.SortRack(true);
     EXPECT_EQ(RackText(game), c.highToLow);
-    game.SetupRack(RackTags(c.rack));
+    TPositionEditor(game).SetupRack(RackTags(c.rack));
     game.SortRack(false);
     EXPECT_EQ(RackText(game), c.lowToHigh);
     EXPECT_EQ(game.FormState().iScoreLabel, score);

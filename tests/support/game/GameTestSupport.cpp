@@ -140,10 +140,12 @@ std::string BoardRow(const TGame& game, int row)
 void SetPosition(TGame& game, const std::vector<std::string>& rows, const std::string& rack, const std::string& deck,
                  int score)
 {
-    ForEachRowSquare(rows, [&](const TRowSquare& s) { game.SetupBoardCard(s.Col, s.Row, s.Card, s.bJoker); });
-    game.SetupRack(RackTags(rack));
-    game.SetupDeck(DeckCodes(deck));
-    game.SetupScore(score);
+    ForEachRowSquare(rows, [&](const TRowSquare& s) {
+        TPositionEditor(game).SetupBoardCard(s.Col, s.Row, s.Card, s.bJoker);
+    });
+    TPositionEditor(game).SetupRack(RackTags(rack));
+    TPositionEditor(game).SetupDeck(DeckCodes(deck));
+    TPositionEditor(game).SetupScore(score);
 }
 
 std::string AccountingFault(const TGame& game)

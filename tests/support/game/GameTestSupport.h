@@ -22,6 +22,7 @@ public:
     int pickerOpened = 0;
     int endOfGame = 0;
     int repaints = 0;
+    int stateChanges = 0; // TGameView::StateChanged notices
 
     void ShowRuleDialog(TRuleDialog dialog, const std::string& caption) override;
     void ShowInformation(const std::string& text) override;
@@ -30,6 +31,7 @@ public:
     void MessageAdded(int player, const std::string& line) override;
     int PickJokerCard(int col, int row) override;
     void BoardChanged() override { ++repaints; }
+    void StateChanged() override { ++stateChanges; }
     void EndOfGame() override;
 
     // Everything recorded so far, and forget it.

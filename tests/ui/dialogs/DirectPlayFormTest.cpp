@@ -321,6 +321,47 @@ private slots:
             QVERIFY2(block.layout()->lineCount() <= 1, qPrintable(block.text()));
         QCOMPARE(form_->Memo1()->verticalScrollBar()->maximum(), 0);
     }
+
+    void nothing_touches_a_frame_line()
+    {
+        Open({QStringLiteral("Ada"), 0, true});
+        // The frames alone: every control hidden, then where their lines run.
+        const QList<QWidget*> controls = form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly) +
+                                         form_->GameTypeGroup()->findChildren<QWidget*>() +
+                                         form_->NameGroupBox()->findChildren<QWidget*>();
+        QList<QPair<QString, QRect>> places;
+        for (QWidget* control : controls) {
+            if (qobject_cast<QGroupBox*>(control) || !control->isVisible())
+                continue;
+            places.append({control->objectName(), QRect(control->mapTo(form_.get(), QPoint(0, 0)), control->size())});
+            control->hide();
+        }
+        const QImage frames = form_->grab().toImage();
+        const QColor dark = form_->palette().color(QPalette::Dark);
+        for (const auto& [name, place] : std::as_const(places)) {
+            // One pixel around the control is free of the frame's lines too.
+            const QRect around = place.adjusted(-1, -1, 1, 1).intersected(frames.rect());
+            for (int y = around.top(); y <= around.bottom(); ++y)
+                for (int x = around.left(); x <= around.right(); ++x)
+                    QVERIFY2(frames.pixelColor(x, y) != dark,
+                             qPrintable(QStringLiteral("%1 touches a frame at %2,%3").arg(name).arg(x).arg(y)));
+        }
+        QVERIFY(places.size() >= 8);
+
+        // The two titles start in one column although only one begins with a blank.
+        const auto firstInk = [&frames](const QGroupBox* box) {
+            const QRect title(box->x(), box->y(), 120, box->fontMetrics().height());
+            for (int x = title.left(); x <= title.right(); ++x)
+                for (int y = title.top(); y <= title.bottom(); ++y)
+                    if (qGray(frames.pixel(x, y)) < 80)
+                        return x;
+            return -1;
+        };
+        QVERIFY(firstInk(form_->GameTypeGroup()) > form_->GameTypeGroup()->x() + 8);
+        QCOMPARE(firstInk(form_->RadioGroup1()), firstInk(form_->GameTypeGroup()));
+        QCOMPARE(form_->GameTypeGroup()->title(), QStringLiteral(" Select Game Time"));
+        QCOMPARE(form_->RadioGroup1()->title(), QStringLiteral("Select Game Type"));
+    }
 };
 
 QTEST_MAIN(DirectPlayFormTest)

@@ -10,6 +10,7 @@
 #include "GameResults.h"
 #include "JpegReadBack.h"
 #include "ModalCloser.h"
+#include "TestArt.h"
 #include "game/GameTestSupport.h"
 
 #include <QElapsedTimer>
@@ -26,20 +27,6 @@ using namespace tarnwick::test;
 
 namespace {
 
-struct TArt {
-    TArt() : art(1.0)
-    {
-        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildStarImages(stars);
-    }
-    TBoardImageLists Lists() const { return {&squares, &cards, &stars}; }
-    TCardArt art;
-    TImageList cards;
-    TImageList squares;
-    TImageList stars;
-};
-
 // A finished game, its board on a widget, and the dialog over both.
 struct TTable {
     TRecordingView view;
@@ -48,7 +35,7 @@ struct TTable {
     std::unique_ptr<TGameResults> results;
     TEndOfGameForm form;
 
-    explicit TTable(const TArt& art) { widget.SetImageLists(art.Lists()); }
+    explicit TTable(const TTestArt& art) { widget.SetImageLists(art.Lists()); }
 
     // Ends a game where the rack holds `rack` after a pass with the deck empty.
     void Finish(bool high, const char* rack, int score, const std::vector<std::string>& rows = {})
@@ -76,10 +63,9 @@ struct TTable {
     QString Score() const { return form.PlayerScore(1)->text(); }
 };
 
-const TArt& Art()
+const TTestArt& Art()
 {
-    static const TArt art;
-    return art;
+    return TestArt();
 }
 
 QString Points(int score)
@@ -222,9 +208,9 @@ void EndOfGameFormTest::the_replay_shows_every_snapshot_of_the_run()
     // First game: the deal (1), two boards taken from the "Name" header (2, 3).
     t.game.NewGame(Settings());
     t.widget.SetBoard(&t.game.Board());
-    QVERIFY(t.game.SetupBoardCard(6, 6, CodeToCard(Code("8C")), false));
+    QVERIFY(TPositionEditor(t.game).SetupBoardCard(6, 6, CodeToCard(Code("8C")), false));
     t.game.TakeSnapshot();
-    QVERIFY(t.game.SetupBoardCard(7, 6, CodeToCard(Code("8D")), false));
+    QVERIFY(TPositionEditor(t.game).SetupBoardCard(7, 6, CodeToCard(Code("8D")), false));
     t.game.TakeSnapshot();
     t.game.EndGameNow();
     t.game.Tick();
@@ -412,7 +398,13 @@ void EndOfGameFormTest::overwriting_asks_first_and_no_keeps_the_file()
         TModalCloser no(QMessageBox::No);
         t.form.BitBtn1Click();
         QCOMPARE(no.Closed(), 1);
-        QCOMPARE(no.Text(), QStringLiteral("Are you sure you want to overwrite ") + QDir::toNativeSeparators(path));
+        // The question as it always read; the path is one unbreakable word that reads the same.
+        QString shown = no.Text();
+        shown.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+        QCOMPARE(shown, QStringLiteral("Are you sure you want to overwrite ") + QDir::toNativeSeparators(path));
+        const QString shownPath = no.Text().mid(35);
+        QVERIFY(!shownPath.contains(QLatin1Char(' ')));
+        QCOMPARE(shownPath.count(QLatin1Char('/')), shownPath.count(QStringLiteral("/\u2060")));
     }
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("older picture"));

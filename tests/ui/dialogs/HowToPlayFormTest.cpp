@@ -8,6 +8,7 @@
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "RecordedGame.h"
+#include "TestArt.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,23 +24,9 @@ using namespace tarnwick;
 
 namespace {
 
-struct TArt {
-    TArt()
-    {
-        art.BuildCardFaceImages(cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildBoardSquareImages(squares, cards, TBoardGeometry::Width, TBoardGeometry::Height);
-        art.BuildStarImages(stars);
-    }
-    TBoardImageLists Lists() const { return {&squares, &cards, &stars}; }
-    TCardArt art;
-    TImageList cards;
-    TImageList squares;
-    TImageList stars;
-};
-
 // What the tutorial's board must look like for one recorded state (or, for
 // null, the empty board with its printed Jokers).
-QImage Expected(const TArt& art, const TExportedBoard* state, qreal dpr)
+QImage Expected(const test::TTestArt& art, const TExportedBoard* state, qreal dpr)
 {
     TBoard board;
     board.ClearAllowedSlots();
@@ -64,8 +51,8 @@ class HowToPlayFormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { art_ = std::make_unique<TArt>(); }
-    void cleanupTestCase() { art_.reset(); }
+    void initTestCase() { art_ = &test::TestArt(); }
+    void cleanupTestCase() {}
 
     void laid_out_with_the_quick_rules_fitting();
     void shipped_game_plays_from_the_empty_board_and_wraps_after_74();
@@ -74,7 +61,7 @@ private slots:
     void missing_or_damaged_recording_shows_the_empty_board_and_a_message();
 
 private:
-    std::unique_ptr<TArt> art_;
+    const test::TTestArt* art_ = nullptr;
 };
 
 void HowToPlayFormTest::laid_out_with_the_quick_rules_fitting()
@@ -154,14 +141,20 @@ void HowToPlayFormTest::every_activation_starts_again_and_deactivation_pauses()
     form.SetRecordedGame(std::move(recorded.Frames), recorded.Problem);
     form.SetImageLists(art_->Lists());
     QVERIFY(!form.Timer1()->isActive());
+    // The test waits for steps, not seconds: a step of 20 ms where one must
+    // come, and of a minute where none may come before the test looks.
+    constexpr int Step = 20;
+    constexpr int Never = 60000;
+    form.Timer1()->setInterval(Never);
 
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_VERIFY(form.Timer1()->isActive());
     QCOMPARE(form.Playback().ShownFrame(), 1);
-    // One real second later the next state shows.
-    QTRY_COMPARE_WITH_TIMEOUT(form.Playback().ShownFrame(), 2, 3000);
+    form.Timer1()->setInterval(Step);
+    // One step later the next state shows.
+    QTRY_VERIFY(form.Playback().ShownFrame() >= 2);
 
     // Another window on top: the playback stands still.
     QWidget other;
@@ -171,10 +164,11 @@ void HowToPlayFormTest::every_activation_starts_again_and_deactivation_pauses()
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QTRY_VERIFY(!form.Timer1()->isActive());
     const int paused = form.Playback().ShownFrame();
-    QTest::qWait(1300);
+    QTest::qWait(5 * Step);
     QCOMPARE(form.Playback().ShownFrame(), paused);
 
     // Back again: from state 1 once more.
+    form.Timer1()->setInterval(Never);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_VERIFY(form.Timer1()->isActive());

@@ -194,9 +194,22 @@ private slots:
         QTest::newRow("bad deal") << QStringList{"--deal", "12x"} << int(R) << QString() << "digits 0 to 9";
         QTest::newRow("deal too large") << QStringList{"--deal", "99999999999999999999"} << int(R) << QString()
                                         << "at most";
-        QTest::newRow("deal without number") << QStringList{"--deal"} << int(R) << QString() << "deal";
-        QTest::newRow("unknown option") << QStringList{"--colour"} << int(R) << QString() << "colour";
-        QTest::newRow("stray argument") << QStringList{"42"} << int(R) << QString() << "unexpected argument";
+        QTest::newRow("deal without number") << QStringList{"--deal"} << int(R) << QString()
+                                             << "tarnwick: --deal needs a deal number, 0 to 18446744073709551615";
+        QTest::newRow("deal= without number") << QStringList{"--deal="} << int(R) << QString()
+                                              << "tarnwick: --deal needs a deal number, 0 to 18446744073709551615";
+        QTest::newRow("deal of blanks") << QStringList{"--deal", " "} << int(R) << QString()
+                                        << "--deal needs a deal number";
+        QTest::newRow("unknown option") << QStringList{"--colour"} << int(R) << QString()
+                                        << "tarnwick: unknown option \"--colour\"";
+        QTest::newRow("stray argument") << QStringList{"42"} << int(R) << QString()
+                                        << "tarnwick: unexpected argument \"42\"";
+        QTest::newRow("deal and a stray argument")
+            << QStringList{"--deal", "42", "extra"} << int(R) << QString() << "unexpected argument \"extra\"";
+        QTest::newRow("version and a stray argument")
+            << QStringList{"-v", "extra"} << int(R) << QString() << "unexpected argument \"extra\"";
+        QTest::newRow("help and a stray argument")
+            << QStringList{"--help", "x"} << int(R) << QString() << "unexpected argument \"x\"";
     }
 
     void command_line()
@@ -210,6 +223,41 @@ private slots:
         QCOMPARE(int(line.Action), action);
         QCOMPARE(line.Deal ? QString::number(*line.Deal) : QString(), deal);
         QVERIFY2(line.Text.contains(text), qPrintable(line.Text));
+        // Every refusal in one style: the program's name, a clause, no full stop.
+        if (action == int(TCommandLine::Refuse))
+            QVERIFY2(line.Text.startsWith(QStringLiteral("tarnwick: ")) && !line.Text.at(10).isUpper() &&
+                         !line.Text.endsWith(QLatin1Char('.')),
+                     qPrintable(line.Text));
+    }
+
+    void no_display_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("nothing set") << QString() << QByteArray() << QByteArray() << true;
+        QTest::newRow("X display") << QString() << QByteArray(":0") << QByteArray() << false;
+        QTest::newRow("Wayland only, Qt's default xcb") << QString() << QByteArray() << QByteArray("wayland-0") << true;
+        QTest::newRow("wayland asked, Wayland there") << "wayland" << QByteArray() << QByteArray("wayland-0") << false;
+        QTest::newRow("wayland asked, none there") << "wayland" << QByteArray(":0") << QByteArray() << true;
+        QTest::newRow("list falls back to xcb") << "wayland;xcb" << QByteArray(":1") << QByteArray() << false;
+        QTest::newRow("offscreen needs none") << "offscreen" << QByteArray() << QByteArray() << false;
+        QTest::newRow("offscreen with options")
+            << "offscreen:fontengine=freetype" << QByteArray() << QByteArray() << false;
+        QTest::newRow("xcb with options, no display") << "xcb:foo" << QByteArray() << QByteArray() << true;
+    }
+
+    void no_display()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(bool, refused);
+        const QString reason = NoDisplayReason(platform, display, wayland);
+        QCOMPARE(!reason.isEmpty(), refused);
+        if (refused)
+            QVERIFY2(reason.startsWith(QStringLiteral("tarnwick: cannot open a display")), qPrintable(reason));
     }
 };
 

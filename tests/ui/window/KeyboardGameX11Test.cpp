@@ -1,18 +1,20 @@
 // A whole game played with the keyboard alone, on a real X server (run under
-// Xvfb): every key comes from the server through xdotool, from the tutorial's
-// Continue and the setup's START through each move of the game and the results
-// to the QUIT of the next setup. The test only reads the game to choose its
-// keys, the way a player reads the screen; it calls nothing that plays.
+// Xvfb): every key of the game comes from the server through xdotool, each move
+// and each Joker picked in the card picker. The window's other dialogs (the
+// tutorial, the setup, the results) are answered by the fake, START and then
+// QUIT; the real program's dialogs by keys are keyboard-x11.sh and
+// whole-cycle-x11.sh. The test only reads the game to choose its keys, the way
+// a player reads the screen; it calls nothing that plays.
 //
 // The moves are the hint's best ones; a position without one swaps every card
 // it can, and once the deck is empty, passes. With TARNWICK_SCREENSHOT_DIR set,
 // the screen is saved with the focus frames on it during the first move.
 
+#include "FakeWindowDialogs.h"
+#include "WindowProbe.h"
+
 #include "KeyboardPlay.h"
 #include "MainWindow.h"
-#include "dialogs/DirectPlayForm.h"
-#include "dialogs/EndOfGameForm.h"
-#include "dialogs/HowToPlayForm.h"
 #include "dialogs/PickCardForm.h"
 #include "game/Game.h"
 
@@ -31,6 +33,7 @@
 #include <functional>
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 namespace {
 
@@ -54,6 +57,7 @@ class KeyboardGameX11Test : public QObject {
 private:
     QTemporaryDir home_;
     TMainWindow* W = nullptr;
+    TFakeWindowDialogs dialogs_;
     QTimer poll_;
     std::deque<TStep> steps_;
     bool bStepRunning_ = false;
@@ -63,17 +67,15 @@ private:
     QElapsedTimer modalClock_;
     int iPickTarget_ = -1;
     int iExpectedTag_ = -1;
-    int iSetups_ = 0;
     int iPlaced_ = 0;
     int iMovesCommitted_ = 0;
     int iSwaps_ = 0;
     int iPicks_ = 0;
-    bool bResultsSeen_ = false;
     bool bShotTaken_ = false;
     bool bDone_ = false;
 
     TGame& Game() const { return W->Game(); }
-    TKeyboardPlay& Keys() const { return *W->KeyboardPlay(); }
+    TKeyboardPlay& Keys() const { return *KeyboardPlayOf(*W); }
 
     void Fail(const QString& why)
     {
@@ -189,93 +191,60 @@ private:
                           [this] { return Game().GameState() != gsPlaying; }});
     }
 
-    // ------------------------------------------------ the dialogs on the way
-    void HandleModal(QWidget* modal)
+    // ------------------------------------------------ the card picker
+    void AnswerPicker(TPickCardForm* picker)
     {
-        const bool bNew = modal != handledModal_;
+        const bool bNew = picker != handledModal_;
         if (bNew) {
-            handledModal_ = modal;
+            handledModal_ = picker;
             modalClock_.start();
         }
-        if (auto* picker = qobject_cast<TPickCardForm*>(modal)) {
-            // One key per look: the highlight walks to the card the move wants.
-            if (modalClock_.elapsed() < 300)
-                return;
-            const int shown = picker->HighlightedCode();
-            if (iPickTarget_ < 0) {
-                Fail(QStringLiteral("the card picker could not be answered"));
-                picker->done(QDialog::Rejected);
-                return;
-            }
-            const int col = shown % TPickCardForm::Columns;
-            const int row = shown / TPickCardForm::Columns;
-            const int targetCol = iPickTarget_ % TPickCardForm::Columns;
-            const int targetRow = iPickTarget_ / TPickCardForm::Columns;
-            const QString vertical = row < targetRow ? QStringLiteral("Down") : QStringLiteral("Up");
-            const QString horizontal = col < targetCol ? QStringLiteral("Right") : QStringLiteral("Left");
-            QString key;
-            if (shown == iPickTarget_) {
-                key = QStringLiteral("Return");
-                ++iPicks_;
-            } else if (shown < 0) {
-                key = QStringLiteral("Down"); // lights the first card that may be picked
-            } else if (row != targetRow &&
-                       (col == targetCol || !picker->IsExcluded(TPickCardForm::CellCode(col, targetRow)))) {
-                // Greyed cards are stepped over: go by the way whose corner is not greyed.
-                key = vertical;
-            } else if (col != targetCol) {
-                key = horizontal;
-            } else {
-                key = vertical;
-            }
-            Send(picker, {key});
-            modalClock_.start();
+        // One key per look: the highlight walks to the card the move wants.
+        if (modalClock_.elapsed() < 300)
+            return;
+        const int shown = picker->HighlightedCode();
+        if (iPickTarget_ < 0) {
+            Fail(QStringLiteral("the card picker could not be answered"));
+            picker->done(QDialog::Rejected);
             return;
         }
-        if (auto* results = qobject_cast<TEndOfGameForm*>(modal)) {
-            bResultsSeen_ = true;
-            // The count-down runs first; OK is enabled after it.
-            if (!results->OKBtn()->isEnabled())
-                return;
-        }
-        if (!bNew && modalClock_.elapsed() < 3000)
-            return; // keys sent; the dialog is on its way out
-        modalClock_.start();
-        qInfo("dialog: %s", qPrintable(modal->windowTitle()));
-        if (qobject_cast<THowToPlayForm*>(modal)) {
-            Send(modal, {QStringLiteral("alt+c")});
-        } else if (qobject_cast<TDirectPlayForm*>(modal)) {
-            if (bNew)
-                ++iSetups_;
-            Send(modal, {iSetups_ == 1 ? QStringLiteral("Return") : QStringLiteral("alt+q")});
-        } else if (qobject_cast<TEndOfGameForm*>(modal)) {
-            Send(modal, {QStringLiteral("alt+o")});
+        const int col = shown % TPickCardForm::Columns;
+        const int row = shown / TPickCardForm::Columns;
+        const int targetCol = iPickTarget_ % TPickCardForm::Columns;
+        const int targetRow = iPickTarget_ / TPickCardForm::Columns;
+        const QString vertical = row < targetRow ? QStringLiteral("Down") : QStringLiteral("Up");
+        const QString horizontal = col < targetCol ? QStringLiteral("Right") : QStringLiteral("Left");
+        QString key;
+        if (shown == iPickTarget_) {
+            key = QStringLiteral("Return");
+            ++iPicks_;
+        } else if (shown < 0) {
+            key = QStringLiteral("Down"); // lights the first card that may be picked
+        } else if (row != targetRow &&
+                   (col == targetCol || !picker->IsExcluded(TPickCardForm::CellCode(col, targetRow)))) {
+            // Greyed cards are stepped over: go by the way whose corner is not greyed.
+            key = vertical;
+        } else if (col != targetCol) {
+            key = horizontal;
         } else {
-            QString board;
-            for (int row = 1; row <= BoardSize; ++row) {
-                for (int col = 1; col <= BoardSize; ++col)
-                    board += Game().Board().Occupied(col, row)
-                                 ? QString::number(CardToCode(Game().Board().Cards[col][row])).rightJustified(3)
-                                 : QStringLiteral("  .");
-                board += QLatin1Char('\n');
-            }
-            qInfo("unexpected dialog over this board:\n%s", qPrintable(board));
-            Fail(QStringLiteral("an unexpected dialog: ") + modal->windowTitle());
-            Send(modal, {QStringLiteral("Return")});
+            key = vertical;
         }
+        Send(picker, {key});
+        modalClock_.start();
     }
 
     void Poll()
     {
         if (bDone_)
             return;
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            HandleModal(modal);
+        TPickCardForm* picker = PickCardFormOf(*W);
+        if (picker->isVisible()) {
+            AnswerPicker(picker);
             return;
         }
         handledModal_ = nullptr;
         if (!W->isVisible()) {
-            bDone_ = iSetups_ >= 2;
+            bDone_ = dialogs_.SettingsAsked.size() >= 2;
             return;
         }
         if (bStepRunning_) {
@@ -337,7 +306,9 @@ private slots:
         // for the picker; a swap hands its cards back to the deck, so a deal
         // whose last cards fit nowhere would swap for ever.
         W = new TMainWindow(37);
+        W->SetDialogs(dialogs_);
         W->SetAskForSettings(true);
+        dialogs_.SettingsAnswers = {TFakeWindowDialogs::Start(QStringLiteral("Keys")), TFakeWindowDialogs::Quit()};
         W->show();
         W->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(W));
@@ -350,8 +321,10 @@ private slots:
         QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join(QStringLiteral("; "))));
 
         // The game ran to its results, and the next setup's QUIT closed the window.
-        QVERIFY(bResultsSeen_);
-        QCOMPARE(iSetups_, 2);
+        QCOMPARE(dialogs_.ResultsShown.size(), std::size_t(1));
+        QCOMPARE(dialogs_.SettingsAsked.size(), std::size_t(2));
+        QCOMPARE(dialogs_.iTutorials, 1);
+        QVERIFY2(dialogs_.RuleDialogs.empty(), "a rule dialog came up: the keys made a move the hint did not");
         QVERIFY(!W->isVisible());
         QVERIFY(iMovesCommitted_ >= 10);
         QVERIFY(iPlaced_ >= 40);

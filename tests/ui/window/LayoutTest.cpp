@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "RackSlot.h"
 #include "StatusBarPanels.h"
+#include "WindowProbe.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 class LayoutTest : public QObject {
     Q_OBJECT
@@ -71,7 +73,7 @@ private slots:
     void caption_is_the_design_caption_and_the_base_caption()
     {
         QCOMPARE(window_->windowTitle(), QStringLiteral("TARNWICK: SOLITAIRE  ( v1.0n )  "));
-        QCOMPARE(window_->BaseCaption(), window_->windowTitle());
+        QCOMPARE(TMainWindow::DesignCaption(), window_->windowTitle());
     }
 
     void window_font_is_arial_bold_12_pixels()
@@ -180,7 +182,7 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(int, left);
-        const TRackSlot* panel = window_->RackSlot(slot);
+        const TRackSlot* panel = RackSlotOf(*window_, slot);
         QVERIFY(panel);
         QCOMPARE(panel->objectName(), QStringLiteral("Panel%1").arg(slot + 1));
         QCOMPARE(panel->parentWidget()->objectName(), QStringLiteral("CardPanel"));
@@ -191,9 +193,9 @@ private slots:
 
     void later_rack_slots_lie_over_earlier_ones()
     {
-        const QObjectList& order = window_->RackSlot(1)->parentWidget()->children();
+        const QObjectList& order = RackSlotOf(*window_, 1)->parentWidget()->children();
         for (int slot = 1; slot < 7; ++slot)
-            QVERIFY(order.indexOf(window_->RackSlot(slot)) < order.indexOf(window_->RackSlot(slot + 1)));
+            QVERIFY(order.indexOf(RackSlotOf(*window_, slot)) < order.indexOf(RackSlotOf(*window_, slot + 1)));
     }
 
     void menu_has_its_items_in_order_data()
@@ -207,6 +209,7 @@ private slots:
                                              QStringLiteral("&Hint"),
                                              QStringLiteral("S&tatistics..."),
                                              QStringLiteral("So&und"),
+                                             QStringLiteral("High Contrast &Board"),
                                              QString(),
                                              QStringLiteral("E&xit...")};
         QTest::newRow("Help") << QStringLiteral("&Help")
@@ -241,7 +244,7 @@ private slots:
 
     void status_bar_starts_with_tarnwick_in_the_hint_panel()
     {
-        QCOMPARE(window_->StatusBar()->PanelText(0), QStringLiteral(" Tarnwick"));
+        QCOMPARE(StatusBarOf(*window_)->PanelText(0), QStringLiteral(" Tarnwick"));
     }
 
     void logo_is_drawn_at_its_size()

@@ -2,19 +2,26 @@
 // window is placed, the product web address, and closing the window.
 
 #include "ModalCloser.h"
+#include "WindowProbe.h"
 
+#include "BoardWidget.h"
+#include "CardArt.h"
 #include "LogoArt.h"
 #include "MainWindow.h"
 #include "ScreenCheck.h"
 #include "WebPage.h"
 
+#include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -150,18 +157,76 @@ private slots:
         QVERIFY(url.query().isEmpty());
     }
 
+    void without_a_browser_the_address_is_shown_to_copy()
+    {
+        // The offscreen screen opens no browser, as a desktop without one.
+        TMainWindow window(5);
+        TModalCloser closer;
+        QAction* web = window.findChild<QAction*>(QStringLiteral("ViewOurWebPage1"));
+        QVERIFY(web);
+        web->trigger();
+        QCOMPARE(closer.Closed(), 1);
+        QCOMPARE(closer.ObjectName(), QStringLiteral("WebAddressBox"));
+        QVERIFY2(closer.Text().contains(TWebPage::Address()), qPrintable(closer.Text()));
+    }
+
+    void high_contrast_switch_redraws_the_squares_and_is_kept()
+    {
+        QTemporaryDir config;
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const QColor rose = TCardArt::PremiumSuitColour(2, true);
+        const auto roseIn = [&rose](const TMainWindow& window) {
+            const TImageList* squares = window.findChild<TBoardWidget*>()->ImageLists().BoardImageList;
+            const QImage heartsQueen = squares->Image(3 + 8 + 2);
+            int n = 0;
+            for (int y = 0; y < heartsQueen.height(); ++y)
+                for (int x = 0; x < heartsQueen.width(); ++x)
+                    n += heartsQueen.pixelColor(x, y) == rose ? 1 : 0;
+            return n;
+        };
+        {
+            TMainWindow window(5);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.FormActivate();
+            QAction* item = window.findChild<QAction*>(QStringLiteral("HighContrast1"));
+            QVERIFY(item && item->isCheckable() && !item->isChecked());
+            QCOMPARE(item->text(), QStringLiteral("High Contrast &Board"));
+            QCOMPARE(roseIn(window), 0);
+            item->trigger();
+            QVERIFY(HighContrastSwitchOf(window)->IsOn());
+            QVERIFY(roseIn(window) > 10);
+            window.Exit1Click();
+        }
+        QFile ini(config.filePath(QStringLiteral("Tarnwick.ini")));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(ini.readAll()).trimmed(), QStringLiteral("[Tarnwick]\nHighContrast=1"));
+        {
+            // The next run starts with it.
+            TMainWindow window(5);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.FormActivate();
+            QVERIFY(window.findChild<QAction*>(QStringLiteral("HighContrast1"))->isChecked());
+            QVERIFY(roseIn(window) > 10);
+            window.Exit1Click();
+        }
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    }
+
     void exit_closes_the_window_and_stops_the_timers()
     {
         TMainWindow window(5);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.FormActivate();
-        QVERIFY(window.EndOfGameTimer()->isActive());
+        QVERIFY(WindowTimer(window, "AnimateTimer")->isActive());
         window.Exit1Click();
         QVERIFY(!window.isVisible());
-        QVERIFY(!window.EndOfGameTimer()->isActive());
-        QVERIFY(!window.CountDownTimer()->isActive());
-        QVERIFY(!window.OkAnimationTimer()->isActive());
+        QVERIFY(!WindowTimer(window, "AnimateTimer")->isActive());
+        QVERIFY(!WindowTimer(window, "CountDownTimer")->isActive());
+        QVERIFY(!WindowTimer(window, "AnimTimer")->isActive());
     }
 };
 

@@ -2,7 +2,8 @@
 // the rack and the time panel; the buttons and timers following the game; the
 // restart paths; and the pictures made at the screen's pixel density.
 
-#include "ModalCloser.h"
+#include "FakeWindowDialogs.h"
+#include "WindowProbe.h"
 
 #include "BoardWidget.h"
 #include "CardArt.h"
@@ -20,12 +21,14 @@
 #include <algorithm>
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 class StartedGameTest : public QObject {
     Q_OBJECT
 
 private:
     TMainWindow* window_ = nullptr;
+    TFakeWindowDialogs dialogs_;
 
     QString Text(const char* name) const
     {
@@ -50,7 +53,12 @@ private:
     }
 
 private slots:
-    void init() { window_ = new TMainWindow(42); }
+    void init()
+    {
+        dialogs_ = {};
+        window_ = new TMainWindow(42);
+        window_->SetDialogs(dialogs_);
+    }
 
     void cleanup()
     {
@@ -79,23 +87,24 @@ private slots:
         QCOMPARE(Text("Player1CardsLeftLbl"), QStringLiteral("7"));
         QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));
         QCOMPARE(Text("PlayerInformationBox"), QStringLiteral("One Player"));
-        QCOMPARE(window_->StatusBar()->PanelText(1), timePanel);
-        QCOMPARE(window_->CountDownTimer()->isActive(), timeChoice != 0);
-        QVERIFY(window_->EndOfGameTimer()->isActive());
-        QVERIFY(window_->OkAnimationTimer()->isActive());
-        QCOMPARE(window_->OkAnimationTimer()->interval(), 150);
-        QCOMPARE(window_->CountDownTimer()->interval(), 1000);
-        QCOMPARE(window_->EndOfGameTimer()->interval(), 1000);
+        QCOMPARE(StatusBarOf(*window_)->PanelText(1), timePanel);
+        QCOMPARE(WindowTimer(*window_, "CountDownTimer")->isActive(), timeChoice != 0);
+        QVERIFY(WindowTimer(*window_, "AnimateTimer")->isActive());
+        QVERIFY(WindowTimer(*window_, "AnimTimer")->isActive());
+        QCOMPARE(WindowTimer(*window_, "AnimTimer")->interval(), 150);
+        QCOMPARE(WindowTimer(*window_, "CountDownTimer")->interval(), 1000);
+        QCOMPARE(WindowTimer(*window_, "AnimateTimer")->interval(), 1000);
         QCOMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(!window_->Game().bStartPending());
-        QVERIFY(!window_->bFirstStart);
+        // Not asked for settings, so no tutorial either.
+        QCOMPARE(dialogs_.iTutorials, 0);
     }
 
     void rack_shows_the_seven_dealt_cards()
     {
         Start(0);
         for (int slot = 1; slot <= 7; ++slot) {
-            const TRackSlot* rack = window_->RackSlot(slot);
+            const TRackSlot* rack = RackSlotOf(*window_, slot);
             const int tag = window_->Game().RackTag(slot);
             QVERIFY(tag >= 0 && tag <= 51);
             QVERIFY(rack->isVisible());
@@ -142,7 +151,7 @@ private slots:
         Start(2);
         window_->CountDownTimerTimer();
         window_->EndOfGameTimerTimer();
-        QCOMPARE(window_->StatusBar()->PanelText(1), QStringLiteral("Time Left: 59 seconds"));
+        QCOMPARE(StatusBarOf(*window_)->PanelText(1), QStringLiteral("Time Left: 59 seconds"));
     }
 
     void buttons_follow_the_game_data()
@@ -174,9 +183,9 @@ private slots:
         Start(0);
         const int tag = window_->Game().RackTag(3);
         window_->Game().DoubleClickRackCard(3);
-        QCOMPARE(window_->RackSlot(3)->ShownPicture(), DeckBackIndex);
+        QCOMPARE(RackSlotOf(*window_, 3)->ShownPicture(), DeckBackIndex);
         QTest::mouseClick(Button("UndoBtn"), Qt::LeftButton);
-        QCOMPARE(window_->RackSlot(3)->ShownPicture(), tag);
+        QCOMPARE(RackSlotOf(*window_, 3)->ShownPicture(), tag);
         QVERIFY(!Button("UndoBtn")->isEnabled());
     }
 
@@ -185,8 +194,8 @@ private slots:
         Start(0);
         window_->Game().DoubleClickRackCard(2);
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
-        QCOMPARE(window_->MessageMemo()->LineCount(), 1);
-        QCOMPARE(window_->MessageMemo()->Line(0), QStringLiteral(" You have swapped 1 card"));
+        QCOMPARE(MessageMemoOf(*window_)->LineCount(), 1);
+        QCOMPARE(MessageMemoOf(*window_)->Line(0), QStringLiteral(" You have swapped 1 card"));
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("140"));
         QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));
         QVERIFY(!Button("OKBtn")->isEnabled());
@@ -195,11 +204,10 @@ private slots:
     void pass_with_cards_in_the_deck_shows_the_knocking_rules()
     {
         Start(0);
-        TModalCloser closer;
         QTest::mouseClick(Button("PassBtn"), Qt::LeftButton);
-        QCOMPARE(closer.Closed(), 1);
-        QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Knocking rules"));
-        QCOMPARE(window_->MessageMemo()->LineCount(), 0);
+        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(1));
+        QCOMPARE(dialogs_.RuleDialogs.front().first, TRuleDialog::KnockingRules);
+        QCOMPARE(MessageMemoOf(*window_)->LineCount(), 0);
         QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
@@ -209,7 +217,7 @@ private slots:
         QList<int> idle;
         for (int i = 0; i < 4; ++i) {
             window_->OkAnimationTimerTimer();
-            idle << window_->AnimFrameShown();
+            idle << OkFrameShown(*window_);
         }
         QCOMPARE(idle, (QList<int>{0, 0, 0, 0}));
 
@@ -217,16 +225,16 @@ private slots:
         QList<int> marked;
         for (int i = 0; i < 4; ++i) {
             window_->OkAnimationTimerTimer();
-            marked << window_->AnimFrameShown();
+            marked << OkFrameShown(*window_);
         }
         std::sort(marked.begin(), marked.end());
         QCOMPARE(marked, (QList<int>{0, 1, 2, 3}));
 
         window_->UndoBtnOldClick();
         window_->OkAnimationTimerTimer();
-        QCOMPARE(window_->AnimFrameShown(), 0);
+        QCOMPARE(OkFrameShown(*window_), 0);
         window_->OkAnimationTimerTimer();
-        QCOMPARE(window_->AnimFrameShown(), 0);
+        QCOMPARE(OkFrameShown(*window_), 0);
     }
 
     void start_a_new_game_deals_afresh()
@@ -235,7 +243,7 @@ private slots:
         window_->Game().DoubleClickRackCard(2);
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
         window_->StartaNewGame1Click();
-        QCOMPARE(window_->MessageMemo()->LineCount(), 0);
+        QCOMPARE(MessageMemoOf(*window_)->LineCount(), 0);
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
         QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));
         QCOMPARE(window_->Game().CountSwapMarks(), 0);
@@ -250,11 +258,8 @@ private slots:
         QTest::mouseDClick(header, Qt::LeftButton);
         QCOMPARE(window_->Game().GameState(), gsGameOver);
 
-        // The results dialog refuses to close until its count-down is over.
-        TModalCloser closer;
         window_->EndOfGameTimerTimer();
-        QVERIFY(closer.Closed() >= 1);
-        QCOMPARE(closer.Title(), QStringLiteral("Tarnwick Game Results"));
+        QCOMPARE(dialogs_.ResultsShown.size(), std::size_t(1));
         QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(window_->Game().History().Last() > snapshots);
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
@@ -287,7 +292,7 @@ private slots:
             const int a = window_->Game().RackTag(slot);
             const int b = window_->Game().RackTag(slot + 1);
             QVERIFY2(highToLow ? a / 4 <= b / 4 : a / 4 >= b / 4, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
-            QCOMPARE(window_->RackSlot(slot)->ShownPicture(), a);
+            QCOMPARE(RackSlotOf(*window_, slot)->ShownPicture(), a);
         }
     }
 
@@ -295,15 +300,15 @@ private slots:
     {
         Start(0);
         const qreal dpr = window_->devicePixelRatioF();
-        QCOMPARE(window_->CardImageList().DevicePixelRatio(), dpr);
-        QCOMPARE(window_->CardImageList().Count(), CardImageCount);
-        QCOMPARE(window_->BoardCardImageList().Count(), BoardImageCount);
-        const QPixmap card = window_->RackSlot(1)->CardImage()->pixmap();
+        QCOMPARE(CardImagesOf(*window_).DevicePixelRatio(), dpr);
+        QCOMPARE(CardImagesOf(*window_).Count(), CardImageCount);
+        QCOMPARE(BoardCardImagesOf(*window_).Count(), BoardImageCount);
+        const QPixmap card = RackSlotOf(*window_, 1)->CardImage()->pixmap();
         QCOMPARE(card.devicePixelRatio(), dpr);
         QCOMPARE(card.width(), qRound(43 * dpr));
-        window_->Board1()->PaintBitmap();
-        QCOMPARE(window_->Board1()->BoardBitmap().devicePixelRatio(), dpr);
-        QCOMPARE(window_->Board1()->BoardBitmap().width(), qRound(496 * dpr));
+        BoardOf(*window_)->PaintBitmap();
+        QCOMPARE(BoardOf(*window_)->BoardBitmap().devicePixelRatio(), dpr);
+        QCOMPARE(BoardOf(*window_)->BoardBitmap().width(), qRound(496 * dpr));
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QCOMPARE(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     }

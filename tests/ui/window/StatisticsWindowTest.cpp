@@ -4,57 +4,32 @@
 // count-down, a damaged file is set aside with a message, a failed write is
 // reported and the game goes on; "Statistics..." shows the file and resets it.
 
+#include "FakeWindowDialogs.h"
+#include "WindowProbe.h"
+
 #include "Engine.h"
 #include "MainWindow.h"
-#include "ModalCloser.h"
 #include "RackSlot.h"
 #include "StatisticsFile.h"
-#include "dialogs/DealNumberForm.h"
-#include "dialogs/EndOfGameForm.h"
-#include "dialogs/StatisticsForm.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <nlohmann/json.hpp>
 
 using namespace tarnwick;
-
-// Answers every message box with OK and keeps its text; other modal dialogs
-// (the results) are left to the test.
-class TMessageBoxes : public QObject {
-public:
-    TMessageBoxes()
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Texts << box->text();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start();
-    }
-    QStringList Texts;
-
-private:
-    QTimer timer_;
-};
+using namespace tarnwick::test;
 
 class StatisticsWindowTest : public QObject {
     Q_OBJECT
 
 private:
     TMainWindow* window_ = nullptr;
+    TFakeWindowDialogs dialogs_;
     std::unique_ptr<QTemporaryDir> folder_;
 
     void Start(const char* name = "Ada", bool high = true, int time = 2)
@@ -72,7 +47,7 @@ private:
     {
         std::vector<int> rack;
         for (int slot = 1; slot <= RackSize; ++slot)
-            rack.push_back(window_->RackSlot(slot)->ShownPicture());
+            rack.push_back(RackSlotOf(*window_, slot)->ShownPicture());
         return rack;
     }
 
@@ -87,29 +62,23 @@ private:
         return rack;
     }
 
-    // Ends the game from the "Cards Left" header and runs the results dialog
-    // through its count-down to OK, faster than its timers would. Returns the deal line it showed.
+    // Ends the game from the "Cards Left" header and runs the results through
+    // their count-down. Returns the deal number the results showed.
     QString FinishGame()
     {
-        QString dealShown;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* form = qobject_cast<TEndOfGameForm*>(QApplication::activeModalWidget());
-            if (!form)
-                return;
-            poll.stop();
-            dealShown = form->DealLabel()->isVisibleTo(form) ? form->DealLabel()->text() : QString();
-            form->Timer1()->stop();
-            while (!form->IsCountDownFinished())
-                form->Timer1Timer();
-            form->OKBtn()->click();
-        });
-        poll.start();
+        const std::size_t shown = dialogs_.ResultsShown.size();
         QTest::mouseDClick(window_->findChild<QWidget*>(QStringLiteral("Panel11")), Qt::LeftButton);
         // The game ends at the next second, which opens the results.
         window_->EndOfGameTimerTimer();
-        return dealShown;
+        return dialogs_.ResultsShown.size() == shown + 1 ? dialogs_.ResultsShown.back().Deal : QStringLiteral("none");
+    }
+
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const TFakeWindowDialogs::TMessage& message : dialogs_.Messages)
+            texts << message.Text;
+        return texts;
     }
 
     std::vector<TGameRecord> Recorded() const
@@ -128,7 +97,9 @@ private slots:
     {
         folder_ = std::make_unique<QTemporaryDir>();
         QVERIFY(folder_->isValid());
+        dialogs_ = {};
         window_ = new TMainWindow(42);
+        window_->SetDialogs(dialogs_);
         window_->SetStatisticsFolder(folder_->path());
     }
 
@@ -188,28 +159,19 @@ private slots:
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("Play a &Numbered Deal..."));
 
-        QString suggested;
-        QString complaint;
-        QTimer::singleShot(0, window_, [&] {
-            TDealNumberForm* form = window_->DealNumberForm();
-            suggested = form->NumberEdit()->text();
-            form->NumberEdit()->setText(QStringLiteral("12 345"));
-            form->OKBtn()->click();
-            complaint = form->ProblemLabel()->text();
-            form->NumberEdit()->setText(QStringLiteral("9876543210"));
-            form->OKBtn()->click();
-        });
+        dialogs_.DealNumberAnswers.push_back(9876543210u);
         item->trigger();
-        QCOMPARE(suggested, QString::number(current));
-        QVERIFY2(complaint.contains(QStringLiteral("digits")), qPrintable(complaint));
+        // The deal on the table is offered.
+        QCOMPARE(dialogs_.DealNumbersOffered.size(), std::size_t(1));
+        QCOMPARE(dialogs_.DealNumbersOffered[0], std::optional<std::uint64_t>(current));
         QCOMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(window_->Game().DealNumber(), std::optional<std::uint64_t>(9876543210u));
         QCOMPARE(ShownRack(), EngineRack(9876543210u));
 
         // Cancel leaves the game on the table alone.
         const std::vector<int> rack = ShownRack();
-        QTimer::singleShot(0, window_, [&] { window_->DealNumberForm()->reject(); });
         item->trigger();
+        QCOMPARE(dialogs_.DealNumbersOffered.size(), std::size_t(2));
         QCOMPARE(window_->Game().DealNumber(), std::optional<std::uint64_t>(9876543210u));
         QCOMPARE(ShownRack(), rack);
     }
@@ -222,7 +184,7 @@ private slots:
         Start("Zoë", false, 3);
         QVERIFY(Recorded().empty());
         const QString dealShown = FinishGame();
-        QCOMPARE(dealShown, QStringLiteral("Deal 777"));
+        QCOMPARE(dealShown, QStringLiteral("777"));
 
         const std::vector<TGameRecord> games = Recorded();
         QCOMPARE(games.size(), std::size_t(1));
@@ -251,10 +213,10 @@ private slots:
         damaged.close();
         Start();
 
-        TMessageBoxes boxes;
         FinishGame();
-        QTRY_COMPARE(boxes.Texts.size(), 1);
-        const QString text = boxes.Texts[0];
+        QCOMPARE(MessageTexts().size(), 1);
+        QCOMPARE(dialogs_.Messages[0].Kind, TWindowDialogs::TMessageKind::Warning);
+        const QString text = MessageTexts()[0];
         QVERIFY2(text.contains(QStringLiteral("kept as")), qPrintable(text));
         const QStringList aside =
             QDir(folder_->path()).entryList({QStringLiteral("statistics.json.damaged-*")}, QDir::Files);
@@ -275,10 +237,10 @@ private slots:
         window_->SetStatisticsFolder(folder_->filePath(QStringLiteral("not-a-folder/tarnwick")));
         Start();
 
-        TMessageBoxes boxes;
         FinishGame();
-        QTRY_COMPARE(boxes.Texts.size(), 1);
-        const QString text = boxes.Texts[0];
+        QCOMPARE(MessageTexts().size(), 1);
+        QCOMPARE(dialogs_.Messages[0].Kind, TWindowDialogs::TMessageKind::Warning);
+        const QString text = MessageTexts()[0];
         QVERIFY2(text.contains(QStringLiteral("could not be added to the statistics")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("not-a-folder/tarnwick/statistics.json")));
         QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
@@ -288,10 +250,9 @@ private slots:
     {
         window_->SetStatisticsFolder(QString());
         Start();
-        TMessageBoxes boxes;
         FinishGame();
         QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
-        QCOMPARE(boxes.Texts, QStringList());
+        QCOMPARE(MessageTexts(), QStringList());
         QVERIFY(QDir(folder_->path()).isEmpty());
     }
 
@@ -311,30 +272,15 @@ private slots:
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("S&tatistics..."));
 
-        QString bestShown;
-        QString gamesAfterReset;
-        int showings = 0;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            TStatisticsForm* form = window_->StatisticsForm();
-            if (!form || !form->isVisible() || QApplication::activeModalWidget() != form)
-                return;
-            ++showings;
-            if (showings == 1) {
-                bestShown = form->Value(true, TStatisticsForm::Best)->text();
-                TModalCloser yes(QMessageBox::Yes);
-                form->ResetBtn()->click();
-            } else {
-                poll.stop();
-                gamesAfterReset = form->Value(true, TStatisticsForm::Games)->text();
-                form->CloseBtn()->click();
-            }
-        });
-        poll.start();
+        // Reset (confirmed in the dialog), then Close on the dialog shown again.
+        dialogs_.StatisticsAnswers = {TStatisticsForm::TChoice::Reset, TStatisticsForm::TChoice::Close};
         item->trigger();
-        QCOMPARE(bestShown, QStringLiteral("333"));
-        QCOMPARE(gamesAfterReset, QStringLiteral("0"));
+        QCOMPARE(dialogs_.StatisticsShown.size(), std::size_t(2));
+        QCOMPARE(dialogs_.StatisticsShown[0].High.iGames, 1);
+        QCOMPARE(dialogs_.StatisticsShown[0].High.iBest, 333);
+        QCOMPARE(dialogs_.StatisticsShown[1].High.iGames, 0);
+        // The tab of the game on the table comes first.
+        QCOMPARE(dialogs_.StatisticsHighFirst[0], true);
         QVERIFY(Recorded().empty());
         QVERIFY(QFile::exists(FilePath()));
     }

@@ -1,16 +1,17 @@
 // The move time limit on the real window, driven by its own QTimers: a game
 // left alone in the 30-second game, the time-out with the deck empty, and
 // seconds that fall while a dialog of the game is up. The test shortens the
-// timers' interval (they are the window's, reached through its accessors), so
+// timers' interval (the window's, found by their object names), so
 // a 30-second turn passes in a fraction of a second; every second still goes
 // through the same timer slots, the same drop rule and the same game calls.
+
+#include "FakeWindowDialogs.h"
+#include "WindowProbe.h"
 
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "StatusBarPanels.h"
-#include "dialogs/EndOfGameForm.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 using namespace tarnwick;
+using namespace tarnwick::test;
 
 class TimeLimitTest : public QObject {
     Q_OBJECT
@@ -26,6 +28,7 @@ private:
     static constexpr int FastSecond = 4; // milliseconds
 
     TMainWindow* window_ = nullptr;
+    TFakeWindowDialogs dialogs_;
     QStringList faults_;
     int lowestSecondsShown_ = 1000;
     int timeOuts_ = 0;
@@ -42,11 +45,11 @@ private:
         window_->FormActivate();
         QCoreApplication::processEvents();
         QCOMPARE(window_->Game().GameState(), gsPlaying);
-        window_->CountDownTimer()->setInterval(FastSecond);
-        window_->EndOfGameTimer()->setInterval(FastSecond);
+        WindowTimer(*window_, "CountDownTimer")->setInterval(FastSecond);
+        WindowTimer(*window_, "AnimateTimer")->setInterval(FastSecond);
         lastScore_ = Score();
         // Connected after the window's own slots, so each look sees the second just counted.
-        for (QTimer* timer : {window_->CountDownTimer(), window_->EndOfGameTimer()})
+        for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")})
             connect(timer, &QTimer::timeout, this, [this] { Look(); });
     }
 
@@ -54,7 +57,7 @@ private:
     // moves only by the 10-point charge of a time-out, and the rack stays full.
     void Look()
     {
-        const QString text = window_->StatusBar()->PanelText(1);
+        const QString text = StatusBarOf(*window_)->PanelText(1);
         static const QRegularExpression shown(QStringLiteral("^Time Left: (-?\\d+) seconds$"));
         if (const QRegularExpressionMatch match = shown.match(text); match.hasMatch())
             lowestSecondsShown_ = std::min(lowestSecondsShown_, match.captured(1).toInt());
@@ -72,7 +75,9 @@ private:
 private slots:
     void init()
     {
+        dialogs_ = {};
         window_ = new TMainWindow(42);
+        window_->SetDialogs(dialogs_);
         faults_.clear();
         lowestSecondsShown_ = 1000;
         timeOuts_ = 0;
@@ -98,40 +103,30 @@ private slots:
         QCOMPARE(window_->Game().CountRackCards(), RackSize);
         // A swap hands a card back and draws one: the deck's count stays.
         QCOMPARE(window_->Game().Deck().Count(), deck);
-        QVERIFY(window_->CountDownTimer()->isActive());
+        QVERIFY(WindowTimer(*window_, "CountDownTimer")->isActive());
         QCOMPARE(lowestSecondsShown_, 0);
         int charged = 0;
-        for (int i = 0; i < window_->MessageMemo()->LineCount(); ++i)
-            charged += window_->MessageMemo()->Line(i).contains(QStringLiteral("time limit")) ? 1 : 0;
+        for (int i = 0; i < MessageMemoOf(*window_)->LineCount(); ++i)
+            charged += MessageMemoOf(*window_)->Line(i).contains(QStringLiteral("time limit")) ? 1 : 0;
         QVERIFY2(charged >= Turns, qPrintable(QString::number(charged)));
     }
 
     void with_the_deck_empty_the_time_out_passes_and_the_results_follow()
     {
         Start();
-        QVERIFY(window_->Game().SetupDeck({}));
+        QVERIFY(TPositionEditor(window_->Game()).SetupDeck({}));
         QCOMPARE(window_->Game().FormState().iDeckLabel, 0);
         // The results charge the cards left; only the panel is watched from here.
         bWatchScore_ = false;
         bool resultsShown = false;
         QStringList lines;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* form = qobject_cast<TEndOfGameForm*>(QApplication::activeModalWidget());
-            if (!form || resultsShown)
-                return;
+        dialogs_.OnResults = [&](TResultsHost& host) {
             resultsShown = true;
-            for (int i = 0; i < window_->MessageMemo()->LineCount(); ++i)
-                lines << window_->MessageMemo()->Line(i);
-            form->Timer1()->stop();
-            while (!form->OKBtn()->isEnabled())
-                form->Timer1Timer();
-            form->OKBtn()->click();
-        });
-        poll.start();
+            for (int i = 0; i < MessageMemoOf(*window_)->LineCount(); ++i)
+                lines << MessageMemoOf(*window_)->Line(i);
+            TWindowDialogs().ShowResults(host);
+        };
         QTRY_VERIFY_WITH_TIMEOUT(resultsShown, 60000);
-        poll.stop();
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
         QVERIFY2(lines.join(QLatin1Char('|')).contains(QStringLiteral("within the time limit and have passed")),
                  qPrintable(lines.join(QLatin1Char('|'))));
@@ -149,30 +144,22 @@ private slots:
         int whileUp = -1;
         int afterWaiting = -1;
         int ticksWhileUp = 0;
-        QTimer poll;
-        poll.setInterval(10);
-        QElapsedTimer up;
-        connect(window_->CountDownTimer(), &QTimer::timeout, this, [&] {
-            if (QApplication::activeModalWidget())
+        bool bUp = false;
+        connect(WindowTimer(*window_, "CountDownTimer"), &QTimer::timeout, this, [&] {
+            if (bUp)
                 ++ticksWhileUp;
         });
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            if (whileUp < 0) {
-                whileUp = window_->Game().iCountDownTag();
-                up.start();
-            }
+        dialogs_.OnRuleDialog = [&](TRuleDialog) {
+            bUp = true;
+            whileUp = window_->Game().iCountDownTag();
+            QElapsedTimer up;
+            up.start();
             // Long enough for dozens of shortened seconds.
-            if (up.elapsed() < 60 * FastSecond || ticksWhileUp < 20)
-                return;
+            (void)QTest::qWaitFor([&] { return up.elapsed() >= 60 * FastSecond && ticksWhileUp >= 20; }, 10000);
             afterWaiting = window_->Game().iCountDownTag();
-            modal->close();
-        });
-        poll.start();
+            bUp = false;
+        };
         QTest::mouseClick(window_->findChild<QPushButton*>(QStringLiteral("PassBtn")), Qt::LeftButton);
-        poll.stop();
         QVERIFY(whileUp > 0);
         QVERIFY2(ticksWhileUp >= 20, qPrintable(QString::number(ticksWhileUp)));
         QCOMPARE(afterWaiting, whileUp);

@@ -2,6 +2,7 @@
 
 #include "board/HandClassifier.h"
 #include "board/Scoring.h"
+#include "game/ScoreRules.h"
 
 #include <algorithm>
 
@@ -93,7 +94,7 @@ bool MainMayBeHand(const TCandidate& candidate, std::size_t assigned)
 
 int Bound(const TCandidate& candidate, const TCrossingLines& crossing, std::size_t assigned)
 {
-    int gain = (candidate.Size() == MaxMoveCards ? candidate.Gain(FiveCardBonus(candidate.High())) : 0) +
+    int gain = (candidate.Size() == MaxMoveCards ? candidate.Gain(KindPoints(candidate.High(), FiveCardBonus)) : 0) +
                crossing.Rest(assigned);
     for (std::size_t i = 0; i < assigned; ++i)
         gain += crossing.At(i).Value[static_cast<std::size_t>(candidate.Codes[i])];

@@ -2,6 +2,7 @@
 
 #include "board/HandClassifier.h"
 #include "board/Scoring.h"
+#include "game/ScoreRules.h"
 
 namespace tarnwick::search {
 
@@ -111,7 +112,7 @@ int TCandidate::RunPoints() const
         if (cross.Length >= 2)
             points += HandPointsOf(cross);
     if (squares_.size() == MaxMoveCards)
-        points += FiveCardBonus(High());
+        points += KindPoints(High(), FiveCardBonus);
     return points;
 }
 

@@ -1,6 +1,7 @@
 #include "Verification.h"
 
 #include "board/Scoring.h"
+#include "game/ScoreRules.h"
 
 #include <array>
 
@@ -83,7 +84,7 @@ public:
             for (int i = 1; i <= final.HandList().Count; ++i)
                 points += final.HandScore(i);
             if (cards_.size() == MaxMoveCards)
-                points += FiveCardBonus(final.HighScoringGame());
+                points += KindPoints(final.HighScoringGame(), FiveCardBonus);
             placed_ = order;
             return true;
         }

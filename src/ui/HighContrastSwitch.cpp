@@ -1,0 +1,38 @@
+#include "HighContrastSwitch.h"
+
+#include "HighContrastSetting.h"
+#include "ProfileFile.h"
+
+#include <QAction>
+
+namespace tarnwick {
+
+THighContrastSwitch::THighContrastSwitch(TWriteError writeError, QObject* parent)
+    : QObject(parent), writeError_(std::move(writeError)), bOn_(THighContrastSetting::Read())
+{
+    setObjectName(QStringLiteral("HighContrastSwitch"));
+}
+
+void THighContrastSwitch::SetAction(QAction* action)
+{
+    action_ = action;
+    if (action_)
+        action_->setChecked(bOn_);
+}
+
+void THighContrastSwitch::Switch(bool on)
+{
+    bOn_ = on;
+    if (action_)
+        action_->setChecked(on);
+    emit Changed(on);
+    // A refused write costs the stored switch, never the one just made.
+    try {
+        THighContrastSetting::Write(on);
+    } catch (const TProfileWriteError& error) {
+        if (writeError_)
+            writeError_(error);
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,142 @@
+#include "QtWindowDialogs.h"
+
+#include "HintRouter.h"
+#include "KeyboardPlay.h"
+#include "RecordedGame.h"
+#include "ScreenCheck.h"
+#include "WebPage.h"
+#include "dialogs/DealNumberForm.h"
+#include "dialogs/EndOfGameForm.h"
+#include "dialogs/HowToPlayForm.h"
+#include "dialogs/RuleForms.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QWidget>
+
+namespace tarnwick {
+
+TQtWindowDialogs::TQtWindowDialogs(QWidget& window)
+    : window_(window), directPlayForm_(new TDirectPlayForm(&window)), ruleForms_(std::make_unique<TRuleForms>(&window))
+{
+    // The setup dialog is made at once: its hints belong to the window's hint router from the start.
+    directPlayForm_->SetInformation(TDirectPlayForm::InformationText(TWebPage::Address()));
+    THintRouter::SetHint(directPlayForm_->BitBtn1(), QString::fromLatin1(TDirectPlayForm::StartHint));
+    THintRouter::SetHint(directPlayForm_->CancelBtn(), QString::fromLatin1(TDirectPlayForm::QuitHint));
+}
+
+TQtWindowDialogs::~TQtWindowDialogs() = default;
+
+TSetupChoice TQtWindowDialogs::AskSettings(const TSetupFields& fields)
+{
+    return directPlayForm_->Ask(fields);
+}
+
+std::optional<std::uint64_t> TQtWindowDialogs::AskDealNumber(std::optional<std::uint64_t> offered)
+{
+    if (!dealNumberForm_)
+        dealNumberForm_ = new TDealNumberForm(&window_);
+    const std::optional<std::uint64_t> deal = dealNumberForm_->Ask(offered);
+    window_.activateWindow();
+    return deal;
+}
+
+int TQtWindowDialogs::AskDeckPattern(const TPatternPictures& pictures)
+{
+    if (!changePatternForm_)
+        changePatternForm_ = new TChangePatternForm(&window_);
+    changePatternForm_->SetPictures(pictures);
+    changePatternForm_->PlaceOnScreen(window_.screen());
+    const int chosen = changePatternForm_->Choose();
+    window_.activateWindow();
+    return chosen;
+}
+
+TStatisticsForm::TChoice TQtWindowDialogs::ShowStatistics(const TStatistics& statistics, bool highFirst)
+{
+    if (!statisticsForm_)
+        statisticsForm_ = new TStatisticsForm(&window_);
+    const TStatisticsForm::TChoice choice = statisticsForm_->Show(statistics, highFirst);
+    window_.activateWindow();
+    return choice;
+}
+
+void TQtWindowDialogs::ShowResults(TResultsHost& host)
+{
+    if (!endOfGameForm_)
+        endOfGameForm_ = new TEndOfGameForm(&window_);
+    endOfGameForm_->Run(host, window_);
+}
+
+void TQtWindowDialogs::ShowMessage(TMessageKind kind, const QString& text)
+{
+    const QString title = QStringLiteral("Tarnwick");
+    switch (kind) {
+    case TMessageKind::Information:
+        QMessageBox::information(&window_, title, text);
+        break;
+    case TMessageKind::Warning:
+        QMessageBox::warning(&window_, title, text);
+        break;
+    case TMessageKind::Critical:
+        QMessageBox::critical(&window_, title, text);
+        break;
+    }
+}
+
+void TQtWindowDialogs::ShowWebAddress(const QString& address)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick"),
+                    QStringLiteral("No web browser could be opened. Our web page is at\n\n%1").arg(address),
+                    QMessageBox::Ok, &window_);
+    box.setObjectName(QStringLiteral("WebAddressBox"));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+}
+
+void TQtWindowDialogs::ShowRuleDialog(TRuleDialog dialog, const QString& caption)
+{
+    ruleForms_->Show(dialog, caption);
+}
+
+void TQtWindowDialogs::ShowTutorial()
+{
+    if (!howToPlayForm_) {
+        howToPlayForm_ = new THowToPlayForm(&window_);
+        TRecordedGame recorded = LoadRecordedGame();
+        howToPlayForm_->SetRecordedGame(std::move(recorded.Frames), recorded.Problem);
+        // The tutorial's button opens the same table of valid hands as the Help menu.
+        howToPlayForm_->SetShowCombinations(
+            [this] { ShowRuleDialog(TRuleDialog::NoValidHands, QString::fromLatin1(TNoValidHandsForm::HelpCaption)); });
+    }
+    howToPlayForm_->SetImageLists(lists_);
+    const QScreen* here = window_.screen();
+    // On a screen 600 pixels high it shares the main window's top left corner.
+    if (here && TScreenCheck::PlaceAtTopLeft(here->geometry().height()))
+        howToPlayForm_->move(here->geometry().topLeft());
+    else
+        howToPlayForm_->PlaceOnScreen(here);
+    howToPlayForm_->exec();
+    window_.activateWindow();
+}
+
+void TQtWindowDialogs::ShowKeyboardHelp()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick Keyboard"),
+                    QString::fromLatin1(TKeyboardPlay::HelpText()), QMessageBox::Ok, &window_);
+    box.setObjectName(QStringLiteral("KeyboardHelp"));
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+    window_.activateWindow();
+}
+
+void TQtWindowDialogs::CardPicturesChanged(const TBoardImageLists& lists)
+{
+    lists_ = lists;
+    // The examples are copies of the card pictures: drawn again from the new ones.
+    if (lists.CardImageList)
+        ruleForms_->DrawRuleExamples(*lists.CardImageList);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,68 @@
+#pragma once
+// Every dialog the main window opens, the way TGameView holds what the game
+// needs from the screen. TQtWindowDialogs opens the real dialogs; tests answer
+// through a fake. Every call is modal: it returns once the player is done. The
+// defaults answer at once, as a player who closes each dialog unchanged would.
+
+#include "BoardPainter.h"
+#include "dialogs/ChangePatternForm.h"
+#include "dialogs/DirectPlayForm.h"
+#include "dialogs/ResultsHost.h"
+#include "dialogs/StatisticsForm.h"
+#include "game/RuleDialog.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace tarnwick {
+
+class TWindowDialogs {
+public:
+    enum class TMessageKind { Information, Warning, Critical };
+    using TPatternPictures = std::array<QImage, TChangePatternForm::PictureCount>;
+
+    virtual ~TWindowDialogs() = default;
+
+    // The setup dialog filled with `fields`; the default starts a game with them.
+    virtual TSetupChoice AskSettings(const TSetupFields& fields)
+    {
+        return {true, fields.Name, fields.iGameTimeChoice, fields.bHighScoringGame};
+    }
+    // "Play a Numbered Deal..." offering `offered`; no value for Cancel.
+    virtual std::optional<std::uint64_t> AskDealNumber(std::optional<std::uint64_t> /*offered*/) { return {}; }
+    // The deck pattern chooser: the picture chosen, 1 ... 10, or 0 for Cancel.
+    virtual int AskDeckPattern(const TPatternPictures& /*pictures*/) { return 0; }
+    // The statistics; Reset only once the player confirmed it.
+    virtual TStatisticsForm::TChoice ShowStatistics(const TStatistics& /*statistics*/, bool /*highFirst*/)
+    {
+        return TStatisticsForm::TChoice::Close;
+    }
+    // The results dialog, driving `host` until the player closes it: the Jokers
+    // charged, then every card left counted down.
+    virtual void ShowResults(TResultsHost& host)
+    {
+        host.OpenResults();
+        while (host.CountDownCard()) {
+        }
+    }
+    // A message box with an OK button, titled "Tarnwick".
+    virtual void ShowMessage(TMessageKind /*kind*/, const QString& /*text*/) {}
+    // No web browser came up: `address` in a box where the player can select and copy it.
+    virtual void ShowWebAddress(const QString& /*address*/) {}
+    // One of the rule dialogs with the caption it shows.
+    virtual void ShowRuleDialog(TRuleDialog /*dialog*/, const QString& /*caption*/) {}
+    // The rules tutorial.
+    virtual void ShowTutorial() {}
+    // The keys of keyboard play.
+    virtual void ShowKeyboardHelp() {}
+
+    // Not a dialog: the card pictures were drawn anew, and dialogs that show
+    // cards draw from them (the lists must outlive the next call).
+    virtual void CardPicturesChanged(const TBoardImageLists& /*lists*/) {}
+};
+
+} // namespace tarnwick

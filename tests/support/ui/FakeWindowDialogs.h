@@ -1,0 +1,122 @@
+#pragma once
+// The main window's dialogs answered at once, each call recorded: what a
+// window test gives the window in place of the real dialogs, so that no test
+// waits for a modal window. Answers queued are used once each, oldest first;
+// without one a call answers as TWindowDialogs does.
+
+#include "WindowDialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class TFakeWindowDialogs : public tarnwick::TWindowDialogs {
+public:
+    struct TMessage {
+        TMessageKind Kind;
+        QString Text;
+    };
+
+    // ------------------------------------------------ answers
+    std::deque<tarnwick::TSetupChoice> SettingsAnswers;
+    std::deque<std::optional<std::uint64_t>> DealNumberAnswers;
+    std::deque<int> DeckPatternAnswers;
+    std::deque<tarnwick::TStatisticsForm::TChoice> StatisticsAnswers;
+    // Plays the results dialog's part instead of the default (charging the Jokers and counting every card down).
+    std::function<void(tarnwick::TResultsHost&)> OnResults;
+    // Runs while the settings are asked for, before the answer is given.
+    std::function<void()> OnSettings;
+    // Runs while a rule dialog is up (a test may run the event loop in it, as the real dialog does).
+    std::function<void(tarnwick::TRuleDialog)> OnRuleDialog;
+
+    // ------------------------------------------------ what was asked and shown
+    std::vector<tarnwick::TSetupFields> SettingsAsked;
+    std::vector<std::optional<std::uint64_t>> DealNumbersOffered;
+    std::vector<TPatternPictures> PatternsOffered;
+    std::vector<tarnwick::TStatistics> StatisticsShown;
+    std::vector<bool> StatisticsHighFirst;
+    std::vector<tarnwick::TResultsLabels> ResultsShown; // the labels as the dialog opened
+    std::vector<TMessage> Messages;
+    QStringList WebAddresses;
+    std::vector<std::pair<tarnwick::TRuleDialog, QString>> RuleDialogs;
+    int iTutorials = 0;
+    int iKeyboardHelps = 0;
+    int iCardPictureChanges = 0;
+    tarnwick::TBoardImageLists Lists;
+
+    // A START with these values.
+    static tarnwick::TSetupChoice Start(const QString& name, int timeChoice = 0, bool highScoring = true)
+    {
+        return {true, name, timeChoice, highScoring};
+    }
+    // QUIT, keeping what the dialog showed.
+    static tarnwick::TSetupChoice Quit(const QString& name = {}, int timeChoice = 0)
+    {
+        return {false, name, timeChoice, true};
+    }
+
+    tarnwick::TSetupChoice AskSettings(const tarnwick::TSetupFields& fields) override
+    {
+        SettingsAsked.push_back(fields);
+        if (OnSettings)
+            OnSettings();
+        if (SettingsAnswers.empty())
+            return TWindowDialogs::AskSettings(fields);
+        tarnwick::TSetupChoice choice = SettingsAnswers.front();
+        SettingsAnswers.pop_front();
+        return choice;
+    }
+    std::optional<std::uint64_t> AskDealNumber(std::optional<std::uint64_t> offered) override
+    {
+        DealNumbersOffered.push_back(offered);
+        return Next(DealNumberAnswers, std::optional<std::uint64_t>());
+    }
+    int AskDeckPattern(const TPatternPictures& pictures) override
+    {
+        PatternsOffered.push_back(pictures);
+        return Next(DeckPatternAnswers, 0);
+    }
+    tarnwick::TStatisticsForm::TChoice ShowStatistics(const tarnwick::TStatistics& statistics, bool highFirst) override
+    {
+        StatisticsShown.push_back(statistics);
+        StatisticsHighFirst.push_back(highFirst);
+        return Next(StatisticsAnswers, tarnwick::TStatisticsForm::TChoice::Close);
+    }
+    void ShowResults(tarnwick::TResultsHost& host) override
+    {
+        ResultsShown.push_back(host.Labels());
+        if (OnResults)
+            OnResults(host);
+        else
+            TWindowDialogs::ShowResults(host);
+    }
+    void ShowMessage(TMessageKind kind, const QString& text) override { Messages.push_back({kind, text}); }
+    void ShowWebAddress(const QString& address) override { WebAddresses << address; }
+    void ShowRuleDialog(tarnwick::TRuleDialog dialog, const QString& caption) override
+    {
+        RuleDialogs.emplace_back(dialog, caption);
+        if (OnRuleDialog)
+            OnRuleDialog(dialog);
+    }
+    void ShowTutorial() override { ++iTutorials; }
+    void ShowKeyboardHelp() override { ++iKeyboardHelps; }
+    void CardPicturesChanged(const tarnwick::TBoardImageLists& lists) override
+    {
+        Lists = lists;
+        ++iCardPictureChanges;
+    }
+
+private:
+    template <typename T>
+    static T Next(std::deque<T>& answers, T otherwise)
+    {
+        if (answers.empty())
+            return otherwise;
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};

@@ -1,0 +1,168 @@
+#pragma once
+// The main window's parts as a test reaches them: through the widget tree, by
+// the object names the window gives them, never through accessors of its own.
+
+#include "BoardWidget.h"
+#include "CardArt.h"
+#include "DeckPatterns.h"
+#include "DragController.h"
+#include "FocusReturn.h"
+#include "HighContrastSwitch.h"
+#include "HintRouter.h"
+#include "ImageList.h"
+#include "KeyboardPlay.h"
+#include "MessageBox.h"
+#include "MoveHint.h"
+#include "OkAnimation.h"
+#include "RackSlot.h"
+#include "SortBar.h"
+#include "SoundSwitch.h"
+#include "StatusBarPanels.h"
+#include "dialogs/PickCardForm.h"
+
+#include <QObject>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+namespace tarnwick::test {
+
+// The child of type T named `name` (any of its type when `name` is empty).
+template <typename T>
+T* Child(const QObject& window, const char* name = nullptr)
+{
+    return name ? window.findChild<T*>(QString::fromLatin1(name)) : window.findChild<T*>();
+}
+
+// "CountDownTimer", "AnimateTimer" (the end of a game) or "AnimTimer" (the OK button's frames).
+inline QTimer* WindowTimer(const QObject& window, const char* name)
+{
+    return Child<QTimer>(window, name);
+}
+inline TRackSlot* RackSlotOf(const QObject& window, int slot)
+{
+    return window.findChild<TRackSlot*>(QStringLiteral("Panel%1").arg(slot + 1));
+}
+inline TBoardWidget* BoardOf(const QObject& window)
+{
+    return Child<TBoardWidget>(window, "Board1");
+}
+inline TStatusBarPanels* StatusBarOf(const QObject& window)
+{
+    return Child<TStatusBarPanels>(window, "StatusBar");
+}
+inline TMessageBox* MessageMemoOf(const QObject& window)
+{
+    return Child<TMessageBox>(window, "MessageMemo");
+}
+inline QPushButton* OKBtnOf(const QObject& window)
+{
+    return Child<QPushButton>(window, "OKBtn");
+}
+inline QWidget* CardDeckImageOf(const QObject& window)
+{
+    return Child<QWidget>(window, "CardDeckImage");
+}
+inline TSortBar* SortBarOf(const QObject& window, bool highToLow)
+{
+    return Child<TSortBar>(window, highToLow ? "Panel12" : "Panel13");
+}
+inline THintRouter* HintRouterOf(const QObject& window)
+{
+    return Child<THintRouter>(window);
+}
+inline TMoveHint* MoveHintOf(const QObject& window)
+{
+    return Child<TMoveHint>(window);
+}
+inline TDragController* DragControllerOf(const QObject& window)
+{
+    return Child<TDragController>(window, "DragController");
+}
+inline TKeyboardPlay* KeyboardPlayOf(const QObject& window)
+{
+    return Child<TKeyboardPlay>(window, "KeyboardPlay");
+}
+inline TPickCardForm* PickCardFormOf(const QObject& window)
+{
+    return Child<TPickCardForm>(window, "PickCardForm");
+}
+inline TFocusReturn* FocusReturnOf(const QObject& window)
+{
+    return Child<TFocusReturn>(window);
+}
+inline TSoundSwitch* SoundSwitchOf(const QObject& window)
+{
+    return Child<TSoundSwitch>(window, "SoundSwitch");
+}
+inline THighContrastSwitch* HighContrastSwitchOf(const QObject& window)
+{
+    return Child<THighContrastSwitch>(window, "HighContrastSwitch");
+}
+// The card pictures the board draws from.
+inline const TImageList& CardImagesOf(const QObject& window)
+{
+    return *BoardOf(window)->ImageLists().CardImageList;
+}
+inline const TImageList& BoardCardImagesOf(const QObject& window)
+{
+    return *BoardOf(window)->ImageLists().BoardImageList;
+}
+// The hint panel of the status bar without its leading blank.
+inline QString HintLine(const QObject& window)
+{
+    return StatusBarOf(window)->PanelText(0).mid(1);
+}
+
+// The deck picture 1 ... 10 the card list's deck back shows (as the list keeps
+// a picture: its top-left part at the list's size), 0 for none of them.
+inline int DeckPictureShown(const QObject& window)
+{
+    const TImageList& cards = CardImagesOf(window);
+    const TCardArt art(cards.DevicePixelRatio());
+    for (int n = 1; n <= TDeckPatterns::Count; ++n) {
+        TImageList fitted;
+        fitted.SetImageSize(cards.Width(), cards.Height(), cards.DevicePixelRatio());
+        fitted.Add(TDeckPatterns::Picture(n, art));
+        if (fitted.Image(0) == cards.Image(DeckBackIndex))
+            return n;
+    }
+    return 0;
+}
+
+// The frame of the OK button's animation its icon shows, -1 for none.
+inline int OkFrameShown(const QObject& window)
+{
+    QPushButton* ok = OKBtnOf(window);
+    const qreal dpr = ok->devicePixelRatioF();
+    const QSize size(TOkAnimation::GlyphSize, TOkAnimation::GlyphSize);
+    const QImage shown = ok->icon().pixmap(size, dpr).toImage();
+    for (int frame = 0; frame < TOkAnimation::FrameCount; ++frame)
+        if (TOkAnimation::Icon(frame, dpr).pixmap(size, dpr).toImage() == shown)
+            return frame;
+    return -1;
+}
+
+// The sounds the window's sound switch let through from its making on.
+class TSoundLog {
+public:
+    explicit TSoundLog(const QObject& window)
+    {
+        TSoundSwitch* sound = SoundSwitchOf(window);
+        QObject::connect(sound, &TSoundSwitch::Played, &context_, [this](const QString& name) { Played << name; });
+        QObject::connect(sound, &TSoundSwitch::Beeped, &context_, [this] { ++iBeeps; });
+    }
+    void Clear()
+    {
+        Played.clear();
+        iBeeps = 0;
+    }
+
+    QStringList Played;
+    int iBeeps = 0;
+
+private:
+    QObject context_;
+};
+
+} // namespace tarnwick::test

@@ -1,0 +1,143 @@
+// A Joker dragged from the rack onto the board opens the card picker beside the
+// window; the cards already in the Joker's lines cannot be picked; the picked
+// card lies on the board flagged as a Joker. Lifted again it is a Joker once more.
+
+#include "DragDropFixture.h"
+#include "PickerDriver.h"
+#include "WindowProbe.h"
+
+#include <QTest>
+
+using namespace dragdrop;
+
+class JokerPickTest : public QObject {
+    Q_OBJECT
+
+private:
+    TDragDropFixture f;
+
+    // The Seven and Eight of Clubs across the middle; a Joker in slot 1.
+    void ClubsOnTheBoard()
+    {
+        f.BoardCard(6, 6, "7C");
+        f.BoardCard(7, 6, "8C");
+        f.Rack({"JK", "AD", "KD", "QD", "JD", "TD", "9D"});
+        f.Sounds->Clear();
+    }
+
+private slots:
+    void init() { f.Start(); }
+    void cleanup() { f.Stop(); }
+
+    void joker_lies_on_the_board_as_the_card_picked_data()
+    {
+        QTest::addColumn<QString>("pick");
+        QTest::newRow("Six of Clubs") << QStringLiteral("6C");
+        QTest::newRow("Ace of Clubs") << QStringLiteral("AC");
+        QTest::newRow("Two of Spades") << QStringLiteral("2S");
+    }
+
+    void joker_lies_on_the_board_as_the_card_picked()
+    {
+        QFETCH(QString, pick);
+        ClubsOnTheBoard();
+        const int code = Code(pick.toLatin1().constData());
+        int picked = -1;
+        bool bBeside = false;
+        TPickerDriver driver([&](TPickCardForm& picker) {
+            bBeside = picker.pos().x() == f.W->frameGeometry().left() + TPickCardForm::OffsetFromMainWindow &&
+                      picker.pos().y() == f.W->frameGeometry().top();
+            TPickerDriver::Click(picker, code % 4, code / 4);
+            picked = picker.PickedCode;
+        });
+
+        f.DragRackToSquare(1, 5, 6);
+
+        QCOMPARE(driver.Opened(), 1);
+        QVERIFY(!driver.TimedOut());
+        QVERIFY(bBeside);
+        QCOMPARE(picked, code);
+        QCOMPARE(CardToCode(f.At(5, 6)), code);
+        QVERIFY(f.Game().Board().JokerSlots[5][6]);
+        QCOMPARE(f.Tag(1), RackEmptyTag);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
+        QCOMPARE(f.Whoops(), 0);
+        QVERIFY(!f.Game().bCardDragging());
+        QVERIFY(!f.Drag().Confinement()->IsActive());
+    }
+
+    void cards_in_the_jokers_lines_cannot_be_picked()
+    {
+        ClubsOnTheBoard();
+        QList<int> greyed;
+        bool bHighlightOverGrey = true;
+        bool bOpenAfterGreyClicks = false;
+        TPickerDriver driver([&](TPickCardForm& picker) {
+            for (int code = 0; code < 52; ++code)
+                if (picker.IsExcluded(code))
+                    greyed << code;
+            for (const char* name : {"7C", "8C"}) {
+                const int code = Code(name);
+                TPickerDriver::Hover(picker, code % 4, code / 4);
+                bHighlightOverGrey = bHighlightOverGrey && picker.IsHighlightShown();
+                TPickerDriver::Click(picker, code % 4, code / 4);
+            }
+            bOpenAfterGreyClicks = picker.isVisible();
+            TPickerDriver::Click(picker, 0, 9); // the Five of Clubs
+        });
+
+        f.DragRackToSquare(1, 5, 6);
+
+        QCOMPARE(greyed, (QList<int>{Code("8C"), Code("7C")}));
+        QVERIFY(!bHighlightOverGrey);
+        QVERIFY(bOpenAfterGreyClicks);
+        QVERIFY(!driver.TimedOut());
+        QCOMPARE(f.At(5, 6), Card("5C"));
+    }
+
+    void joker_of_the_move_lifted_back_into_the_rack_is_a_joker_again()
+    {
+        ClubsOnTheBoard();
+        TPickerDriver driver([](TPickCardForm& picker) { TPickerDriver::Click(picker, 0, 8); });
+        f.DragRackToSquare(1, 5, 6);
+        QCOMPARE(f.At(5, 6), Card("6C"));
+
+        f.PressBoard(5, 6);
+        QCOMPARE(f.Overlay().Picture(), CardImagesOf(*f.W).Image(JokerCode));
+        const QPoint end = f.RackOrigin(1) + QPoint(20, 20);
+        f.MoveBoard(end);
+        f.ReleaseBoard(end);
+
+        QCOMPARE(driver.Opened(), 1);
+        QCOMPARE(f.Tag(1), JokerCode);
+        QVERIFY(f.At(5, 6).IsEmpty());
+        QVERIFY(!f.Game().Board().JokerSlots[5][6]);
+        QCOMPARE(f.Game().Board().PlayerMovesMade(), 0);
+    }
+
+    void joker_of_the_move_moved_to_another_square_asks_again()
+    {
+        ClubsOnTheBoard();
+        int answers = 0;
+        TPickerDriver driver([&](TPickCardForm& picker) {
+            ++answers;
+            // The Six of Clubs first, the Nine of Clubs the second time.
+            if (answers == 1)
+                TPickerDriver::Click(picker, 0, 8);
+            else
+                TPickerDriver::Click(picker, 0, 5);
+        });
+        f.DragRackToSquare(1, 5, 6);
+
+        f.DragBoard(5, 6, f.SquareOrigin(8, 6));
+
+        QCOMPARE(driver.Opened(), 2);
+        QVERIFY(!driver.TimedOut());
+        QCOMPARE(f.At(8, 6), Card("9C"));
+        QVERIFY(f.Game().Board().JokerSlots[8][6]);
+        QVERIFY(f.At(5, 6).IsEmpty());
+    }
+};
+
+QTEST_MAIN(JokerPickTest)
+#include "JokerPickTest.moc"
