@@ -29,8 +29,10 @@ constexpr TStraightFit FitStraight(const TPlayingCard* cards, const bool* known)
     if (first == Length)
         return TStraightFit{true, true};
     // The first known card fixes where each of the four readings starts.
-    for (const bool aceHigh : {false, true}) {
-        for (const int step : {-1, 1}) {
+    // Plain counted loops, so that the readings unroll where the bound calls
+    // this in the search's innermost loop.
+    for (int aceHigh = 0; aceHigh <= 1; ++aceHigh) {
+        for (int step = -1; step <= 1; step += 2) {
             auto read = [&](int k) { return cards[k].Value == ValueAce && aceHigh ? AceHigh : int{cards[k].Value}; };
             const int start = read(first) - step * first;
             bool fits = true;

@@ -24,8 +24,12 @@ int ClassifyHand(const TPlayingCard* cards, int length)
         bool flush = true;
         for (int k = 1; k < 5; ++k)
             flush = flush && cards[k].Suite == cards[0].Suite;
+        // Most fives are no straight, and the first two cards already tell:
+        // they must be one apart, the Ace also one past the Two.
+        const int apart = v(0) - v(1);
+        const bool aceAndTwo = (v(0) == ValueAce && v(1) == ValueTwo) || (v(0) == ValueTwo && v(1) == ValueAce);
         constexpr bool allKnown[5] = {true, true, true, true, true};
-        const bool straight = FitStraight(cards, allKnown).Straight;
+        const bool straight = (apart == 1 || apart == -1 || aceAndTwo) && FitStraight(cards, allKnown).Straight;
         if (flush && straight) {
             const bool royal = (v(0) == ValueAce && v(4) == ValueTen) || (v(0) == ValueTen && v(4) == ValueAce);
             return royal ? hcRoyalFlush : hcStraightFlush;

@@ -21,15 +21,6 @@ TRanking::TSortKey TRanking::SortKey(const TFoundMove& move)
     return key;
 }
 
-int TRanking::Threshold() const
-{
-    if (limit_ == 0)
-        return InfiniteGain;
-    if (static_cast<int>(kept_.size()) < limit_)
-        return -InfiniteGain;
-    return kept_.back().Gain;
-}
-
 void TRanking::Keep(TFoundMove move, int gain)
 {
     if (limit_ == 0)

@@ -15,8 +15,16 @@ public:
     explicit TRanking(int limit) : limit_(limit) {}
 
     // The least gain a move must bring to be kept: ties are kept, since they
-    // may win on the number of cards or the board order.
-    int Threshold() const;
+    // may win on the number of cards or the board order. Inline: every bound
+    // the search works out is held against it.
+    int Threshold() const
+    {
+        if (limit_ == 0)
+            return InfiniteGain;
+        if (static_cast<int>(kept_.size()) < limit_)
+            return -InfiniteGain;
+        return kept_.back().Gain;
+    }
     // Keeps the move if it is among the best `limit` so far.
     void Keep(TFoundMove move, int gain);
     std::vector<TFoundMove> Take();
