@@ -41,6 +41,52 @@ TRackCards ReadRack(const TRack& rack)
     return cards;
 }
 
+// The main run's hands with a Joker on square `depth` of the move, per card it
+// may stand for. The run reads the card's suit only for a flush, so the card's
+// value and whether its suit is the suit of the other known cards are enough:
+// at most 26 readings where there are 52 cards.
+class TMainRanges {
+public:
+    struct TRange {
+        bool Ready = false;
+        bool Hand = false;
+        int Least = 0;
+        int Most = 0;
+    };
+
+    TMainRanges(const TCandidate& candidate, std::size_t depth) : candidate_(candidate), depth_(depth)
+    {
+        const TRun& main = candidate.Main();
+        for (int k = 0; k < main.Length; ++k) {
+            const int i = main.Index[static_cast<std::size_t>(k)];
+            if (i >= 0 && static_cast<std::size_t>(i) >= depth)
+                continue;
+            const int suite = candidate.CardAt(main, k).Suite;
+            suite_ = suite_ == NoSuite || suite_ == suite ? suite : MixedSuites;
+        }
+    }
+
+    // `code` must be the card on square `depth` now.
+    const TRange& Of(int code)
+    {
+        const TPlayingCard card = CodeToCard(code);
+        TRange& range = ranges_[static_cast<std::size_t>(card.Value)][card.Suite == suite_ ? 1 : 0];
+        if (!range.Ready) {
+            range.Ready = true;
+            range.Hand = MainRange(candidate_, depth_ + 1, range.Least, range.Most);
+        }
+        return range;
+    }
+
+private:
+    static constexpr int NoSuite = -1;
+    static constexpr int MixedSuites = -2;
+    const TCandidate& candidate_;
+    std::size_t depth_;
+    int suite_ = NoSuite; // the one suit of the other known cards, if they have one
+    std::array<std::array<TRange, 2>, ValueJoker> ranges_{};
+};
+
 // Fills the candidate's squares with the rack's cards, square by square, and
 // keeps what the board would accept.
 class TSearch {
@@ -49,7 +95,6 @@ public:
         : rack_(ReadRack(rack)), candidate_(board, high), crossing_(rack_.Codes, !rack_.JokerSlots.empty()),
           ranking_(std::max(limit, 0)), limit_(std::max(limit, 0)), count_(count)
     {
-        used_.assign(rack_.Codes.size(), false);
     }
 
     int Count() const { return found_; }
@@ -140,9 +185,16 @@ private:
                 // Best first: the picks that promise most, while they can still be kept.
                 std::array<std::pair<int, int>, CardCount> order;
                 std::size_t n = 0;
+                TMainRanges ranges(candidate_, depth);
                 for (const int pick : cross.Picks) {
                     candidate_.Codes[depth] = pick;
-                    const int bound = Bound(candidate_, crossing_, depth + 1);
+                    int bound = CrossGain(candidate_, crossing_, depth + 1);
+                    if (candidate_.Main().Length >= 2) {
+                        const TMainRanges::TRange& range = ranges.Of(pick);
+                        if (!range.Hand)
+                            continue;
+                        bound += MainGain(candidate_, depth + 1, range.Least, range.Most);
+                    }
                     if (bound >= ranking_.Threshold())
                         order[n++] = {bound, pick};
                 }
@@ -224,7 +276,7 @@ private:
     TRanking ranking_;
     int limit_ = 0;
     bool count_ = true;
-    std::vector<bool> used_;
+    std::array<bool, RackSize + 1> used_{};
     std::size_t jokersUsed_ = 0;
     std::size_t maxJokers_ = 0; // the Jokers a move may use in this pass
     int found_ = 0;

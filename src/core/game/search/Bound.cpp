@@ -68,8 +68,6 @@ bool HandRange(const TPlayingCard* cards, const bool* known, int length, int& le
     return most >= 0;
 }
 
-namespace {
-
 bool MainRange(const TCandidate& candidate, std::size_t assigned, int& least, int& most)
 {
     const TRun& main = candidate.Main();
@@ -83,8 +81,6 @@ bool MainRange(const TCandidate& candidate, std::size_t assigned, int& least, in
     return HandRange(cards, known, main.Length, least, most);
 }
 
-} // namespace
-
 bool MainMayBeHand(const TCandidate& candidate, std::size_t assigned)
 {
     int least = 0;
@@ -92,37 +88,35 @@ bool MainMayBeHand(const TCandidate& candidate, std::size_t assigned)
     return candidate.Main().Length < 2 || MainRange(candidate, assigned, least, most);
 }
 
-int Bound(const TCandidate& candidate, const TCrossingLines& crossing, std::size_t assigned)
+int CrossGain(const TCandidate& candidate, const TCrossingLines& crossing, std::size_t assigned)
 {
     int gain = (candidate.Size() == MaxMoveCards ? candidate.Gain(KindPoints(candidate.High(), FiveCardBonus)) : 0) +
                crossing.Rest(assigned);
     for (std::size_t i = 0; i < assigned; ++i)
         gain += crossing.At(i).Value[static_cast<std::size_t>(candidate.Codes[i])];
-    const TRun& main = candidate.Main();
-    if (main.Length >= 2) {
-        int least = 0;
-        int most = 0;
-        if (!MainRange(candidate, assigned, least, most))
-            return -InfiniteGain;
-        // An open square may yet take the card of its premium.
-        int factor = 1;
-        bool premium = false;
-        for (int k = 0; k < main.Length; ++k) {
-            const int i = main.Index[static_cast<std::size_t>(k)];
-            if (i < 0)
-                continue;
-            const TSlotPos q = main.Squares[static_cast<std::size_t>(k)];
-            const int f = static_cast<std::size_t>(i) < assigned
-                              ? PremiumFactor(q.Col, q.Row, CodeToCard(candidate.Codes[static_cast<std::size_t>(i)]))
-                              : PremiumFactorAt(q.Col, q.Row);
-            if (f >= 2) {
-                factor *= f;
-                premium = true;
-            }
-        }
-        gain += candidate.High() || premium ? most * factor : -least;
-    }
     return gain;
+}
+
+int MainGain(const TCandidate& candidate, std::size_t assigned, int least, int most)
+{
+    const TRun& main = candidate.Main();
+    // An open square may yet take the card of its premium.
+    int factor = 1;
+    bool premium = false;
+    for (int k = 0; k < main.Length; ++k) {
+        const int i = main.Index[static_cast<std::size_t>(k)];
+        if (i < 0)
+            continue;
+        const TSlotPos q = main.Squares[static_cast<std::size_t>(k)];
+        const int f = static_cast<std::size_t>(i) < assigned
+                          ? PremiumFactor(q.Col, q.Row, CodeToCard(candidate.Codes[static_cast<std::size_t>(i)]))
+                          : PremiumFactorAt(q.Col, q.Row);
+        if (f >= 2) {
+            factor *= f;
+            premium = true;
+        }
+    }
+    return candidate.High() || premium ? most * factor : -least;
 }
 
 } // namespace tarnwick::search
