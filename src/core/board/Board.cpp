@@ -137,7 +137,8 @@ bool TBoard::PutCard(TPlayingCard card, int col, int row, TBoardHost* host)
     AllowedSlots[col][row] = false;
     ++iPlayerMovesMade_;
     MoveSlots_[iPlayerMovesMade_] = TSlotPos{.Row = row, .Col = col};
-    UpdateStopEnds();
+    // The move search drops cards by the million: the whole board is not read again for each.
+    UpdateStopEndsThrough(col, row);
     UpdateAllowedSlots();
     Repaint(host);
     return true;

@@ -90,6 +90,10 @@ public:
 
     // Stop ends and scoring.
     void UpdateStopEnds();
+    // After the card on (col, row) alone has changed: a square's stop end reads
+    // only its own row and column, so only the squares of this row and column
+    // can change. The stop ends must have been current before.
+    void UpdateStopEndsThrough(int col, int row);
     int SquareFactor(int col, int row) const;
     int HandFactor(int i) const; // hand i of HandList(), 1 ... Count
     int HandScore(int i) const { return HandFactor(i) * HandPoints[HandList_.Hands[i].Category]; }

@@ -62,14 +62,29 @@ bool FourOfAKindBeside(const TBoard& board, int c, int r, bool across)
 
 } // namespace
 
+namespace {
+
+bool IsStopEnd(const TBoard& board, int col, int row)
+{
+    return TooLong(board, col, row, true) || TooLong(board, col, row, false) ||
+           FourOfAKindBeside(board, col, row, true) || FourOfAKindBeside(board, col, row, false);
+}
+
+} // namespace
+
 void TBoard::UpdateStopEnds()
 {
-    for (int row = 1; row <= BoardSize; ++row) {
-        for (int col = 1; col <= BoardSize; ++col) {
-            StopEnds[col][row] = TooLong(*this, col, row, true) || TooLong(*this, col, row, false) ||
-                                 FourOfAKindBeside(*this, col, row, true) || FourOfAKindBeside(*this, col, row, false);
-        }
-    }
+    for (int row = 1; row <= BoardSize; ++row)
+        for (int col = 1; col <= BoardSize; ++col)
+            StopEnds[col][row] = IsStopEnd(*this, col, row);
+}
+
+void TBoard::UpdateStopEndsThrough(int col, int row)
+{
+    for (int c = 1; c <= BoardSize; ++c)
+        StopEnds[c][row] = IsStopEnd(*this, c, row);
+    for (int r = 1; r <= BoardSize; ++r)
+        StopEnds[col][r] = IsStopEnd(*this, col, r);
 }
 
 int TBoard::SquareFactor(int col, int row) const
