@@ -19,6 +19,7 @@ add_executable(game_tests
   tests/core/game/FlowTest.cpp
   tests/core/game/HistoryExportTest.cpp
   tests/core/game/JokerTest.cpp
+  tests/core/game/JournalTest.cpp
   tests/core/game/MoveSearchTest.cpp
   tests/core/game/NewGameTest.cpp
   tests/core/game/PassUndoTimerTest.cpp
