@@ -53,14 +53,14 @@ struct TValue {
     enum class TKind : std::uint8_t { Int, String, Array, Object } Kind = TKind::Int;
     long long Int = 0;
     std::string Text;
-    std::vector<TValue> Items;
-    std::vector<std::pair<std::string, TValue>> Members;
+    std::vector<TValue> Items;     // an array's items, or an object's values
+    std::vector<std::string> Keys; // an object's names, one per value
 
     const TValue* Member(std::string_view name) const
     {
-        for (const auto& [key, value] : Members)
-            if (key == name)
-                return &value;
+        for (std::size_t i = 0; i < Keys.size(); ++i)
+            if (Keys[i] == name)
+                return &Items[i];
         return nullptr;
     }
 };
@@ -82,6 +82,8 @@ public:
 private:
     // Deeper than the journal's own nesting (object, list, action, list, card) is foreign.
     static constexpr int MaxDepth = 5;
+    // The journal's widest object, the header, has five.
+    static constexpr std::size_t MaxMembers = 8;
 
     std::nullopt_t Refuse(std::string why)
     {
@@ -202,6 +204,8 @@ private:
                 return Refuse(pos_ >= text_.size() ? "it ends too early" : "a name in it is not a quoted text");
             if (!String(key))
                 return std::nullopt;
+            if (value.Keys.size() >= MaxMembers)
+                return Refuse("an object in it has more members than a journal's");
             if (value.Member(key))
                 return Refuse("it names \"" + key + "\" twice");
             if (!Eat(':'))
@@ -209,7 +213,8 @@ private:
             std::optional<TValue> member = Value(depth);
             if (!member)
                 return std::nullopt;
-            value.Members.emplace_back(std::move(key), std::move(*member));
+            value.Keys.push_back(std::move(key));
+            value.Items.push_back(std::move(*member));
         } while (Eat(','));
         if (!Eat('}'))
             return Refuse(pos_ >= text_.size() ? "it ends too early"
@@ -253,7 +258,7 @@ int NeedInt(const TValue& object, std::string_view name, long long low, long lon
 
 void OnlyMembers(const TValue& object, std::initializer_list<std::string_view> names, const std::string& where)
 {
-    for (const auto& [key, value] : object.Members)
+    for (const std::string& key : object.Keys)
         if (std::find(names.begin(), names.end(), key) == names.end())
             Bad(where + " holds \"" + key + "\", which no journal holds");
 }
