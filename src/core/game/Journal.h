@@ -107,7 +107,8 @@ private:
     bool PlayMove(const TJournalEntry& entry, std::string& error);
 
     TGame& game_;
-    const TGameJournal& journal_;
+    // A copy: the journal handed in may be the game's own, which the replay rewrites.
+    const TGameJournal journal_;
     TGameView* savedView_;
     std::unique_ptr<TReplayView> view_;
     std::size_t next_ = 0;

@@ -322,6 +322,8 @@ TEST(JournalReplay, StopsWithASentenceAndLeavesTheGameIdleWhenTheRulesRefuseAnAc
     TGame game;
     EXPECT_TRUE(ReplayJournal(game, good, error)) << error;
     EXPECT_EQ(game.Journal(), good);
+    EXPECT_TRUE(ReplayJournal(game, game.Journal(), error)) << "a game replays its own journal: " << error;
+    EXPECT_EQ(game.Journal(), good);
 }
 
 } // namespace
