@@ -15,6 +15,8 @@ add_library(tarnwick_core STATIC
   src/core/game/DealNumber.cpp
   src/core/game/Game.cpp
   src/core/game/GameDrag.cpp
+  src/core/game/GameReview.cpp
+  src/core/game/Journal.cpp
   src/core/game/MoveExport.cpp
   src/core/game/MoveSearch.cpp
   src/core/game/search/Bound.cpp

@@ -17,8 +17,10 @@ add_executable(game_tests
   tests/core/game/CommitTest.cpp
   tests/core/game/DealNumberTest.cpp
   tests/core/game/FlowTest.cpp
+  tests/core/game/GameReviewTest.cpp
   tests/core/game/HistoryExportTest.cpp
   tests/core/game/JokerTest.cpp
+  tests/core/game/JournalTest.cpp
   tests/core/game/MoveSearchTest.cpp
   tests/core/game/NewGameTest.cpp
   tests/core/game/PassUndoTimerTest.cpp

@@ -6,6 +6,7 @@ add_executable(engine_tests
   tests/engine/EngineDriver.cpp
   tests/engine/ExecutableTest.cpp
   tests/engine/JokerTest.cpp
+  tests/engine/JournalTest.cpp
   tests/engine/LineReaderTest.cpp
   tests/engine/NotationTest.cpp
   tests/engine/PositionTest.cpp

@@ -7,6 +7,7 @@ add_library(tarnwick_test_support STATIC
   tests/support/board/BoardFixture.cpp
   tests/support/game/GameBooks.cpp
   tests/support/game/GameTestSupport.cpp
+  tests/support/game/SelfPlay.cpp
 )
 target_include_directories(tarnwick_test_support PUBLIC tests/support)
 target_link_libraries(tarnwick_test_support PUBLIC tarnwick_core GTest::gtest GTest::gmock)

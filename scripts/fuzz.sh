@@ -19,7 +19,7 @@ SECONDS_EACH=${FUZZ_SECONDS:-20}
 TIMEOUT=${FUZZ_TIMEOUT:-10}
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then
-  TARGETS=(fuzz_engine fuzz_game_actions fuzz_move_export fuzz_profile fuzz_tutorial)
+  TARGETS=(fuzz_engine fuzz_game_actions fuzz_journal fuzz_move_export fuzz_profile fuzz_tutorial)
 fi
 
 CLANGXX=${FUZZ_CLANGXX:-clang++-14}

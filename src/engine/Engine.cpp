@@ -2,8 +2,10 @@
 
 #include "Notation.h"
 #include "StatePrinter.h"
+#include "game/GameReview.h"
 
 #include <array>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -137,6 +139,62 @@ constexpr int MovesLimit = 1'000'000;
 
 constexpr const char* MoveOnBoard = "Cards of the current move lie on the board; take them back or press OK first.";
 
+const char* JournalActionWord(TJournalAction action)
+{
+    switch (action) {
+    case TJournalAction::Move:
+        return "move";
+    case TJournalAction::Swap:
+        return "swap";
+    case TJournalAction::Pass:
+        return "pass";
+    case TJournalAction::TimeOut:
+        return "timeout";
+    case TJournalAction::Recover:
+        return "recover";
+    case TJournalAction::End:
+        return "end";
+    }
+    return "";
+}
+
+nlohmann::ordered_json ReviewJson(const TGameReview& review)
+{
+    using TJson = nlohmann::ordered_json;
+    TJson turns = TJson::array();
+    for (const TReviewTurn& turn : review.Turns) {
+        TJson played = TJson::array();
+        for (const TJournalCard& card : turn.Played)
+            played.push_back(
+                {{"col", card.Col}, {"row", card.Row}, {"card", CardText(card.Code)}, {"joker", card.bJoker}});
+        TJson entry;
+        entry["turn"] = turn.iTurn;
+        entry["action"] = JournalActionWord(turn.Action);
+        entry["played"] = played;
+        entry["swapped"] = turn.iSwapped;
+        entry["points"] = turn.iPoints;
+        entry["best"] = turn.Best ? MoveJson(*turn.Best) : TJson(nullptr);
+        entry["bestPoints"] = turn.iBestPoints;
+        entry["missed"] = turn.iMissed;
+        entry["score"] = turn.iScore;
+        entry["bestScore"] = turn.iBestScore;
+        turns.push_back(entry);
+    }
+    const TReviewSummary& s = review.Summary;
+    TJson summary;
+    summary["turns"] = s.iTurns;
+    summary["points"] = s.iPoints;
+    summary["bestPoints"] = s.iBestPoints;
+    summary["missed"] = s.iMissed;
+    summary["missedPerTurn"] = std::round(s.MissedPerTurn * 100.0) / 100.0;
+    summary["explained"] = ReviewExplanation();
+    TJson reply;
+    reply["mode"] = review.bHighScoring ? "high" : "low";
+    reply["turns"] = turns;
+    reply["summary"] = summary;
+    return reply;
+}
+
 std::string Dump(const nlohmann::ordered_json& reply)
 {
     // Board text and messages are ASCII; the replacement only matters for an
@@ -212,6 +270,12 @@ TEngine::TJson TEngine::Dispatch(std::string_view word, const TArgs& args, std::
         return Hint(args);
     if (word == "moves")
         return Moves(args);
+    if (word == "journal")
+        return Journal(args);
+    if (word == "replay")
+        return Replay(rest);
+    if (word == "review")
+        return Review(rest);
     if (word == "quit") {
         ExpectArgs(args, 0, 0, "quit");
         bQuit_ = true;
@@ -549,6 +613,75 @@ TEngine::TJson TEngine::Moves(const TArgs& args)
     TJson reply;
     reply["count"] = analysis.Count;
     reply["moves"] = moves;
+    return reply;
+}
+
+} // namespace tarnwick
+
+namespace tarnwick {
+
+// ---------------------------------------------------------------- the journal
+
+namespace {
+
+TGameJournal JournalOf(std::string_view text)
+{
+    TGameJournal journal;
+    std::string error;
+    if (!ReadJournal(text, journal, error))
+        Fail(error);
+    return journal;
+}
+
+} // namespace
+
+TEngine::TJson TEngine::Journal(const TArgs& args)
+{
+    ExpectArgs(args, 0, 0, "journal");
+    if (!game_.JournalReplayable())
+        Fail(game_.GameState() == gsIdle && game_.Journal().Entries.empty() && !game_.IsOver()
+                 ? "No game has a journal: none was dealt from a deal number, or its position was set up by hand."
+                 : "This game has no journal that replays it: its position was set up by hand.");
+    TJson reply;
+    reply["journal"] = TJson::parse(JournalText(game_.Journal()));
+    return reply;
+}
+
+TEngine::TJson TEngine::Replay(std::string_view text)
+{
+    if (text.empty())
+        Fail("Wrong number of arguments: the command is \"replay JOURNAL\".");
+    const TGameJournal journal = JournalOf(text);
+    // Tried on a game of its own first, so a journal the rules refuse leaves this one as it was.
+    std::string error;
+    {
+        TGame trial;
+        if (!ReplayJournal(trial, journal, error))
+            Fail(error);
+    }
+    // As `new` does, the deal number also seeds the deals `newgame` starts after it.
+    game_.DealNumbers().Seed(journal.Deal);
+    if (!ReplayJournal(game_, journal, error))
+        Fail(error); // cannot happen: the trial took the same journal
+    view_.Clear();
+    return StateReply();
+}
+
+TEngine::TJson TEngine::Review(std::string_view text)
+{
+    TGameJournal journal;
+    if (!text.empty()) {
+        journal = JournalOf(text);
+    } else {
+        if (!game_.JournalReplayable())
+            Fail("There is no game to review: give a journal, or play a game dealt with new.");
+        journal = game_.Journal();
+    }
+    const TReviewResult result = ReviewJournal(journal);
+    if (result.Status != TReviewStatus::Done)
+        Fail(result.Error.empty() ? "The review did not finish." : result.Error);
+    TJson reply;
+    reply["review"] = ReviewJson(result.Review);
     return reply;
 }
 

@@ -21,8 +21,8 @@ namespace tarnwick {
 class TEngine {
 public:
     // Longer lines are answered with an error; the longest sensible command is a
-    // `setup deck` of 52 cards or an `export` with a long path.
-    static constexpr std::size_t MaxLineLength = 8192;
+    // `replay` or `review` of a long game's journal.
+    static constexpr std::size_t MaxLineLength = 1 << 19;
 
     TEngine();
     TEngine(const TEngine&) = delete;
@@ -66,6 +66,9 @@ private:
     TJson Setup(const TArgs& args);
     TJson Hint(const TArgs& args);
     TJson Moves(const TArgs& args);
+    TJson Journal(const TArgs& args);
+    TJson Replay(std::string_view text);
+    TJson Review(std::string_view text);
 
     // Replies.
     TJson StateReply();

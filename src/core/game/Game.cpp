@@ -238,6 +238,11 @@ void TGame::NewGame(const TGameSettings& settings)
     dealNumber_ = pendingDeal_;
     pendingDeal_.reset();
     iMovesMade_ = 0;
+    journal_ = TGameJournal{.Deal = dealNumber_.value_or(0),
+                            .bHighScoring = HighScoringGame_,
+                            .iTimeChoice = settings_.iGameTimeChoice,
+                            .Entries = {}};
+    bJournalReplayable_ = dealNumber_.has_value();
     deck_.Reset();
     deck_.Shuffle();
     ClearRack();
@@ -294,6 +299,8 @@ void TGame::AbandonGame()
 
 void TGame::NextPlayer()
 {
+    if (!journal_.Entries.empty() && EndsTurn(journal_.Entries.back().Action))
+        journal_.Entries.back().iScore = GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer];
     // One player: the turn always comes back to player 1.
     SetCurrentPlayer(1, board_.PlayerMovesMade() != 0);
 }
@@ -343,6 +350,13 @@ TOutcome TGame::OkClick()
             RejectMove();
             return TOutcome::Rejected;
         }
+        std::vector<TJournalCard> cards;
+        for (int i = 1; i <= placed; ++i) {
+            const TSlotPos pos = board_.MoveSlot(i);
+            cards.push_back(
+                {pos.Col, pos.Row, CardToCode(board_.Cards[pos.Col][pos.Row]), board_.JokerSlots[pos.Col][pos.Row]});
+        }
+        JournalAction(TJournalAction::Move, std::move(cards));
         TakeSnapshot();
         ++iMovesMade_;
         UpdateJokerCount();
@@ -409,6 +423,7 @@ void TGame::RejectMove()
 void TGame::SwapMarkedCards()
 {
     const int local = GameGlobals_.iLocalPlayer;
+    JournalAction(TJournalAction::Swap);
     UpdateJokerCount();
     bMoveCommitting_ = true;
     iCountDownTag_ = CountDownStopped;
@@ -446,6 +461,7 @@ TOutcome TGame::PassClick()
         return TOutcome::PassRefused;
     }
     ReturnMoveToRack();
+    JournalAction(TJournalAction::Pass);
     bMoveCommitting_ = true;
     iCountDownTag_ = CountDownStopped;
     form_.TimePanelText.clear();
@@ -556,6 +572,7 @@ TOutcome TGame::CountDownTimerTimer()
         else
             UnmarkSwaps();
         UpdateFormState();
+        JournalAction(TJournalAction::TimeOut);
         TimeOutSwap();
         AddPlayerMessage(local, "You did not complete a move within the time limit and have swapped a card");
         NextPlayer();
@@ -565,6 +582,7 @@ TOutcome TGame::CountDownTimerTimer()
         else
             UnmarkSwaps();
         UpdateFormState();
+        JournalAction(TJournalAction::TimeOut);
         GameGlobals_.aPlayerPassed[local] = true;
         // The extra leading blank is meant as it stands: the line has always been written so.
         AddPlayerMessage(local, " You did not complete a move within the time limit and have passed");
@@ -608,6 +626,7 @@ void TGame::EndGameNow()
         return;
     if (bLifted_)
         CancelBoardDrag();
+    JournalAction(TJournalAction::End);
     GameState_ = gsGameOver;
     Changed();
 }
@@ -735,6 +754,9 @@ void TGame::ClearCovered()
 
 void TGame::PrepareSetup()
 {
+    // The journal holds only what the player did: a position set up by hand
+    // is out of its reach.
+    bJournalReplayable_ = false;
     if (bLifted_)
         CancelBoardDrag();
     if (board_.PlayerMovesMade() > 0)
@@ -778,6 +800,17 @@ void TGame::ApplyPosition(const TPosition& position)
     playerCardImages_ = position.Rack;
     deck_.DrawPile = position.DrawPile;
     deck_.ReturnedCards = position.ReturnedCards;
+}
+
+void TGame::JournalAction(TJournalAction action, std::vector<TJournalCard> cards)
+{
+    TJournalEntry entry;
+    entry.Action = action;
+    entry.iTurn = journal_.Turns() + 1;
+    if (EndsTurn(action))
+        std::copy(playerCardImages_.begin(), playerCardImages_.end(), entry.Rack.begin());
+    entry.Cards = std::move(cards);
+    journal_.Entries.push_back(std::move(entry));
 }
 
 // ---------------------------------------------------------------- reading

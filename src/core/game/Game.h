@@ -14,6 +14,7 @@
 #include "GameGlobals.h"
 #include "GameRecord.h"
 #include "GameView.h"
+#include "Journal.h"
 #include "MoveSearch.h"
 #include "Position.h"
 #include "PositionEditor.h"
@@ -102,6 +103,8 @@ public:
     TGame& operator=(const TGame&) = delete;
 
     void SetView(TGameView* view);
+    // The view the game reports to now (its own silent one when none was given).
+    TGameView* CurrentView() const { return view_; }
     // Seeds the one generator that shuffles the deck and chooses the time-out
     // swap. The next NewGame deals from this seed alone: it is that game's deal number.
     void Seed(std::uint64_t seed)
@@ -116,6 +119,11 @@ public:
     TDealNumbers& DealNumbers() { return deals_; }
     // Moves of this game committed with OK (swaps and passes are no moves).
     int MovesMade() const { return iMovesMade_; }
+    // What decided this game so far (see Journal.h). It replays the game only
+    // when JournalReplayable(): the game was dealt from a deal number and no
+    // position was set up by hand.
+    const TGameJournal& Journal() const { return journal_; }
+    bool JournalReplayable() const { return bJournalReplayable_; }
 
     // ---------------------------------------------------------------- a game
     // Starts a game with the setup dialog's settings: resets the board, deals
@@ -346,6 +354,9 @@ private:
     // Applies a position that passed the check: board, rack and deck.
     void ApplyPosition(const TPosition& position);
     void RecomputeAfterSetup();
+    // Writes an action into the journal with the rack as it stands; a turn's
+    // score is added when the turn changes.
+    void JournalAction(TJournalAction action, std::vector<TJournalCard> cards = {});
     void ClearCovered();
     void RestoreLift();
     void EndLift();
@@ -395,6 +406,8 @@ private:
     std::optional<std::uint64_t> pendingDeal_;
     std::optional<std::uint64_t> dealNumber_;
     int iMovesMade_ = 0;
+    TGameJournal journal_;
+    bool bJournalReplayable_ = false;
     // What the results found when they opened, before their charges.
     int iRecordCardsLeft_ = 0;
     int iRecordJokers_ = 0;

@@ -40,8 +40,9 @@ void TGame::BoardChanged()
     View().BoardChanged();
 }
 
-void TGame::JokerRecovered(int /*col*/, int /*row*/)
+void TGame::JokerRecovered(int col, int row)
 {
+    JournalAction(TJournalAction::Recover, {{col, row, CardToCode(board_.Cards[col][row]), false}});
     const int slot = iDraggedRackSlot_ != 0 ? iDraggedRackSlot_ : FirstEmptySlot();
     if (slot != 0)
         playerCardImages_[slot] = JokerCode;
