@@ -23,9 +23,7 @@ namespace {
 // status bar). Qt keeps it by id; its parent's interface makes and frees it.
 class TAccessiblePart : public QAccessibleInterface {
 public:
-    TAccessiblePart(QWidget* widget, int index, QAccessible::Role role) : widget_(widget), index_(index), role_(role)
-    {
-    }
+    TAccessiblePart(QWidget* widget, int index, QAccessible::Role role) : widget_(widget), index_(index), role_(role) {}
 
     bool isValid() const override { return !widget_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -123,8 +121,8 @@ public:
         QAccessible::State state = TAccessiblePart::state();
         state.focusable = true;
         state.selectable = true;
-        if (const TBoardWidget* board = Board();
-            board && board->FocusCol() == Col() && board->FocusRow() == Row() && board->FocusLook() != TFocusLook::None) {
+        if (const TBoardWidget* board = Board(); board && board->FocusCol() == Col() && board->FocusRow() == Row() &&
+                                                 board->FocusLook() != TFocusLook::None) {
             // The framed square is the drop's target; it has the keyboard while its frame is solid.
             state.selected = true;
             state.focused = board->FocusLook() == TFocusLook::Active;
@@ -145,7 +143,8 @@ public:
 protected:
     QRect LocalRect() const override
     {
-        return {TBoardGeometry::SquareOrigin(Col(), Row()), QSize(TBoardGeometry::SlotWidth, TBoardGeometry::SlotHeight)};
+        return {TBoardGeometry::SquareOrigin(Col(), Row()),
+                QSize(TBoardGeometry::SlotWidth, TBoardGeometry::SlotHeight)};
     }
 
 private:
@@ -212,7 +211,10 @@ public:
             return {};
         return {child(SquareIndex(board->FocusCol(), board->FocusRow()))};
     }
-    QString columnDescription(int column) const override { return TAccessibleNames::SquareLabel(column + 1, 1).left(1); }
+    QString columnDescription(int column) const override
+    {
+        return TAccessibleNames::SquareLabel(column + 1, 1).left(1);
+    }
     QString rowDescription(int row) const override { return QString::number(row + 1); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
@@ -369,7 +371,7 @@ void TAccessibility::Install()
 
 void TAccessibility::Notify(QObject* object, QAccessible::Event type, int child)
 {
-    if (!object || !QAccessible::isActive())
+    if (!object)
         return;
     QAccessibleEvent event(object, type);
     if (child >= 0)

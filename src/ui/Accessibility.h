@@ -16,7 +16,7 @@ public:
     // the first window is built (later calls do nothing).
     static void Install();
     // Tells a listening reader that `object` (or its child `child`, 0 ... n-1)
-    // changed; nothing is built or sent while no reader listens.
+    // changed; Qt drops the event at once while no reader listens.
     static void Notify(QObject* object, QAccessible::Event type, int child = -1);
 };
 
