@@ -32,17 +32,42 @@ WORK=$(mktemp -d)
 . "$HERE/x11-session.sh"
 
 LAUNCHER_PID=""
+LISTENER_PID=""
 a11y_cleanup() {
+  for pid in $LISTENER_PID $LAUNCHER_PID; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   cleanup
-  if [ -n "$LAUNCHER_PID" ]; then kill "$LAUNCHER_PID" 2>/dev/null || true; wait "$LAUNCHER_PID" 2>/dev/null || true; fi
 }
 trap a11y_cleanup EXIT
 
 "$LAUNCHER" --launch-immediately >"$WORK/launcher.log" 2>&1 &
 LAUNCHER_PID=$!
 
+# What a reader hears, as it happens: the keyboard moving, names changing, the alert appearing.
+EVENTS=$WORK/events.txt
+/usr/bin/python3 "$HERE/accessible-events.py" >"$EVENTS" 2>>"$WORK/pyatspi.log" &
+LISTENER_PID=$!
+for _ in $(seq 1 50); do grep -q listening "$EVENTS" && break; sleep 0.2; done
+grep -q listening "$EVENTS" || fail "the AT-SPI event listener did not start: $(cat "$WORK/pyatspi.log")"
+
 tree() {
   /usr/bin/python3 "$HERE/accessible-tree.py" 2>>"$WORK/pyatspi.log"
+}
+
+# Waits until an event line holds `text` (fixed string).
+expect_event() {
+  local text=$1 what=$2
+  for _ in $(seq 1 50); do
+    grep -qF -- "$text" "$EVENTS" && return 0
+    sleep 0.1
+  done
+  {
+    echo "--- the events heard:"
+    cat "$EVENTS"
+    fail "$what: no event with \"$text\""
+  } >&2
 }
 
 # Waits until the tree holds a line with `text` (fixed string) and prints it.
@@ -100,6 +125,9 @@ expect_line '[table cell] "F6, Queen of Diamonds, this move" FOCUSED SELECTED' "
 expect_line '[list item] "Card 2: Queen of Spades" SELECTED' "the rack's frame on the next card" >/dev/null
 tree | grep -qF '"Card 1: Queen of Diamonds"' && fail "the played card is still in the rack"
 expect_line '[table cell] "G6, empty, allowed"' "the square beside it" >/dev/null
+expect_event $'object:state-changed:focused\t1\ttable cell\tF6, ' "the keyboard on the middle square"
+expect_event $'object:property-change:accessible-name\t0\ttable cell\tF6, Queen of Diamonds, this move' \
+  "the dropped card's square renamed"
 
 # The Queen of Spades beside it, and OK: the pair is scored and said.
 xdotool key --delay 80 Right space
@@ -111,11 +139,14 @@ case $score in *'"Score: 150"'*) fail "the score did not change: $score" ;; esac
 expect_line '[label] "Cards in the deck: 43"' "the deck after the refill" >/dev/null
 alert=$(expect_line '[alert] "' "the announcement")
 case $alert in *"Score: "*) ;; *) fail "the score was not announced: $alert" ;; esac
+expect_event $'object:state-changed:focused\t1\ttable cell\tG6, ' "the keyboard on the next square"
 save_tree after-move
 
 # A refused drop: its reason is in the status bar and announced.
 xdotool key --delay 80 Home space
 expect_line '[label] "That square is taken"' "the refusal in the status bar" >/dev/null
 expect_line '[alert] "That square is taken' "the refusal announced" >/dev/null
+expect_event $'object:state-changed:showing\t1\talert\tThat square is taken' "the refusal's alert shown"
 save_tree after-refusal
+if [ -n "$OUT" ]; then cp "$EVENTS" "$OUT/events.txt"; fi
 echo "accessibility passed"
