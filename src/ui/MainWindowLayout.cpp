@@ -273,8 +273,11 @@ void TMainWindowLayout::Tell(QLabel* label, const QString& name)
 {
     if (label->accessibleName() == name)
         return;
+    // The window's first figures, before any game, are nothing to say.
+    const bool bFirst = label->accessibleName().isEmpty();
     label->setAccessibleName(name);
-    Announcer->Announce(name);
+    if (!bFirst)
+        Announcer->Announce(name);
 }
 
 void TMainWindowLayout::ClearForStart()

@@ -77,7 +77,7 @@ private slots:
             {"a Joker standing for a card", {"7H*@5,6"}, {}, 5, 6, false, false, "E6, Joker as Seven of Hearts"},
             {"a premium square's card", {"QH@4,4"}, {}, 4, 4, false, false, "D4, Queen of Hearts, premium times 2"},
             {"another card on a premium square", {"QS@4,4"}, {}, 4, 4, false, false, "D4, Queen of Spades"},
-            {"an empty premium square", {}, {}, 2, 10, true, false, "B10, empty, premium Ace of Spades times 3, allowed"},
+            {"empty premium square", {}, {}, 2, 10, true, false, "B10, empty, premium Ace of Spades times 3, allowed"},
             {"the empty middle square", {}, {}, 6, 6, true, false, "F6, empty, START HERE, allowed"},
             {"a printed Joker", {}, {}, 6, 1, false, false, "F1, printed Joker"},
             {"a stop end", {"8C@6,6"}, {}, 11, 11, false, true, "K11, stop end"},
@@ -179,10 +179,10 @@ private slots:
         QTRY_VERIFY(f.Game().FormState().iScoreLabel != 150);
         const int score = f.Game().FormState().iScoreLabel;
         const QStringList names = WindowNames();
-        for (const QString& name : {TAccessibleNames::ScoreName(score), QStringLiteral("Board"),
-                                    QStringLiteral("G6, Eight of Diamonds"), QStringLiteral("Card 2: Four of Clubs"),
-                                    QStringLiteral("Sort, highest card first"), QStringLiteral("OK"),
-                                    QStringLiteral("UNLIMITED TIME")})
+        for (const QString& name :
+             {TAccessibleNames::ScoreName(score), QStringLiteral("Board"), QStringLiteral("G6, Eight of Diamonds"),
+              QStringLiteral("Card 2: Four of Clubs"), QStringLiteral("Sort, highest card first"), QStringLiteral("OK"),
+              QStringLiteral("UNLIMITED TIME")})
             QVERIFY2(names.contains(name), qPrintable(name));
     }
 
@@ -208,8 +208,8 @@ private slots:
         QTRY_VERIFY(f.Game().FormState().iScoreLabel != 150);
         const TFormState state = f.Game().FormState();
         QTRY_COMPARE(alert->text(QAccessible::Name), TAccessibleNames::ScoreName(state.iScoreLabel) +
-                                                          QStringLiteral(". ") +
-                                                          TAccessibleNames::DeckName(state.iDeckLabel));
+                                                         QStringLiteral(". ") +
+                                                         TAccessibleNames::DeckName(state.iDeckLabel));
         // A figure that did not change is not said again.
         f.W->UpdateFormState();
         QCoreApplication::processEvents();
