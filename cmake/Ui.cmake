@@ -3,6 +3,9 @@
 # No rules here: the window asks the core.
 
 add_library(tarnwick_ui STATIC
+  src/ui/Accessibility.cpp
+  src/ui/AccessibleNames.cpp
+  src/ui/Announcer.cpp
   src/ui/BoardPainter.cpp
   src/ui/BoardWidget.cpp
   src/ui/CardArt.cpp

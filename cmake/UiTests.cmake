@@ -16,6 +16,8 @@ tarnwick_add_qt_test(ui_hint_router_test SOURCES tests/ui/HintRouterTest.cpp)
 # Game > Hint and keyboard play on the real window.
 tarnwick_add_qt_test(ui_move_hint_test SOURCES tests/ui/MoveHintTest.cpp)
 tarnwick_add_qt_test(ui_keyboard_play_test SOURCES tests/ui/KeyboardPlayTest.cpp)
+# What a screen reader finds in the window and is told as the game goes on.
+tarnwick_add_qt_test(ui_accessibility_test SOURCES tests/ui/AccessibilityTest.cpp)
 
 # The dialogs, each given its values directly.
 tarnwick_add_qt_test(dialogs_direct_play_form_test SOURCES tests/ui/dialogs/DirectPlayFormTest.cpp)

@@ -68,3 +68,9 @@ set_tests_properties(window_keyboard_game_x11_test PROPERTIES TIMEOUT 600)
 tarnwick_add_x11_test(window_keyboard_cycle_x11_test
   --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/keyboard-x11.sh" $<TARGET_FILE:tarnwick>)
 set_tests_properties(window_keyboard_cycle_x11_test PROPERTIES TIMEOUT 240)
+
+# The real program as a screen reader reads it over AT-SPI (a private D-Bus
+# session and accessibility bus), before and after a move played by keys.
+tarnwick_add_x11_test(window_accessibility_x11_test
+  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/accessibility-x11.sh" $<TARGET_FILE:tarnwick>)
+set_tests_properties(window_accessibility_x11_test PROPERTIES TIMEOUT 180)

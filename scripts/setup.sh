@@ -23,6 +23,7 @@ PLAY=(
 TEST=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
+  at-spi2-core python3-pyatspi dbus-daemon
   clang-14 libclang-rt-14-dev clang-format-14
 )
 # The package build, its checks (lintian, the desktop entry, the metadata, the

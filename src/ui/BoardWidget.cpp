@@ -1,5 +1,7 @@
 #include "BoardWidget.h"
 
+#include "Accessibility.h"
+#include "AccessibleNames.h"
 #include "BoardGeometry.h"
 #include "Sound.h"
 #include "board/Board.h"
@@ -71,6 +73,8 @@ void TBoardWidget::SetFocusSquare(int col, int row, TFocusLook look)
     focusRow_ = row;
     focusLook_ = look;
     update(FocusRect());
+    if (look == TFocusLook::Active && OnBoard(col, row))
+        TAccessibility::Notify(this, QAccessible::Focus, (row - 1) * BoardSize + col - 1);
 }
 
 QRect TBoardWidget::FocusRect() const
@@ -109,10 +113,31 @@ TBoardSounds TBoardWidget::PaintBitmap()
 void TBoardWidget::paintEvent(QPaintEvent* event)
 {
     PaintBitmap();
+    NotifySquareNames();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), bitmap_);
     DrawFocusFrame(painter, FocusRect(), focusLook_);
+}
+
+void TBoardWidget::NotifySquareNames()
+{
+    if (!board_ || !QAccessible::isActive()) {
+        squareNames_.clear();
+        return;
+    }
+    const bool told = !squareNames_.isEmpty();
+    squareNames_.resize(BoardSize * BoardSize);
+    for (int row = 1; row <= BoardSize; ++row)
+        for (int col = 1; col <= BoardSize; ++col) {
+            const int index = (row - 1) * BoardSize + col - 1;
+            QString name = TAccessibleNames::SquareName(*board_, col, row);
+            if (name == squareNames_[index])
+                continue;
+            squareNames_[index] = std::move(name);
+            if (told)
+                TAccessibility::Notify(this, QAccessible::NameChanged, index);
+        }
 }
 
 void TBoardWidget::mousePressEvent(QMouseEvent* event)

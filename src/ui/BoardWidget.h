@@ -9,6 +9,7 @@
 #include "FocusFrame.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 namespace tarnwick {
@@ -68,12 +69,17 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Every change of the board repaints it: the squares whose names changed are told to a reader.
+    void NotifySquareNames();
+
     const TBoard* board_ = nullptr;
     TBoardImageLists lists_;
     TSound* sound_ = nullptr;
     bool bLocalTurn_ = true;
     TGhostMove ghost_;
     QImage bitmap_;
+    // The squares' names a reader was last told, filled only while one listens.
+    QStringList squareNames_;
     TFocusLook focusLook_ = TFocusLook::None;
     int focusCol_ = 6;
     int focusRow_ = 6;

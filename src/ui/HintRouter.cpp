@@ -31,6 +31,8 @@ void THintRouter::SetHint(QWidget* widget, const QString& hint)
         return;
     widget->setProperty(HintProperty, hint);
     widget->setToolTip(ShortHint(hint));
+    // A reader gets the whole sentence the status bar would show under the mouse.
+    widget->setAccessibleDescription(LongHint(hint));
 }
 
 QString THintRouter::Hint(const QWidget* widget)

@@ -23,7 +23,7 @@ public:
     // The text after "|", or the whole hint when it has none.
     static QString LongHint(const QString& hint);
 
-    // Gives `widget` its hint and its short part as tooltip.
+    // Gives `widget` its hint, its short part as tooltip and its long part as accessible description.
     static void SetHint(QWidget* widget, const QString& hint);
     static QString Hint(const QWidget* widget);
     // The hint that shows for `widget`: its own, else its nearest parent's, else empty.

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "Announcer.h"
 #include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "CursorConfinement.h"
@@ -529,6 +530,7 @@ void TMainWindow::ShowRefusal()
         return;
     iRefusalsShown_ = refusal.iCount;
     statusLine_->ShowRefusal(QString::fromLatin1(RefusalText(refusal.Reason)));
+    ui_.Announcer->Announce(QString::fromLatin1(RefusalText(refusal.Reason)));
 }
 
 void TMainWindow::ClearRefusal()
@@ -603,6 +605,7 @@ void TMainWindow::Beep()
 void TMainWindow::MessageAdded(int player, const std::string& line)
 {
     ui_.MessageMemo->AddLine(player, QString::fromStdString(line));
+    ui_.Announcer->Announce(QString::fromStdString(line));
 }
 
 void TMainWindow::MessagesCleared()

@@ -1,5 +1,8 @@
 #include "MainWindowLayout.h"
 
+#include "Accessibility.h"
+#include "AccessibleNames.h"
+#include "Announcer.h"
 #include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "HintRouter.h"
@@ -65,6 +68,7 @@ const char* const PlayerControlNames[3] = {"Player%1NameLbl", "Player%1ScoreLbl"
 
 void TMainWindowLayout::Build(QMainWindow& window, QObject& filter)
 {
+    TAccessibility::Install();
     window.setFont(ArialBold(12));
     auto* central = new QWidget(&window);
     central->setObjectName(QStringLiteral("ClientArea"));
@@ -95,8 +99,10 @@ void TMainWindowLayout::Build(QMainWindow& window, QObject& filter)
 
     LogoImage = MakeLabel(central, QStringLiteral("LogoImage"), {}, {498, 424, 293, 106}, Qt::AlignLeft | Qt::AlignTop);
     LogoImage->installEventFilter(&filter);
+    Announcer = new TAnnouncer(central);
     BuildMenus(window);
     SetHints();
+    SetAccessibleNames();
 }
 
 void TMainWindowLayout::BuildPlayerBox(QWidget* central, QObject& filter)
@@ -254,6 +260,26 @@ void TMainWindowLayout::SetHints()
     set(Info2Lbl, "|More Tarnwick Information.  Double click now to access our web page.");
 }
 
+void TMainWindowLayout::SetAccessibleNames()
+{
+    CardPanel->setAccessibleName(QStringLiteral("Your cards"));
+    CardPanel->setAccessibleDescription(QString::fromLatin1(TAccessibleNames::RackDescription));
+    CardDeckImage->setAccessibleName(QStringLiteral("Card deck"));
+    LogoImage->setAccessibleName(QStringLiteral("Tarnwick logo"));
+    StatusPanel->setAccessibleName(QStringLiteral("Waiting for the other player"));
+}
+
+void TMainWindowLayout::Tell(QLabel* label, const QString& name)
+{
+    if (label->accessibleName() == name)
+        return;
+    // The window's first figures, before any game, are nothing to say.
+    const bool bFirst = label->accessibleName().isEmpty();
+    label->setAccessibleName(name);
+    if (!bFirst)
+        Announcer->Announce(name);
+}
+
 void TMainWindowLayout::ClearForStart()
 {
     for (int player = 1; player <= MaxPlayers; ++player)
@@ -277,7 +303,13 @@ void TMainWindowLayout::ShowState(const TFormState& state, const TDPGlobals& glo
     PlayerInfoControls[1][1]->setText(QString::number(state.iScoreLabel));
     PlayerInfoControls[2][1]->setText(QString::number(state.iCardsLeftLabel));
     cardCountLbl->setText(QString::number(state.iDeckLabel));
-    StatusBar->SetTimeText(QString::fromStdString(state.TimePanelText));
+    Tell(PlayerInfoControls[1][1], TAccessibleNames::ScoreName(state.iScoreLabel));
+    Tell(PlayerInfoControls[2][1], TAccessibleNames::CardsLeftName(state.iCardsLeftLabel));
+    Tell(cardCountLbl, TAccessibleNames::DeckName(state.iDeckLabel));
+    const QString time = QString::fromStdString(state.TimePanelText);
+    if (TAccessibleNames::TimeWorthTelling(StatusBar->PanelText(1), time))
+        Announcer->Announce(time);
+    StatusBar->SetTimeText(time);
     StatusBar->SetPlayersTurn(localTurn);
     StatusPanel->setVisible(!localTurn);
     Board1->SetLocalTurn(localTurn);

@@ -8,6 +8,8 @@
 #include "game/Game.h"
 #include "game/GameGlobals.h"
 
+#include <QString>
+
 #include <array>
 
 class QAction;
@@ -21,6 +23,7 @@ class QWidget;
 
 namespace tarnwick {
 
+class TAnnouncer;
 class TBoardWidget;
 class TImageList;
 class TMessageBox;
@@ -70,6 +73,8 @@ public:
     QLabel* InfoLbl = nullptr;
     QLabel* Info2Lbl = nullptr;
     QLabel* LogoImage = nullptr;
+    // Says the changes of the figures (ShowState) and whatever the window hands it.
+    TAnnouncer* Announcer = nullptr;
 
     // The menus' entries.
     QAction* StartaNewGame1 = nullptr;
@@ -91,6 +96,10 @@ private:
     void BuildChangeCardPanel(QWidget* central);
     void BuildMenus(QMainWindow& window);
     void SetHints();
+    // Names for the parts whose text or picture says nothing to a screen reader.
+    void SetAccessibleNames();
+    // `label` is named `name`; a change is announced.
+    void Tell(QLabel* label, const QString& name);
     // The players' names: the current player's sunken and highlighted, a
     // player who passed greyed out.
     void ShowPlayers(const TDPGlobals& globals, const QMainWindow& window);

@@ -1,5 +1,6 @@
 #include "RackSlot.h"
 
+#include "Accessibility.h"
 #include "CardArt.h"
 #include "ImageList.h"
 #include "cards/PlayingCard.h"
@@ -50,7 +51,10 @@ int TRackSlot::PictureIndex(int tag)
 void TRackSlot::ShowTag(int tag, const TImageList& cardImages)
 {
     const int picture = PictureIndex(tag);
+    const bool renamed = tag != tag_;
     tag_ = tag;
+    if (renamed)
+        TAccessibility::Notify(this, QAccessible::NameChanged);
     if (picture < 0 || picture >= cardImages.Count()) {
         picture_ = -1;
         image_->clear();
@@ -80,8 +84,11 @@ void TRackSlot::SetFocusLook(TFocusLook look, int visibleWidth)
 {
     if (look == focusLook_ && visibleWidth == focusWidth_)
         return;
+    const bool gotKeyboard = look == TFocusLook::Active && focusLook_ != TFocusLook::Active;
     focusLook_ = look;
     focusWidth_ = visibleWidth;
+    if (gotKeyboard)
+        TAccessibility::Notify(this, QAccessible::Focus);
     focusFrame_->setVisible(look != TFocusLook::None);
     focusFrame_->raise();
     focusFrame_->update();

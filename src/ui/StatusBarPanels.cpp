@@ -1,5 +1,8 @@
 #include "StatusBarPanels.h"
 
+#include "Accessibility.h"
+#include "AccessibleNames.h"
+
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -35,14 +38,18 @@ void TStatusBarPanels::SetHintText(const QString& text)
         return;
     hintText_ = text;
     update(PanelFrame(0));
+    TAccessibility::Notify(this, QAccessible::NameChanged, 0);
 }
 
 void TStatusBarPanels::SetTimeText(const QString& text)
 {
     if (text == timeText_)
         return;
+    const bool tell = TAccessibleNames::TimeWorthTelling(timeText_, text);
     timeText_ = text;
     update(PanelFrame(1));
+    if (tell)
+        TAccessibility::Notify(this, QAccessible::NameChanged, 1);
 }
 
 void TStatusBarPanels::SetPlayersTurn(bool playersTurn)
