@@ -29,6 +29,11 @@ add_executable(game_tests
   tests/core/game/SortTest.cpp
 )
 target_link_libraries(game_tests PRIVATE tarnwick_test_support GTest::gtest_main)
+# Sanitized Debug builds search some fifty times slower: the search's
+# agreement tests take a few cases of each kind there.
+if(TARNWICK_ASAN OR TARNWICK_UBSAN)
+  target_compile_definitions(game_tests PRIVATE TARNWICK_SANITIZED_BUILD=1)
+endif()
 gtest_discover_tests(game_tests DISCOVERY_TIMEOUT 60)
 
 set(TARNWICK_TUTORIAL_RECORDING "${CMAKE_SOURCE_DIR}/resources/tutorial/Tutorial.twk")

@@ -11,6 +11,14 @@
 namespace tarnwick::test {
 namespace {
 
+#ifdef TARNWICK_SANITIZED_BUILD
+// The sanitizers look for memory faults, which a few positions of each kind
+// reach; the ordinary build checks the answers of all of them.
+constexpr bool SanitizedBuild = true;
+#else
+constexpr bool SanitizedBuild = false;
+#endif
+
 struct Position {
     const char* name;
     std::vector<TPlaced> board;
@@ -289,6 +297,8 @@ TEST(MoveSearchAnalysis, SeededPositionsWithJokersAgreeWithTheBruteForce)
     };
     const TCase cases[] = {{1, 0, 1, 1}, {4, 1, 1, 1}, {5, 8, 1, 2}, {6, 8, 2, 0}, {7, 16, 1, 1}, {10, 24, 1, 2}};
     for (const TCase& c : cases) {
+        if (SanitizedBuild && c.jokers + c.cards > 2)
+            continue;
         SCOPED_TRACE("seed " + std::to_string(c.seed) + " turn " + std::to_string(c.turns));
         TRecordingView view;
         TGame game(&view, c.seed);
@@ -330,7 +340,7 @@ TEST(MoveSearchAnalysis, TheHintsSearchAgreesWithTheFullSearchWithManyJokers)
 {
     // Racks of the seeded games with up to four Jokers in place of their last
     // cards: the best moves of the pruned search are the full search's.
-    for (std::uint64_t seed = 11; seed <= 13; ++seed) {
+    for (std::uint64_t seed = 11; seed <= (SanitizedBuild ? 11 : 13); ++seed) {
         for (const int turns : {1, 12, 22}) {
             TRecordingView view;
             TGame game(&view, seed);
@@ -341,7 +351,7 @@ TEST(MoveSearchAnalysis, TheHintsSearchAgreesWithTheFullSearchWithManyJokers)
             for (int s = 1; s <= RackSize; ++s)
                 saved[static_cast<std::size_t>(s)] = game.RackTag(s);
             // Four Jokers only where few squares are left: the full search is slow there.
-            for (int jokers = 2; jokers <= (turns > 12 ? 4 : 3); ++jokers) {
+            for (int jokers = 2; jokers <= (turns > 12 && !SanitizedBuild ? 4 : 3); ++jokers) {
                 SCOPED_TRACE("seed " + std::to_string(seed) + " turn " + std::to_string(turns) + " jokers " +
                              std::to_string(jokers));
                 std::array<int, 8> rack = saved;
