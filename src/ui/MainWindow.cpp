@@ -2,6 +2,7 @@
 
 #include "BoardGeometry.h"
 #include "BoardWidget.h"
+#include "ClockHoldDialogs.h"
 #include "CursorConfinement.h"
 #include "DragController.h"
 #include "FocusReturn.h"
@@ -73,7 +74,8 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     ui_.Build(*this, *this);
     statusLine_ = std::make_unique<TStatusLine>(*ui_.StatusBar);
     qtDialogs_ = std::make_unique<TQtWindowDialogs>(*this);
-    dialogs_ = qtDialogs_.get();
+    heldDialogs_ = std::make_unique<TClockHoldDialogs>(*qtDialogs_);
+    dialogs_ = heldDialogs_.get();
     const auto writeError = [this](const TProfileWriteError& error) { ShowWriteError(error); };
     sound_ = new TSoundSwitch(writeError, this);
     sound_->SetAction(ui_.Sound1);
@@ -106,6 +108,13 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     CountDownTimer_ = MakeTimer("CountDownTimer", SecondInterval, &TMainWindow::CountDownTimerTimer);
     endOfGameTimer_ = MakeTimer("AnimateTimer", SecondInterval, &TMainWindow::EndOfGameTimerTimer);
     okAnimationTimer_ = MakeTimer("AnimTimer", AnimInterval, &TMainWindow::OkAnimationTimerTimer);
+    heldDialogs_->SetReleased([this] {
+        // The second that was running when the dialog opened is not owed: the
+        // first one after it closes is whole, never a tick at once.
+        for (QTimer* second : {CountDownTimer_, endOfGameTimer_})
+            if (second->isActive())
+                second->start();
+    });
 
     ui_.Board1->SetBoard(&game_.Board());
     ui_.Board1->SetSound(&sound_->Sound());
@@ -120,6 +129,11 @@ TMainWindow::~TMainWindow()
     ui_.Board1->SetSound(nullptr);
     ui_.Board1->SetBoard(nullptr);
     game_.SetView(nullptr);
+}
+
+void TMainWindow::SetDialogs(TWindowDialogs& dialogs)
+{
+    heldDialogs_->SetDialogs(dialogs);
 }
 
 QTimer* TMainWindow::MakeTimer(const char* name, int interval, void (TMainWindow::*handler)())
@@ -448,10 +462,10 @@ void TMainWindow::EndOfGameTimerTimer()
 
 void TMainWindow::FeedTick()
 {
-    // A dialog the game opened is still up: the game is in the middle of a
-    // call and must not be re-entered. The second is dropped, so the clock
-    // stands while the player reads.
-    if (iGameCallDepth_ > 0 || bClosing_)
+    // A dialog is up: the clock stands while the player reads. One the game
+    // opened also leaves the game in the middle of a call, which must not be
+    // re-entered. The second is dropped.
+    if (iGameCallDepth_ > 0 || heldDialogs_->Holding() || bClosing_)
         return;
     TGameCall call(*this);
     game_.Tick();
