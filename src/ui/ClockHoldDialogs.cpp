@@ -47,6 +47,12 @@ void TClockHoldDialogs::ShowResults(TResultsHost& host)
     dialogs_->ShowResults(host);
 }
 
+bool TClockHoldDialogs::AskAbandonGame()
+{
+    THold hold(*this);
+    return dialogs_->AskAbandonGame();
+}
+
 void TClockHoldDialogs::ShowMessage(TMessageKind kind, const QString& text)
 {
     THold hold(*this);

@@ -306,6 +306,11 @@ void TMainWindow::FormActivate()
 
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
+    // Exit and the title bar's close ask alike.
+    if (!bClosing_ && !MayAbandonGame()) {
+        event->ignore();
+        return;
+    }
     bClosing_ = true;
     endOfGameTimer_->stop();
     CountDownTimer_->stop();
@@ -318,10 +323,20 @@ void TMainWindow::Exit1Click()
     close();
 }
 
+bool TMainWindow::MayAbandonGame()
+{
+    return !game_.bGameUnderWay() || dialogs_->AskAbandonGame();
+}
+
 void TMainWindow::StartaNewGame1Click()
 {
-    if (iGameCallDepth_ > 0 || bActivating_)
+    if (iGameCallDepth_ > 0 || bActivating_ || !MayAbandonGame())
         return;
+    StartOver();
+}
+
+void TMainWindow::StartOver()
+{
     moveHint_->Clear();
     {
         TGameCall call(*this);
@@ -391,14 +406,15 @@ void TMainWindow::ApplyDeckImage(int n)
 
 void TMainWindow::PlayaNumberedDeal1Click()
 {
-    if (iGameCallDepth_ > 0 || bActivating_)
+    // Asked before the number, so that a No leaves no deal chosen for a later game.
+    if (iGameCallDepth_ > 0 || bActivating_ || !MayAbandonGame())
         return;
     // The deal on the table is offered, so playing it again takes one key.
     const std::optional<std::uint64_t> deal = dialogs_->AskDealNumber(game_.DealNumber());
     if (!deal)
         return;
     SetNextDeal(*deal);
-    StartaNewGame1Click();
+    StartOver();
 }
 
 void TMainWindow::Statistics1Click()

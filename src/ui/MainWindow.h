@@ -143,6 +143,10 @@ private:
     void ShowDeckPicture();
     void SyncTimers();
     void FeedTick();
+    // Leaving a game the player has put something into asks first; false: keep playing.
+    bool MayAbandonGame();
+    // The game on the table given up and the next one set up.
+    void StartOver();
     QTimer* MakeTimer(const char* name, int interval, void (TMainWindow::*handler)());
     // A refused write of the settings file, shown in an error box; the game goes on.
     // Once per cause in a run: the player need not confirm the same failure at every toggle.

@@ -69,6 +69,19 @@ void TQtWindowDialogs::ShowResults(TResultsHost& host)
     endOfGameForm_->Run(host, window_);
 }
 
+bool TQtWindowDialogs::AskAbandonGame()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnwick"), QStringLiteral("Abandon the game in progress?"),
+                    QMessageBox::Yes | QMessageBox::No, &window_);
+    box.setObjectName(QStringLiteral("AbandonQuestion"));
+    // A game is lost only on purpose: Enter and Escape both keep it.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    const bool abandon = box.exec() == QMessageBox::Yes;
+    window_.activateWindow();
+    return abandon;
+}
+
 void TQtWindowDialogs::ShowMessage(TMessageKind kind, const QString& text)
 {
     const QString title = QStringLiteral("Tarnwick");

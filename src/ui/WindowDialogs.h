@@ -49,6 +49,9 @@ public:
         while (host.CountDownCard()) {
         }
     }
+    // "Abandon the game in progress?" with Yes and No; true for Yes. No is the
+    // default, the answer of a player who closes the box.
+    virtual bool AskAbandonGame() { return false; }
     // A message box with an OK button, titled "Tarnwick".
     virtual void ShowMessage(TMessageKind /*kind*/, const QString& /*text*/) {}
     // No web browser came up: `address` in a box where the player can select and copy it.

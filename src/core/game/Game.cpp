@@ -238,6 +238,7 @@ void TGame::NewGame(const TGameSettings& settings)
     dealNumber_ = pendingDeal_;
     pendingDeal_.reset();
     iMovesMade_ = 0;
+    iTurnsEnded_ = 0;
     deck_.Reset();
     deck_.Shuffle();
     ClearRack();
@@ -294,6 +295,7 @@ void TGame::AbandonGame()
 
 void TGame::NextPlayer()
 {
+    ++iTurnsEnded_;
     // One player: the turn always comes back to player 1.
     SetCurrentPlayer(1, board_.PlayerMovesMade() != 0);
 }

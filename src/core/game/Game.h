@@ -116,6 +116,10 @@ public:
     TDealNumbers& DealNumbers() { return deals_; }
     // Moves of this game committed with OK (swaps and passes are no moves).
     int MovesMade() const { return iMovesMade_; }
+    // The player has put something into this game: it is being played and a
+    // turn has ended (a move, a swap or a time-out). A game just dealt, even
+    // with cards laid out for its first move, loses nothing by starting over.
+    bool bGameUnderWay() const { return Playing() && iTurnsEnded_ > 0; }
 
     // ---------------------------------------------------------------- a game
     // Starts a game with the setup dialog's settings: resets the board, deals
@@ -395,6 +399,7 @@ private:
     std::optional<std::uint64_t> pendingDeal_;
     std::optional<std::uint64_t> dealNumber_;
     int iMovesMade_ = 0;
+    int iTurnsEnded_ = 0;
     // What the results found when they opened, before their charges.
     int iRecordCardsLeft_ = 0;
     int iRecordJokers_ = 0;

@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<std::uint64_t>> DealNumberAnswers;
     std::deque<int> DeckPatternAnswers;
     std::deque<tarnwick::TStatisticsForm::TChoice> StatisticsAnswers;
+    std::deque<bool> AbandonAnswers; // true: Yes, abandon the game
     // Plays the results dialog's part instead of the default (charging the Jokers and counting every card down).
     std::function<void(tarnwick::TResultsHost&)> OnResults;
     // Runs while the settings are asked for, before the answer is given.
@@ -44,6 +45,7 @@ public:
     std::vector<TMessage> Messages;
     QStringList WebAddresses;
     std::vector<std::pair<tarnwick::TRuleDialog, QString>> RuleDialogs;
+    int iAbandonQuestions = 0;
     int iTutorials = 0;
     int iKeyboardHelps = 0;
     int iCardPictureChanges = 0;
@@ -99,6 +101,12 @@ public:
             OnResults(host);
         else
             TWindowDialogs::ShowResults(host);
+    }
+    bool AskAbandonGame() override
+    {
+        ++iAbandonQuestions;
+        Opened();
+        return Next(AbandonAnswers, TWindowDialogs::AskAbandonGame());
     }
     void ShowMessage(TMessageKind kind, const QString& text) override
     {
