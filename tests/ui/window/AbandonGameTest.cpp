@@ -38,8 +38,8 @@ struct TSnapshot {
     }
     bool operator==(const TSnapshot& other) const
     {
-        return Deal == other.Deal && iCountDown == other.iCountDown && iScore == other.iScore &&
-               Rack == other.Rack && iBoardCards == other.iBoardCards && iMessages == other.iMessages;
+        return Deal == other.Deal && iCountDown == other.iCountDown && iScore == other.iScore && Rack == other.Rack &&
+               iBoardCards == other.iBoardCards && iMessages == other.iMessages;
     }
 };
 
