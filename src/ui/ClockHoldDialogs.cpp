@@ -71,10 +71,10 @@ void TClockHoldDialogs::ShowRuleDialog(TRuleDialog dialog, const QString& captio
     dialogs_->ShowRuleDialog(dialog, caption);
 }
 
-void TClockHoldDialogs::ShowTutorial()
+bool TClockHoldDialogs::ShowTutorial(bool showAtStart)
 {
     THold hold(*this);
-    dialogs_->ShowTutorial();
+    return dialogs_->ShowTutorial(showAtStart);
 }
 
 void TClockHoldDialogs::ShowKeyboardHelp()

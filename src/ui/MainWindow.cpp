@@ -364,7 +364,7 @@ void TMainWindow::ShowTutorial()
 {
     if (art_.Cards().Count() == 0)
         BuildImageLists();
-    dialogs_->ShowTutorial();
+    flow_.ShowTutorial(*dialogs_);
 }
 
 void TMainWindow::Keyboard1Click()

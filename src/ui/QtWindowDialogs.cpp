@@ -113,7 +113,7 @@ void TQtWindowDialogs::ShowRuleDialog(TRuleDialog dialog, const QString& caption
     ruleForms_->Show(dialog, caption);
 }
 
-void TQtWindowDialogs::ShowTutorial()
+bool TQtWindowDialogs::ShowTutorial(bool showAtStart)
 {
     if (!howToPlayForm_) {
         howToPlayForm_ = new THowToPlayForm(&window_);
@@ -124,6 +124,7 @@ void TQtWindowDialogs::ShowTutorial()
             [this] { ShowRuleDialog(TRuleDialog::NoValidHands, QString::fromLatin1(TNoValidHandsForm::HelpCaption)); });
     }
     howToPlayForm_->SetImageLists(lists_);
+    howToPlayForm_->SetShowAtStart(showAtStart);
     const QScreen* here = window_.screen();
     // On a screen 600 pixels high it shares the main window's top left corner.
     if (here && TScreenCheck::PlaceAtTopLeft(here->geometry().height()))
@@ -132,6 +133,7 @@ void TQtWindowDialogs::ShowTutorial()
         howToPlayForm_->PlaceOnScreen(here);
     howToPlayForm_->exec();
     window_.activateWindow();
+    return howToPlayForm_->ShowAtStart();
 }
 
 void TQtWindowDialogs::ShowKeyboardHelp()

@@ -36,7 +36,7 @@ public:
     void ShowMessage(TMessageKind kind, const QString& text) override;
     void ShowWebAddress(const QString& address) override;
     void ShowRuleDialog(TRuleDialog dialog, const QString& caption) override;
-    void ShowTutorial() override;
+    bool ShowTutorial(bool showAtStart) override;
     void ShowKeyboardHelp() override;
     void CardPicturesChanged(const TBoardImageLists& lists) override;
 

@@ -58,8 +58,9 @@ public:
     virtual void ShowWebAddress(const QString& /*address*/) {}
     // One of the rule dialogs with the caption it shows.
     virtual void ShowRuleDialog(TRuleDialog /*dialog*/, const QString& /*caption*/) {}
-    // The rules tutorial.
-    virtual void ShowTutorial() {}
+    // The rules tutorial, its "Show this tutorial at start" box checked as
+    // `showAtStart`; returns the box as the player left it.
+    virtual bool ShowTutorial(bool showAtStart) { return showAtStart; }
     // The keys of keyboard play.
     virtual void ShowKeyboardHelp() {}
 

@@ -40,7 +40,7 @@ const std::vector<TDialogCall>& Calls()
          [](const TFakeWindowDialogs& f) { return int(f.WebAddresses.size()); }},
         {"rule dialog", [](TWindowDialogs& d) { d.ShowRuleDialog(TRuleDialog::KnockingRules, QStringLiteral("x")); },
          [](const TFakeWindowDialogs& f) { return int(f.RuleDialogs.size()); }},
-        {"tutorial", [](TWindowDialogs& d) { d.ShowTutorial(); },
+        {"tutorial", [](TWindowDialogs& d) { d.ShowTutorial(true); },
          [](const TFakeWindowDialogs& f) { return f.iTutorials; }},
         {"keyboard help", [](TWindowDialogs& d) { d.ShowKeyboardHelp(); },
          [](const TFakeWindowDialogs& f) { return f.iKeyboardHelps; }},
@@ -90,7 +90,7 @@ void ClockHoldDialogsTest::a_dialog_opened_from_another_keeps_the_hold()
             heldAfterInner = held.Holding();
         }
     };
-    held.ShowTutorial();
+    held.ShowTutorial(true);
     QCOMPARE(fake.RuleDialogs.size(), std::size_t(1));
     QVERIFY(heldAfterInner);
     QCOMPARE(released, 1);

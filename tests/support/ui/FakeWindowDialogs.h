@@ -25,7 +25,8 @@ public:
     std::deque<std::optional<std::uint64_t>> DealNumberAnswers;
     std::deque<int> DeckPatternAnswers;
     std::deque<tarnwick::TStatisticsForm::TChoice> StatisticsAnswers;
-    std::deque<bool> AbandonAnswers; // true: Yes, abandon the game
+    std::deque<bool> AbandonAnswers;  // true: Yes, abandon the game
+    std::deque<bool> TutorialAnswers; // the tutorial's "Show this tutorial at start" box as left
     // Plays the results dialog's part instead of the default (charging the Jokers and counting every card down).
     std::function<void(tarnwick::TResultsHost&)> OnResults;
     // Runs while the settings are asked for, before the answer is given.
@@ -47,6 +48,7 @@ public:
     std::vector<std::pair<tarnwick::TRuleDialog, QString>> RuleDialogs;
     int iAbandonQuestions = 0;
     int iTutorials = 0;
+    std::vector<bool> TutorialShowAtStart; // the box as each tutorial opened
     int iKeyboardHelps = 0;
     int iCardPictureChanges = 0;
     tarnwick::TBoardImageLists Lists;
@@ -125,10 +127,12 @@ public:
             OnRuleDialog(dialog);
         Opened();
     }
-    void ShowTutorial() override
+    bool ShowTutorial(bool showAtStart) override
     {
         ++iTutorials;
+        TutorialShowAtStart.push_back(showAtStart);
         Opened();
+        return Next(TutorialAnswers, showAtStart);
     }
     void ShowKeyboardHelp() override
     {
