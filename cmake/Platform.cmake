@@ -33,6 +33,7 @@ add_library(tarnwick_platform STATIC
   src/platform/SoundSetting.cpp
   src/platform/SoundOutput.cpp
   src/platform/StatisticsFile.cpp
+  src/platform/TutorialSetting.cpp
   src/platform/WaveFile.cpp
   src/platform/WebPage.cpp
   ${tarnwick_tutorial_resources}

@@ -9,6 +9,7 @@ add_library(tarnwick_ui STATIC
   src/ui/BoardPainter.cpp
   src/ui/BoardWidget.cpp
   src/ui/CardArt.cpp
+  src/ui/ClockHoldDialogs.cpp
   src/ui/CommandLine.cpp
   src/ui/DeckArt.cpp
   src/ui/DeckPatterns.cpp

@@ -11,6 +11,7 @@ tarnwick_add_qt_test(ui_message_box_test SOURCES tests/ui/MessageBoxTest.cpp)
 tarnwick_add_qt_test(ui_ok_animation_test SOURCES tests/ui/OkAnimationTest.cpp)
 tarnwick_add_qt_test(ui_status_bar_panels_test SOURCES tests/ui/StatusBarPanelsTest.cpp)
 tarnwick_add_qt_test(ui_status_line_test SOURCES tests/ui/StatusLineTest.cpp)
+tarnwick_add_qt_test(ui_clock_hold_dialogs_test SOURCES tests/ui/ClockHoldDialogsTest.cpp)
 # The hint router on its own and as the main window uses it.
 tarnwick_add_qt_test(ui_hint_router_test SOURCES tests/ui/HintRouterTest.cpp)
 # Game > Hint and keyboard play on the real window.

@@ -10,6 +10,7 @@ tarnwick_add_qt_test(window_time_limit_test SOURCES tests/ui/window/TimeLimitTes
 tarnwick_add_qt_test(window_tutorial_and_deck_test SOURCES tests/ui/window/TutorialAndDeckTest.cpp)
 tarnwick_add_qt_test(window_end_of_game_test SOURCES tests/ui/window/EndOfGameWindowTest.cpp)
 tarnwick_add_qt_test(window_rule_dialogs_test SOURCES tests/ui/window/RuleWindowTest.cpp)
+tarnwick_add_qt_test(window_abandon_game_test SOURCES tests/ui/window/AbandonGameTest.cpp)
 
 # The same started game on a double-density screen: cards, board and rack must
 # be drawn at twice the pixels, not scaled up.

@@ -3,6 +3,7 @@
 #include "Announcer.h"
 #include "BoardGeometry.h"
 #include "BoardWidget.h"
+#include "ClockHoldDialogs.h"
 #include "CursorConfinement.h"
 #include "DragController.h"
 #include "FocusReturn.h"
@@ -74,7 +75,8 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     ui_.Build(*this, *this);
     statusLine_ = std::make_unique<TStatusLine>(*ui_.StatusBar);
     qtDialogs_ = std::make_unique<TQtWindowDialogs>(*this);
-    dialogs_ = qtDialogs_.get();
+    heldDialogs_ = std::make_unique<TClockHoldDialogs>(*qtDialogs_);
+    dialogs_ = heldDialogs_.get();
     const auto writeError = [this](const TProfileWriteError& error) { ShowWriteError(error); };
     sound_ = new TSoundSwitch(writeError, this);
     sound_->SetAction(ui_.Sound1);
@@ -107,6 +109,13 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     CountDownTimer_ = MakeTimer("CountDownTimer", SecondInterval, &TMainWindow::CountDownTimerTimer);
     endOfGameTimer_ = MakeTimer("AnimateTimer", SecondInterval, &TMainWindow::EndOfGameTimerTimer);
     okAnimationTimer_ = MakeTimer("AnimTimer", AnimInterval, &TMainWindow::OkAnimationTimerTimer);
+    heldDialogs_->SetReleased([this] {
+        // The second that was running when the dialog opened is not owed: the
+        // first one after it closes is whole, never a tick at once.
+        for (QTimer* second : {CountDownTimer_, endOfGameTimer_})
+            if (second->isActive())
+                second->start();
+    });
 
     ui_.Board1->SetBoard(&game_.Board());
     ui_.Board1->SetSound(&sound_->Sound());
@@ -121,6 +130,11 @@ TMainWindow::~TMainWindow()
     ui_.Board1->SetSound(nullptr);
     ui_.Board1->SetBoard(nullptr);
     game_.SetView(nullptr);
+}
+
+void TMainWindow::SetDialogs(TWindowDialogs& dialogs)
+{
+    heldDialogs_->SetDialogs(dialogs);
 }
 
 QTimer* TMainWindow::MakeTimer(const char* name, int interval, void (TMainWindow::*handler)())
@@ -293,6 +307,11 @@ void TMainWindow::FormActivate()
 
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
+    // Exit and the title bar's close ask alike.
+    if (!bClosing_ && !MayAbandonGame()) {
+        event->ignore();
+        return;
+    }
     bClosing_ = true;
     endOfGameTimer_->stop();
     CountDownTimer_->stop();
@@ -305,10 +324,20 @@ void TMainWindow::Exit1Click()
     close();
 }
 
+bool TMainWindow::MayAbandonGame()
+{
+    return !game_.bGameUnderWay() || dialogs_->AskAbandonGame();
+}
+
 void TMainWindow::StartaNewGame1Click()
 {
-    if (iGameCallDepth_ > 0 || bActivating_)
+    if (iGameCallDepth_ > 0 || bActivating_ || !MayAbandonGame())
         return;
+    StartOver();
+}
+
+void TMainWindow::StartOver()
+{
     moveHint_->Clear();
     {
         TGameCall call(*this);
@@ -336,7 +365,7 @@ void TMainWindow::ShowTutorial()
 {
     if (art_.Cards().Count() == 0)
         BuildImageLists();
-    dialogs_->ShowTutorial();
+    flow_.ShowTutorial(*dialogs_);
 }
 
 void TMainWindow::Keyboard1Click()
@@ -378,14 +407,15 @@ void TMainWindow::ApplyDeckImage(int n)
 
 void TMainWindow::PlayaNumberedDeal1Click()
 {
-    if (iGameCallDepth_ > 0 || bActivating_)
+    // Asked before the number, so that a No leaves no deal chosen for a later game.
+    if (iGameCallDepth_ > 0 || bActivating_ || !MayAbandonGame())
         return;
     // The deal on the table is offered, so playing it again takes one key.
     const std::optional<std::uint64_t> deal = dialogs_->AskDealNumber(game_.DealNumber());
     if (!deal)
         return;
     SetNextDeal(*deal);
-    StartaNewGame1Click();
+    StartOver();
 }
 
 void TMainWindow::Statistics1Click()
@@ -449,10 +479,10 @@ void TMainWindow::EndOfGameTimerTimer()
 
 void TMainWindow::FeedTick()
 {
-    // A dialog the game opened is still up: the game is in the middle of a
-    // call and must not be re-entered. The second is dropped, so the clock
-    // stands while the player reads.
-    if (iGameCallDepth_ > 0 || bClosing_)
+    // A dialog is up: the clock stands while the player reads. One the game
+    // opened also leaves the game in the middle of a call, which must not be
+    // re-entered. The second is dropped.
+    if (iGameCallDepth_ > 0 || heldDialogs_->Holding() || bClosing_)
         return;
     TGameCall call(*this);
     game_.Tick();

@@ -27,6 +27,7 @@ class QTimer;
 
 namespace tarnwick {
 
+class TClockHoldDialogs;
 class TDragController;
 class TFocusReturn;
 class THighContrastSwitch;
@@ -66,8 +67,9 @@ public:
     // The next game is dealt from `deal` instead of a number drawn for it.
     void SetNextDeal(std::uint64_t deal) { game_.DealNumbers().Choose(deal); }
     // The dialogs the window opens from now on (not owned; they must outlive
-    // the window or the next call). The real ones by default.
-    void SetDialogs(TWindowDialogs& dialogs) { dialogs_ = &dialogs; }
+    // the window or the next call). The real ones by default. The game's clock
+    // stands while any of them is up.
+    void SetDialogs(TWindowDialogs& dialogs);
     // The folder of the statistics file; empty (the default) keeps no
     // statistics, so tests that finish games leave no trace.
     void SetStatisticsFolder(const QString& folder) { statistics_.SetFolder(folder); }
@@ -141,6 +143,10 @@ private:
     void ShowDeckPicture();
     void SyncTimers();
     void FeedTick();
+    // Leaving a game the player has put something into asks first; false: keep playing.
+    bool MayAbandonGame();
+    // The game on the table given up and the next one set up.
+    void StartOver();
     QTimer* MakeTimer(const char* name, int interval, void (TMainWindow::*handler)());
     // A refused write of the settings file, shown in an error box; the game goes on.
     // Once per cause in a run: the player need not confirm the same failure at every toggle.
@@ -163,7 +169,8 @@ private:
     TGameStatistics statistics_;
     std::unique_ptr<TStatusLine> statusLine_;
     std::unique_ptr<TQtWindowDialogs> qtDialogs_;
-    TWindowDialogs* dialogs_ = nullptr;
+    std::unique_ptr<TClockHoldDialogs> heldDialogs_;
+    TWindowDialogs* dialogs_ = nullptr; // heldDialogs_
     TSettingsWriteNotice writeNotice_;
     TSoundSwitch* sound_ = nullptr;
     THighContrastSwitch* highContrast_ = nullptr;

@@ -69,6 +69,19 @@ void TQtWindowDialogs::ShowResults(TResultsHost& host)
     endOfGameForm_->Run(host, window_);
 }
 
+bool TQtWindowDialogs::AskAbandonGame()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnwick"), QStringLiteral("Abandon the game in progress?"),
+                    QMessageBox::Yes | QMessageBox::No, &window_);
+    box.setObjectName(QStringLiteral("AbandonQuestion"));
+    // A game is lost only on purpose: Enter and Escape both keep it.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    const bool abandon = box.exec() == QMessageBox::Yes;
+    window_.activateWindow();
+    return abandon;
+}
+
 void TQtWindowDialogs::ShowMessage(TMessageKind kind, const QString& text)
 {
     const QString title = QStringLiteral("Tarnwick");
@@ -100,7 +113,7 @@ void TQtWindowDialogs::ShowRuleDialog(TRuleDialog dialog, const QString& caption
     ruleForms_->Show(dialog, caption);
 }
 
-void TQtWindowDialogs::ShowTutorial()
+bool TQtWindowDialogs::ShowTutorial(bool showAtStart)
 {
     if (!howToPlayForm_) {
         howToPlayForm_ = new THowToPlayForm(&window_);
@@ -111,6 +124,7 @@ void TQtWindowDialogs::ShowTutorial()
             [this] { ShowRuleDialog(TRuleDialog::NoValidHands, QString::fromLatin1(TNoValidHandsForm::HelpCaption)); });
     }
     howToPlayForm_->SetImageLists(lists_);
+    howToPlayForm_->SetShowAtStart(showAtStart);
     const QScreen* here = window_.screen();
     // On a screen 600 pixels high it shares the main window's top left corner.
     if (here && TScreenCheck::PlaceAtTopLeft(here->geometry().height()))
@@ -119,6 +133,7 @@ void TQtWindowDialogs::ShowTutorial()
         howToPlayForm_->PlaceOnScreen(here);
     howToPlayForm_->exec();
     window_.activateWindow();
+    return howToPlayForm_->ShowAtStart();
 }
 
 void TQtWindowDialogs::ShowKeyboardHelp()

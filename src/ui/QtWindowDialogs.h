@@ -32,10 +32,11 @@ public:
     int AskDeckPattern(const TPatternPictures& pictures) override;
     TStatisticsForm::TChoice ShowStatistics(const TStatistics& statistics, bool highFirst) override;
     void ShowResults(TResultsHost& host) override;
+    bool AskAbandonGame() override;
     void ShowMessage(TMessageKind kind, const QString& text) override;
     void ShowWebAddress(const QString& address) override;
     void ShowRuleDialog(TRuleDialog dialog, const QString& caption) override;
-    void ShowTutorial() override;
+    bool ShowTutorial(bool showAtStart) override;
     void ShowKeyboardHelp() override;
     void CardPicturesChanged(const TBoardImageLists& lists) override;
 

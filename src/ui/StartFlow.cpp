@@ -2,6 +2,7 @@
 
 #include "ProfileFile.h"
 #include "SettingsFile.h"
+#include "TutorialSetting.h"
 #include "WindowDialogs.h"
 #include "cards/Random.h"
 
@@ -36,7 +37,21 @@ bool TStartFlow::TutorialDue()
 {
     const bool first = bFirstStart_;
     bFirstStart_ = false;
-    return first && bAskForSettings_;
+    return first && bAskForSettings_ && TTutorialSetting::Read();
+}
+
+void TStartFlow::ShowTutorial(TWindowDialogs& dialogs)
+{
+    const bool before = TTutorialSetting::Read();
+    const bool after = dialogs.ShowTutorial(before);
+    if (after == before)
+        return;
+    try {
+        TTutorialSetting::Write(after);
+    } catch (const TProfileWriteError& error) {
+        if (writeError_)
+            writeError_(error);
+    }
 }
 
 std::optional<TGameSettings> TStartFlow::Settings(TWindowDialogs& dialogs)

@@ -1,7 +1,7 @@
 #pragma once
 // What happens before a game is dealt: the settings it starts with (asked
 // through the setup dialog, or given) and the tutorial on the first start of a
-// run. The deal number comes from the game's own deal numbers.
+// run, which the player may turn off in the tutorial itself. The deal number comes from the game's own deal numbers.
 
 #include "game/Game.h"
 
@@ -41,8 +41,12 @@ public:
     void SetBeforeSetup(TBeforeSetup before) { beforeSetup_ = std::move(before); }
     void SetWriteError(TWriteError writeError) { writeError_ = std::move(writeError); }
 
-    // True at the first start of a run when the player is asked.
+    // True at the first start of a run when the player is asked, unless the
+    // player unchecked "Show this tutorial at start".
     bool TutorialDue();
+    // The tutorial window; its "Show this tutorial at start" box comes from
+    // the settings file, and goes back there when the player changed it.
+    void ShowTutorial(TWindowDialogs& dialogs);
     // The settings of the next game, asked and stored, or the start settings.
     // No value after QUIT.
     std::optional<TGameSettings> Settings(TWindowDialogs& dialogs);

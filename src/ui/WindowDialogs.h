@@ -49,14 +49,18 @@ public:
         while (host.CountDownCard()) {
         }
     }
+    // "Abandon the game in progress?" with Yes and No; true for Yes. No is the
+    // default, the answer of a player who closes the box.
+    virtual bool AskAbandonGame() { return false; }
     // A message box with an OK button, titled "Tarnwick".
     virtual void ShowMessage(TMessageKind /*kind*/, const QString& /*text*/) {}
     // No web browser came up: `address` in a box where the player can select and copy it.
     virtual void ShowWebAddress(const QString& /*address*/) {}
     // One of the rule dialogs with the caption it shows.
     virtual void ShowRuleDialog(TRuleDialog /*dialog*/, const QString& /*caption*/) {}
-    // The rules tutorial.
-    virtual void ShowTutorial() {}
+    // The rules tutorial, its "Show this tutorial at start" box checked as
+    // `showAtStart`; returns the box as the player left it.
+    virtual bool ShowTutorial(bool showAtStart) { return showAtStart; }
     // The keys of keyboard play.
     virtual void ShowKeyboardHelp() {}
 

@@ -243,6 +243,7 @@ void TGame::NewGame(const TGameSettings& settings)
                             .iTimeChoice = settings_.iGameTimeChoice,
                             .Entries = {}};
     bJournalReplayable_ = dealNumber_.has_value();
+    iTurnsEnded_ = 0;
     deck_.Reset();
     deck_.Shuffle();
     ClearRack();
@@ -301,6 +302,7 @@ void TGame::NextPlayer()
 {
     if (!journal_.Entries.empty() && EndsTurn(journal_.Entries.back().Action))
         journal_.Entries.back().iScore = GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer];
+    ++iTurnsEnded_;
     // One player: the turn always comes back to player 1.
     SetCurrentPlayer(1, board_.PlayerMovesMade() != 0);
 }

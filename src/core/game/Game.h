@@ -124,6 +124,10 @@ public:
     // position was set up by hand.
     const TGameJournal& Journal() const { return journal_; }
     bool JournalReplayable() const { return bJournalReplayable_; }
+    // The player has put something into this game: it is being played and a
+    // turn has ended (a move, a swap or a time-out). A game just dealt, even
+    // with cards laid out for its first move, loses nothing by starting over.
+    bool bGameUnderWay() const { return Playing() && iTurnsEnded_ > 0; }
 
     // ---------------------------------------------------------------- a game
     // Starts a game with the setup dialog's settings: resets the board, deals
@@ -408,6 +412,7 @@ private:
     int iMovesMade_ = 0;
     TGameJournal journal_;
     bool bJournalReplayable_ = false;
+    int iTurnsEnded_ = 0;
     // What the results found when they opened, before their charges.
     int iRecordCardsLeft_ = 0;
     int iRecordJokers_ = 0;

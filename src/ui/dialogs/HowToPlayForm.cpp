@@ -3,6 +3,7 @@
 
 #include "BoardWidget.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -180,6 +181,13 @@ THowToPlayForm::THowToPlayForm(QWidget* parent)
     BitBtn2_->setAutoDefault(false);
     connect(BitBtn2_, &QPushButton::clicked, this, &THowToPlayForm::BitBtn2Click);
 
+    // In a strip of its own under the board, so that nothing of the window
+    // moves or is covered for it; after BitBtn2 in the tab order.
+    showAtStartBox_ = new QCheckBox(QString::fromLatin1(ShowAtStartText), this);
+    showAtStartBox_->setObjectName(QStringLiteral("ShowAtStartBox"));
+    showAtStartBox_->setGeometry(8, 550, 260, 20);
+    showAtStartBox_->setChecked(true);
+
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setInterval(PlaybackInterval);
@@ -197,6 +205,16 @@ void THowToPlayForm::SetRecordedGame(std::vector<TExportedBoard> frames, const Q
     problemLbl_->setText(problem);
     problemLbl_->setVisible(!problem.isEmpty());
     Board1_->update();
+}
+
+void THowToPlayForm::SetShowAtStart(bool on)
+{
+    showAtStartBox_->setChecked(on);
+}
+
+bool THowToPlayForm::ShowAtStart() const
+{
+    return showAtStartBox_->isChecked();
 }
 
 void THowToPlayForm::SetImageLists(const TBoardImageLists& lists)

@@ -5,7 +5,11 @@
 // state 1 at every activation. "View Card Combinations..." opens whatever the
 // owner hands in (the table of valid hands); the window knows no dialog of its own.
 //
-// Use: SetRecordedGame once, SetImageLists before showing, then exec().
+// Below the board a "Show this tutorial at start" box, which the owner sets
+// before showing and reads afterwards; the window only shows it.
+//
+// Use: SetRecordedGame once, SetImageLists and SetShowAtStart before showing,
+// then exec() and ShowAtStart().
 
 #include "BoardPainter.h"
 #include "game/TutorialPlayback.h"
@@ -16,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -32,12 +37,14 @@ class THowToPlayForm : public QDialog {
 
 public:
     static constexpr int ClientWidth = 675;
-    static constexpr int ClientHeight = 548;
+    // The quick rules' 548 pixels and, below them, the strip of the "Show this tutorial at start" box.
+    static constexpr int ClientHeight = 572;
     static constexpr int BoardWidth = 497;
     static constexpr int BoardHeight = 528;
     static constexpr int PlaybackInterval = 1000;
     static constexpr const char* Caption = "How To Play Tarnwick Solitaire...";
     static constexpr const char* GroupCaption = " Here is an example of a Tarnwick Solitaire game in progress... ";
+    static constexpr const char* ShowAtStartText = "&Show this tutorial at start";
 
     // The lines of Memo1, blank lines included.
     static const QStringList& QuickRules();
@@ -52,6 +59,9 @@ public:
     void SetImageLists(const TBoardImageLists& lists);
     // Opens the table of valid hands, modally. Unset, the button does nothing.
     void SetShowCombinations(std::function<void()> show) { showCombinations_ = std::move(show); }
+    // The "Show this tutorial at start" box; checked until set.
+    void SetShowAtStart(bool on);
+    bool ShowAtStart() const;
 
     // Centred on `screen`.
     void PlaceOnScreen(const QScreen* screen);
@@ -71,6 +81,7 @@ public:
     QPushButton* BitBtn1() const { return BitBtn1_; }
     QPushButton* BitBtn2() const { return BitBtn2_; }
     QTextEdit* Memo1() const { return Memo1_; }
+    QCheckBox* ShowAtStartBox() const { return showAtStartBox_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -84,6 +95,7 @@ private:
     QTextEdit* Memo1_ = nullptr;
     QPushButton* BitBtn2_ = nullptr;
     QLabel* problemLbl_ = nullptr;
+    QCheckBox* showAtStartBox_ = nullptr;
     QTimer* Timer1_ = nullptr;
 };
 

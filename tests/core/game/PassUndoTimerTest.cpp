@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace tarnwick::test {
@@ -168,6 +169,65 @@ TEST_F(Turn, TheCardsLeftHeaderEndsTheGameAtTheNextTick)
     EXPECT_EQ(view.endOfGame, 0);
     EXPECT_EQ(game.Tick(), TOutcome::GameOver);
     EXPECT_EQ(view.endOfGame, 1);
+}
+
+// What starting over would throw away: nothing until a turn has ended, then
+// the game until it is over.
+TEST_F(Turn, AGameIsUnderWayOnceATurnHasEndedUntilItIsOver)
+{
+    Start(3);
+    SetPosition(game, Rows({{"8C", 6, 6}}), "8D 4C 5C 6C 7C 9C TC", "KS KH KD 2C 2D");
+    EXPECT_FALSE(game.bGameUnderWay()) << "just dealt";
+    Drop(1, 7, 6);
+    EXPECT_FALSE(game.bGameUnderWay()) << "a card laid out but not committed";
+    ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
+    ASSERT_EQ(game.PassClick(), TOutcome::PassRefused);
+    Drop(3, 6, 7);
+    Drop(4, 6, 8);
+    ASSERT_EQ(game.OkClick(), TOutcome::Rejected);
+    ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
+    EXPECT_FALSE(game.bGameUnderWay()) << "a refused pass and a rejected move end no turn";
+
+    const struct {
+        const char* name;
+        std::function<void(TGame&)> endTurn;
+    } ways[] = {
+        {"a move",
+         [](TGame& g) {
+             ASSERT_EQ(g.DropRackCardOnBoard(1, 7, 6), TOutcome::Placed);
+             ASSERT_EQ(g.OkClick(), TOutcome::Accepted);
+         }},
+        {"a swap",
+         [](TGame& g) {
+             ASSERT_EQ(g.DoubleClickRackCard(2), TOutcome::Moved);
+             ASSERT_EQ(g.OkClick(), TOutcome::Swapped);
+         }},
+        {"a time-out",
+         [](TGame& g) {
+             for (int i = 0; i < 30; ++i)
+                 ASSERT_EQ(g.Tick(), TOutcome::None);
+             ASSERT_EQ(g.Tick(), TOutcome::TimeOut);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        game.NewGame(Settings(3));
+        SetPosition(game, Rows({{"8C", 6, 6}}), "8D 4C 5C 6C 7C 9C TC", "KS KH KD 2C 2D");
+        ASSERT_FALSE(game.bGameUnderWay());
+        way.endTurn(game);
+        EXPECT_TRUE(game.bGameUnderWay());
+        game.EndGameNow();
+        EXPECT_FALSE(game.bGameUnderWay()) << "over: the results are due";
+    }
+
+    game.NewGame(Settings(3));
+    SetPosition(game, Rows({{"8C", 6, 6}}), "8D 4C 5C 6C 7C 9C TC", "KS KH KD 2C 2D");
+    ASSERT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Placed);
+    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    game.AbandonGame();
+    EXPECT_FALSE(game.bGameUnderWay()) << "abandoned";
+    game.NewGame(Settings(3));
+    EXPECT_FALSE(game.bGameUnderWay()) << "the next game starts afresh";
 }
 
 struct ResultsCase {

@@ -25,12 +25,16 @@ public:
     std::deque<std::optional<std::uint64_t>> DealNumberAnswers;
     std::deque<int> DeckPatternAnswers;
     std::deque<tarnwick::TStatisticsForm::TChoice> StatisticsAnswers;
+    std::deque<bool> AbandonAnswers;  // true: Yes, abandon the game
+    std::deque<bool> TutorialAnswers; // the tutorial's "Show this tutorial at start" box as left
     // Plays the results dialog's part instead of the default (charging the Jokers and counting every card down).
     std::function<void(tarnwick::TResultsHost&)> OnResults;
     // Runs while the settings are asked for, before the answer is given.
     std::function<void()> OnSettings;
     // Runs while a rule dialog is up (a test may run the event loop in it, as the real dialog does).
     std::function<void(tarnwick::TRuleDialog)> OnRuleDialog;
+    // Runs while any dialog is up, after the hooks above: what the player does meanwhile.
+    std::function<void()> WhileOpen;
 
     // ------------------------------------------------ what was asked and shown
     std::vector<tarnwick::TSetupFields> SettingsAsked;
@@ -42,7 +46,9 @@ public:
     std::vector<TMessage> Messages;
     QStringList WebAddresses;
     std::vector<std::pair<tarnwick::TRuleDialog, QString>> RuleDialogs;
+    int iAbandonQuestions = 0;
     int iTutorials = 0;
+    std::vector<bool> TutorialShowAtStart; // the box as each tutorial opened
     int iKeyboardHelps = 0;
     int iCardPictureChanges = 0;
     tarnwick::TBoardImageLists Lists;
@@ -63,6 +69,7 @@ public:
         SettingsAsked.push_back(fields);
         if (OnSettings)
             OnSettings();
+        Opened();
         if (SettingsAnswers.empty())
             return TWindowDialogs::AskSettings(fields);
         tarnwick::TSetupChoice choice = SettingsAnswers.front();
@@ -72,37 +79,66 @@ public:
     std::optional<std::uint64_t> AskDealNumber(std::optional<std::uint64_t> offered) override
     {
         DealNumbersOffered.push_back(offered);
+        Opened();
         return Next(DealNumberAnswers, std::optional<std::uint64_t>());
     }
     int AskDeckPattern(const TPatternPictures& pictures) override
     {
         PatternsOffered.push_back(pictures);
+        Opened();
         return Next(DeckPatternAnswers, 0);
     }
     tarnwick::TStatisticsForm::TChoice ShowStatistics(const tarnwick::TStatistics& statistics, bool highFirst) override
     {
         StatisticsShown.push_back(statistics);
         StatisticsHighFirst.push_back(highFirst);
+        Opened();
         return Next(StatisticsAnswers, tarnwick::TStatisticsForm::TChoice::Close);
     }
     void ShowResults(tarnwick::TResultsHost& host) override
     {
         ResultsShown.push_back(host.Labels());
+        Opened();
         if (OnResults)
             OnResults(host);
         else
             TWindowDialogs::ShowResults(host);
     }
-    void ShowMessage(TMessageKind kind, const QString& text) override { Messages.push_back({kind, text}); }
-    void ShowWebAddress(const QString& address) override { WebAddresses << address; }
+    bool AskAbandonGame() override
+    {
+        ++iAbandonQuestions;
+        Opened();
+        return Next(AbandonAnswers, TWindowDialogs::AskAbandonGame());
+    }
+    void ShowMessage(TMessageKind kind, const QString& text) override
+    {
+        Messages.push_back({kind, text});
+        Opened();
+    }
+    void ShowWebAddress(const QString& address) override
+    {
+        WebAddresses << address;
+        Opened();
+    }
     void ShowRuleDialog(tarnwick::TRuleDialog dialog, const QString& caption) override
     {
         RuleDialogs.emplace_back(dialog, caption);
         if (OnRuleDialog)
             OnRuleDialog(dialog);
+        Opened();
     }
-    void ShowTutorial() override { ++iTutorials; }
-    void ShowKeyboardHelp() override { ++iKeyboardHelps; }
+    bool ShowTutorial(bool showAtStart) override
+    {
+        ++iTutorials;
+        TutorialShowAtStart.push_back(showAtStart);
+        Opened();
+        return Next(TutorialAnswers, showAtStart);
+    }
+    void ShowKeyboardHelp() override
+    {
+        ++iKeyboardHelps;
+        Opened();
+    }
     void CardPicturesChanged(const tarnwick::TBoardImageLists& lists) override
     {
         Lists = lists;
@@ -110,6 +146,12 @@ public:
     }
 
 private:
+    void Opened()
+    {
+        if (WhileOpen)
+            WhileOpen();
+    }
+
     template <typename T>
     static T Next(std::deque<T>& answers, T otherwise)
     {

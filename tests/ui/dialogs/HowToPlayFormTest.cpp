@@ -10,6 +10,7 @@
 #include "RecordedGame.h"
 #include "TestArt.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -70,7 +71,7 @@ void HowToPlayFormTest::laid_out_with_the_quick_rules_fitting()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QStringLiteral("How To Play Tarnwick Solitaire..."));
-    QCOMPARE(form.size(), QSize(675, 548));
+    QCOMPARE(form.size(), QSize(675, 572));
     auto* group = form.findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
     QVERIFY(group);
     QCOMPARE(group->geometry(), QRect(0, 0, 501, 547));
@@ -83,6 +84,21 @@ void HowToPlayFormTest::laid_out_with_the_quick_rules_fitting()
     QCOMPARE(form.Memo1()->geometry(), QRect(504, 72, 169, 419));
     QCOMPARE(form.BitBtn2()->geometry(), QRect(504, 496, 169, 49));
     QCOMPARE(form.Timer1()->interval(), 1000);
+
+    // The box under the board covers none of the window's controls and shows its words whole.
+    QCheckBox* box = form.ShowAtStartBox();
+    QCOMPARE(box->text(), QStringLiteral("&Show this tutorial at start"));
+    QVERIFY(box->isVisible() && box->isChecked());
+    QVERIFY(form.rect().contains(box->geometry()));
+    for (const QWidget* control : {static_cast<QWidget*>(group), static_cast<QWidget*>(form.BitBtn1()),
+                                   static_cast<QWidget*>(form.Memo1()), static_cast<QWidget*>(form.BitBtn2())})
+        QVERIFY2(!box->geometry().intersects(control->geometry()), qPrintable(control->objectName()));
+    QVERIFY2(box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(box->sizeHint().width()).arg(box->sizeHint().height())));
+    form.SetShowAtStart(false);
+    QVERIFY(!form.ShowAtStart());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QVERIFY(form.ShowAtStart());
 
     // Every line of the rules shows whole, without scrolling either way.
     QCOMPARE(form.Memo1()->toPlainText().split(QLatin1Char('\n')), THowToPlayForm::QuickRules());

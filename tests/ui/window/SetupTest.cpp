@@ -11,6 +11,7 @@
 #include "HintRouter.h"
 #include "MainWindow.h"
 #include "SettingsFile.h"
+#include "TutorialSetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,6 +118,52 @@ private slots:
         QCOMPARE(window_->Game().Settings().iGameTimeChoice, 2);
         QVERIFY(!window_->Game().HighScoringGame());
         QCOMPARE(window_->windowTitle(), Base() + " Competitive game ( 1 minute per move )  [LOW SCORING GAME]");
+    }
+
+    // The tutorial's "Show this tutorial at start" box, kept in the settings
+    // file: unchecked, the next run opens the setup dialog at once; checked
+    // again from the Help menu, the run after shows the tutorial again.
+    void the_tutorial_at_start_follows_its_box_from_run_to_run()
+    {
+        const auto ini = [this] {
+            QFile file(config_->filePath("Tarnwick.ini"));
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        dialogs_->TutorialAnswers.push_back(false);
+        Show(TFakeWindowDialogs::Start(QStringLiteral("Ada")));
+        QCOMPARE(dialogs_->TutorialShowAtStart, std::vector<bool>{true});
+        QVERIFY2(ini().contains(QStringLiteral("[Tarnwick]\nTutorialAtStart=0\n")), qPrintable(ini()));
+        QVERIFY(!TTutorialSetting::Read());
+
+        const auto nextRun = [this] {
+            delete window_;
+            window_ = new TMainWindow(42);
+            dialogs_ = std::make_unique<TFakeWindowDialogs>();
+            window_->SetDialogs(*dialogs_);
+            window_->SetAskForSettings(true);
+            dialogs_->SettingsAnswers.push_back(TFakeWindowDialogs::Start(QStringLiteral("Ada")));
+            window_->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window_));
+            window_->FormActivate();
+            QCOMPARE(window_->Game().GameState(), gsPlaying);
+            QCOMPARE(dialogs_->SettingsAsked.size(), std::size_t(1));
+        };
+        nextRun();
+        QCOMPARE(dialogs_->iTutorials, 0);
+
+        // From the Help menu the box shows what is kept; left alone, nothing is written.
+        QAction* help = window_->findChild<QAction*>(QStringLiteral("ShowGameRulesTutorial1"));
+        const QString before = ini();
+        help->trigger();
+        QCOMPARE(dialogs_->TutorialShowAtStart, std::vector<bool>{false});
+        QCOMPARE(ini(), before);
+        dialogs_->TutorialAnswers.push_back(true);
+        help->trigger();
+        QVERIFY2(ini().contains(QStringLiteral("TutorialAtStart=1")), qPrintable(ini()));
+
+        nextRun();
+        QCOMPARE(dialogs_->iTutorials, 1);
+        QCOMPARE(dialogs_->TutorialShowAtStart, std::vector<bool>{true});
     }
 
     void name_written_elsewhere_in_latin1_reads_as_written()

@@ -242,7 +242,10 @@ private slots:
         Start(0);
         window_->Game().DoubleClickRackCard(2);
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
+        // The swap put the game under way: the player is asked, and gives it up.
+        dialogs_.AbandonAnswers.push_back(true);
         window_->StartaNewGame1Click();
+        QCOMPARE(dialogs_.iAbandonQuestions, 1);
         QCOMPARE(MessageMemoOf(*window_)->LineCount(), 0);
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
         QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));

@@ -12,6 +12,7 @@
 #include "MessageBox.h"
 #include "StatusBarPanels.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -163,9 +164,76 @@ private slots:
         QVERIFY(whileUp > 0);
         QVERIFY2(ticksWhileUp >= 20, qPrintable(QString::number(ticksWhileUp)));
         QCOMPARE(afterWaiting, whileUp);
-        // Once the dialog is gone the clock runs on.
+        // Once the dialog is gone the clock runs on, one second at a time:
+        // the seconds dropped are not fed in a burst.
+        int firstAfter = -1;
+        connect(WindowTimer(*window_, "AnimateTimer"), &QTimer::timeout, this, [&] {
+            if (firstAfter < 0)
+                firstAfter = window_->Game().iCountDownTag();
+        });
         QTRY_VERIFY_WITH_TIMEOUT(window_->Game().iCountDownTag() < whileUp, 10000);
+        QCOMPARE(firstAfter, whileUp - 1);
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
+    }
+
+    // The clock stands while a window covers the game: the Help menu's
+    // windows, the other windows of the menus and the rule dialog of a refused
+    // PASS, each held open past the time limit of a one-minute game with 16
+    // seconds left. The seconds are fed by hand, 62 of them while the window is
+    // up; the window's own timers are set so slow that none of theirs falls.
+    void a_window_held_open_past_the_limit_stops_the_clock_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("Show All Valid Card Combinations") << QStringLiteral("ShowAllValidCardCombinations1");
+        QTest::newRow("Show Game Rules Tutorial") << QStringLiteral("ShowGameRulesTutorial1");
+        QTest::newRow("Keyboard") << QStringLiteral("Keyboard1");
+        QTest::newRow("Statistics") << QStringLiteral("Statistics1");
+        QTest::newRow("Play a Numbered Deal, cancelled") << QStringLiteral("PlayaNumberedDeal1");
+        QTest::newRow("Change Deck Pattern, cancelled") << QStringLiteral("ChangeDeckPattern1");
+        QTest::newRow("knocking rules of a refused PASS") << QStringLiteral("PassBtn");
+    }
+
+    void a_window_held_open_past_the_limit_stops_the_clock()
+    {
+        QFETCH(QString, opened);
+        window_->SetStartSettings({"Ada", 2, true}); // a minute a move
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        window_->FormActivate();
+        for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")}) {
+            QVERIFY(timer->isActive());
+            timer->setInterval(3600 * 1000);
+            timer->start();
+        }
+        const TGame& game = window_->Game();
+        for (int second = 0; second < 44; ++second)
+            window_->EndOfGameTimerTimer();
+        QCOMPARE(game.iCountDownTag(), 16);
+        const int score = Score();
+        const TRack rack = game.playerCardImages();
+
+        int whileOpen = -1;
+        dialogs_.WhileOpen = [&] {
+            for (int second = 0; second < 62; ++second)
+                window_->EndOfGameTimerTimer();
+            whileOpen = game.iCountDownTag();
+        };
+        if (QAction* item = window_->findChild<QAction*>(opened))
+            item->trigger();
+        else
+            QTest::mouseClick(window_->findChild<QPushButton*>(opened), Qt::LeftButton);
+        dialogs_.WhileOpen = nullptr;
+
+        QCOMPARE(whileOpen, 16);
+        QCOMPARE(game.iCountDownTag(), 16);
+        QCOMPARE(StatusBarOf(*window_)->PanelText(1), QStringLiteral("Time Left: 16 seconds"));
+        QCOMPARE(Score(), score);
+        QVERIFY(game.playerCardImages() == rack);
+        QCOMPARE(MessageMemoOf(*window_)->LineCount(), 0);
+        // Closed, the clock goes on from where it stood.
+        window_->EndOfGameTimerTimer();
+        QCOMPARE(game.iCountDownTag(), 15);
+        QCOMPARE(StatusBarOf(*window_)->PanelText(1), QStringLiteral("Time Left: 15 seconds"));
     }
 };
 

@@ -1,0 +1,263 @@
+// Leaving a game: "Start a New Game", "Play a Numbered Deal...", Exit and the
+// title bar's close ask "Abandon the game in progress?" once a turn of the
+// game has ended, and only then. No keeps the game as it was, its clock too;
+// Yes goes on as the action always did. The question itself, on the real
+// dialogs: a Yes/No box whose default, Enter, is No.
+
+#include "FakeWindowDialogs.h"
+#include "WindowProbe.h"
+
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarnwick;
+using namespace tarnwick::test;
+
+namespace {
+
+enum class TLeave { NewGame, NumberedDeal, Exit, Close };
+enum class TBefore { JustDealt, CardLaidOut, Swapped };
+
+struct TSnapshot {
+    std::optional<std::uint64_t> Deal;
+    int iCountDown = 0;
+    int iScore = 0;
+    TRack Rack;
+    int iBoardCards = 0;
+    std::size_t iMessages = 0;
+
+    explicit TSnapshot(const TGame& game)
+        : Deal(game.DealNumber()), iCountDown(game.iCountDownTag()), iScore(game.GameGlobals().aPlayerScore[1]),
+          Rack(game.playerCardImages()), iBoardCards(game.Board().CardCount()), iMessages(game.Messages().size())
+    {
+    }
+    bool operator==(const TSnapshot& other) const
+    {
+        return Deal == other.Deal && iCountDown == other.iCountDown && iScore == other.iScore && Rack == other.Rack &&
+               iBoardCards == other.iBoardCards && iMessages == other.iMessages;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TLeave)
+Q_DECLARE_METATYPE(TBefore)
+
+class AbandonGameTest : public QObject {
+    Q_OBJECT
+
+private:
+    static constexpr std::uint64_t TypedDeal = 123456789;
+
+    TMainWindow* window_ = nullptr;
+    TFakeWindowDialogs dialogs_;
+
+    TGame& Game() { return window_->Game(); }
+
+    // A one-minute game whose window timers are too slow to fall during the
+    // test: every second is fed by hand.
+    void Start()
+    {
+        window_->SetStartSettings({"Ada", 2, true});
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        window_->FormActivate();
+        QCOMPARE(Game().GameState(), gsPlaying);
+        for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")}) {
+            timer->setInterval(3600 * 1000);
+            timer->start();
+        }
+    }
+
+    void Seconds(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            window_->EndOfGameTimerTimer();
+    }
+
+    void Leave(TLeave leave)
+    {
+        switch (leave) {
+        case TLeave::NewGame:
+            window_->findChild<QAction*>(QStringLiteral("StartaNewGame1"))->trigger();
+            break;
+        case TLeave::NumberedDeal:
+            window_->findChild<QAction*>(QStringLiteral("PlayaNumberedDeal1"))->trigger();
+            break;
+        case TLeave::Exit:
+            window_->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+            break;
+        case TLeave::Close:
+            window_->close();
+            break;
+        }
+    }
+
+private slots:
+    void init()
+    {
+        dialogs_ = {};
+        window_ = new TMainWindow(42);
+        window_->SetDialogs(dialogs_);
+    }
+
+    void cleanup()
+    {
+        delete window_;
+        window_ = nullptr;
+    }
+
+    void leaving_asks_only_mid_game_data()
+    {
+        QTest::addColumn<TLeave>("leave");
+        QTest::addColumn<TBefore>("before");
+        QTest::addColumn<bool>("yes");
+        const struct {
+            const char* name;
+            TLeave leave;
+        } leaves[] = {{"new game", TLeave::NewGame},
+                      {"numbered deal", TLeave::NumberedDeal},
+                      {"exit", TLeave::Exit},
+                      {"close", TLeave::Close}};
+        for (const auto& leave : leaves) {
+            QTest::addRow("%s, just dealt", leave.name) << leave.leave << TBefore::JustDealt << false;
+            QTest::addRow("%s, a card laid out", leave.name) << leave.leave << TBefore::CardLaidOut << false;
+            QTest::addRow("%s, after a swap, No", leave.name) << leave.leave << TBefore::Swapped << false;
+            QTest::addRow("%s, after a swap, Yes", leave.name) << leave.leave << TBefore::Swapped << true;
+        }
+    }
+
+    void leaving_asks_only_mid_game()
+    {
+        QFETCH(TLeave, leave);
+        QFETCH(TBefore, before);
+        QFETCH(bool, yes);
+        Start();
+        Seconds(7);
+        if (before == TBefore::CardLaidOut)
+            QCOMPARE(Game().PlayRackCard(1, 6, 6), TOutcome::Placed);
+        if (before == TBefore::Swapped) {
+            QCOMPARE(Game().DoubleClickRackCard(2), TOutcome::Moved);
+            window_->OKBtnOldClick();
+            Seconds(5);
+        }
+        const bool midGame = before == TBefore::Swapped;
+        QCOMPARE(Game().bGameUnderWay(), midGame);
+        const TSnapshot kept(Game());
+
+        dialogs_.AbandonAnswers.push_back(yes);
+        dialogs_.DealNumberAnswers.push_back(TypedDeal);
+        // The player takes a while over the question.
+        int whileAsked = -1;
+        dialogs_.WhileOpen = [&] {
+            if (dialogs_.iAbandonQuestions == 1 && whileAsked < 0) {
+                Seconds(62);
+                whileAsked = Game().iCountDownTag();
+            }
+        };
+        Leave(leave);
+        dialogs_.WhileOpen = nullptr;
+
+        QCOMPARE(dialogs_.iAbandonQuestions, midGame ? 1 : 0);
+        if (midGame && !yes) {
+            QCOMPARE(whileAsked, kept.iCountDown);
+            QVERIFY(TSnapshot(Game()) == kept);
+            QCOMPARE(Game().GameState(), gsPlaying);
+            QVERIFY(window_->isVisible());
+            QVERIFY(dialogs_.DealNumbersOffered.empty());
+            QVERIFY(WindowTimer(*window_, "CountDownTimer")->isActive());
+            Seconds(1);
+            QCOMPARE(Game().iCountDownTag(), kept.iCountDown - 1);
+            return;
+        }
+        switch (leave) {
+        case TLeave::NewGame:
+        case TLeave::NumberedDeal:
+            QCOMPARE(Game().GameState(), gsPlaying);
+            QVERIFY(Game().DealNumber() != kept.Deal);
+            if (leave == TLeave::NumberedDeal)
+                QCOMPARE(Game().DealNumber(), std::optional<std::uint64_t>(TypedDeal));
+            QCOMPARE(Game().Board().CardCount(), 0);
+            QCOMPARE(Game().iCountDownTag(), 60);
+            QVERIFY(!Game().bGameUnderWay());
+            break;
+        case TLeave::Exit:
+        case TLeave::Close:
+            QVERIFY(!window_->isVisible());
+            QVERIFY(!WindowTimer(*window_, "CountDownTimer")->isActive());
+            break;
+        }
+    }
+
+    // The real question: its words, Yes and No with No the default, so Enter
+    // and Escape keep the game; Yes starts the next one.
+    void the_real_question_defaults_to_no()
+    {
+        delete window_;
+        window_ = new TMainWindow(42);
+        Start();
+        QCOMPARE(Game().DoubleClickRackCard(2), TOutcome::Moved);
+        window_->OKBtnOldClick();
+        const std::optional<std::uint64_t> deal = Game().DealNumber();
+
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        int asked = 0;
+        const auto answerWith = [&](std::function<void(QMessageBox&)> answer) {
+            auto* poll = new QTimer(this);
+            int polls = 0;
+            connect(poll, &QTimer::timeout, this, [&, poll, answer, polls]() mutable {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box && ++polls < 500)
+                    return;
+                poll->deleteLater();
+                poll->stop();
+                if (!box)
+                    return;
+                ++asked;
+                title = box->windowTitle();
+                text = box->text();
+                icon = box->icon();
+                buttons = box->standardButtons();
+                defaultButton = box->standardButton(box->defaultButton());
+                answer(*box);
+            });
+            poll->start(10);
+        };
+
+        answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        window_->StartaNewGame1Click();
+        QCOMPARE(asked, 1);
+        QCOMPARE(title, QStringLiteral("Tarnwick"));
+        QCOMPARE(text, QStringLiteral("Abandon the game in progress?"));
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(defaultButton, QMessageBox::No);
+        QCOMPARE(Game().DealNumber(), deal);
+        QVERIFY(Game().bGameUnderWay());
+
+        answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        QVERIFY(!window_->close());
+        QCOMPARE(asked, 2);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(Game().DealNumber(), deal);
+
+        answerWith([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+        window_->StartaNewGame1Click();
+        QCOMPARE(asked, 3);
+        QVERIFY(Game().DealNumber() != deal);
+        QCOMPARE(Game().GameState(), gsPlaying);
+        QVERIFY(!Game().bGameUnderWay());
+    }
+};
+
+QTEST_MAIN(AbandonGameTest)
+#include "AbandonGameTest.moc"
