@@ -1,6 +1,7 @@
 #include "AccessibleNames.h"
 
 #include "board/Board.h"
+#include "board/Scoring.h"
 #include "game/GameGlobals.h"
 
 #include <QRegularExpression>
