@@ -24,16 +24,14 @@ qt_add_resources(tarnwick_tutorial_resources resources/tutorial.qrc)
 add_library(tarnwick_platform STATIC
   src/platform/CursorConfinement.cpp
   src/platform/FileResult.cpp
-  src/platform/HighContrastSetting.cpp
   src/platform/JpegWriter.cpp
   src/platform/ProfileFile.cpp
   src/platform/RecordedGame.cpp
   src/platform/SettingsFile.cpp
   src/platform/Sound.cpp
-  src/platform/SoundSetting.cpp
   src/platform/SoundOutput.cpp
   src/platform/StatisticsFile.cpp
-  src/platform/TutorialSetting.cpp
+  src/platform/SwitchSetting.cpp
   src/platform/WaveFile.cpp
   src/platform/WebPage.cpp
   ${tarnwick_tutorial_resources}

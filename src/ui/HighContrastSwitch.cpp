@@ -1,14 +1,14 @@
 #include "HighContrastSwitch.h"
 
-#include "HighContrastSetting.h"
 #include "ProfileFile.h"
+#include "SwitchSetting.h"
 
 #include <QAction>
 
 namespace tarnwick {
 
 THighContrastSwitch::THighContrastSwitch(TWriteError writeError, QObject* parent)
-    : QObject(parent), writeError_(std::move(writeError)), bOn_(THighContrastSetting::Read())
+    : QObject(parent), writeError_(std::move(writeError)), bOn_(HighContrastSetting.Read())
 {
     setObjectName(QStringLiteral("HighContrastSwitch"));
 }
@@ -28,7 +28,7 @@ void THighContrastSwitch::Switch(bool on)
     emit Changed(on);
     // A refused write costs the stored switch, never the one just made.
     try {
-        THighContrastSetting::Write(on);
+        HighContrastSetting.Write(on);
     } catch (const TProfileWriteError& error) {
         if (writeError_)
             writeError_(error);

@@ -2,7 +2,7 @@
 
 #include "ProfileFile.h"
 #include "Sound.h"
-#include "SoundSetting.h"
+#include "SwitchSetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,7 +36,7 @@ void TSoundSwitch::Switch(bool on)
 {
     Set(on);
     try {
-        TSoundSetting::Write(on);
+        SoundSetting.Write(on);
     } catch (const TProfileWriteError& error) {
         if (writeError_)
             writeError_(error);
@@ -45,7 +45,7 @@ void TSoundSwitch::Switch(bool on)
 
 void TSoundSwitch::ApplyStored()
 {
-    Set(TSoundSetting::Read());
+    Set(SoundSetting.Read());
 }
 
 void TSoundSwitch::Play(const QString& fileName)

@@ -2,7 +2,7 @@
 
 #include "ProfileFile.h"
 #include "SettingsFile.h"
-#include "TutorialSetting.h"
+#include "SwitchSetting.h"
 #include "WindowDialogs.h"
 #include "cards/Random.h"
 
@@ -37,17 +37,17 @@ bool TStartFlow::TutorialDue()
 {
     const bool first = bFirstStart_;
     bFirstStart_ = false;
-    return first && bAskForSettings_ && TTutorialSetting::Read();
+    return first && bAskForSettings_ && TutorialSetting.Read();
 }
 
 void TStartFlow::ShowTutorial(TWindowDialogs& dialogs)
 {
-    const bool before = TTutorialSetting::Read();
+    const bool before = TutorialSetting.Read();
     const bool after = dialogs.ShowTutorial(before);
     if (after == before)
         return;
     try {
-        TTutorialSetting::Write(after);
+        TutorialSetting.Write(after);
     } catch (const TProfileWriteError& error) {
         if (writeError_)
             writeError_(error);

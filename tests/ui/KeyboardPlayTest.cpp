@@ -9,8 +9,8 @@
 #include "HintRouter.h"
 #include "KeyboardPlay.h"
 #include "Sound.h"
-#include "SoundSetting.h"
 #include "StatusBarPanels.h"
+#include "SwitchSetting.h"
 
 #include <QAction>
 #include <QFile>
@@ -277,7 +277,7 @@ private slots:
         QFile ini(config_.filePath(QStringLiteral("Tarnwick.ini")));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(ini.readAll()).trimmed(), QStringLiteral("[Tarnwick]\nSound=0"));
-        QVERIFY(!TSoundSetting::Read());
+        QVERIFY(!SoundSetting.Read());
 
         // The next window, reading the settings at its setup, starts silent; switched on, it sounds again.
         f.Stop();
@@ -287,7 +287,7 @@ private slots:
         QVERIFY(!SoundItem()->isChecked());
         QVERIFY(!SoundSwitchOf(*f.W)->IsOn());
         SoundItem()->trigger();
-        QVERIFY(TSoundSetting::Read());
+        QVERIFY(SoundSetting.Read());
         Position();
         SpaceDrop(2, 2, 2);
         QCOMPARE(f.Whoops(), 1);

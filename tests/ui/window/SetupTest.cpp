@@ -11,7 +11,7 @@
 #include "HintRouter.h"
 #include "MainWindow.h"
 #include "SettingsFile.h"
-#include "TutorialSetting.h"
+#include "SwitchSetting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,7 +133,7 @@ private slots:
         Show(TFakeWindowDialogs::Start(QStringLiteral("Ada")));
         QCOMPARE(dialogs_->TutorialShowAtStart, std::vector<bool>{true});
         QVERIFY2(ini().contains(QStringLiteral("[Tarnwick]\nTutorialAtStart=0\n")), qPrintable(ini()));
-        QVERIFY(!TTutorialSetting::Read());
+        QVERIFY(!TutorialSetting.Read());
 
         const auto nextRun = [this] {
             delete window_;
