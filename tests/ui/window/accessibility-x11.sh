@@ -97,13 +97,7 @@ save_tree() {
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$GAME" --deal 42 >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 
-id=$(wait_window_re "^How To Play Tarnwick Solitaire")
-xdotool key --clearmodifiers alt+c
-wait_gone "$id"
-id=$(wait_window_re "^Enter Game Information\$")
-xdotool key Return
-wait_gone "$id"
-main=$(wait_window_re "^TARNWICK: .*SCORING GAME\]\$")
+start_past_setup
 
 # Before any move: the board as a table, the rack's cards, the figures.
 expect_line '[table] "Board" -- 11 columns, A to K' "the board" >/dev/null

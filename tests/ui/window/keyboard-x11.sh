@@ -23,16 +23,9 @@ ini_has() {
 "$GAME" >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 
-id=$(wait_window_re "^How To Play Tarnwick Solitaire")
-xdotool key --clearmodifiers alt+c
-wait_gone "$id"
-id=$(wait_window_re "^Enter Game Information\$")
-xdotool key Return
-wait_gone "$id"
+start_past_setup
 
 # The first card of the game onto the middle square: the board's frame starts there.
-# The caption names the game chosen once the game is dealt.
-main=$(wait_window_re "^TARNWICK: .*SCORING GAME\]\$")
 xdotool key --delay 60 Right Tab Home space Tab
 shot keyboard-frames
 

@@ -97,3 +97,17 @@ wait_gone() {
   done
   fail "window $id did not close"
 }
+
+# Takes a freshly started game past the tutorial and the setup dialog's
+# defaults; sets `main` to the game window's id once it is dealt (the caption
+# names the game chosen).
+start_past_setup() {
+  local id
+  id=$(wait_window_re "^How To Play Tarnwick Solitaire")
+  xdotool key --clearmodifiers alt+c
+  wait_gone "$id"
+  id=$(wait_window_re "^Enter Game Information\$")
+  xdotool key Return
+  wait_gone "$id"
+  main=$(wait_window_re "^TARNWICK: .*SCORING GAME\]\$")
+}
