@@ -23,6 +23,7 @@ add_executable(game_tests
   tests/core/game/JournalTest.cpp
   tests/core/game/MoveSearchTest.cpp
   tests/core/game/NewGameTest.cpp
+  tests/core/game/MoveTimerTest.cpp
   tests/core/game/PassUndoTimerTest.cpp
   tests/core/game/RefusalTest.cpp
   tests/core/game/RackDragTest.cpp

@@ -10,11 +10,6 @@ namespace tarnwick {
 
 namespace {
 
-std::string TimeLeftText(int seconds)
-{
-    return "Time Left: " + std::to_string(seconds) + " seconds";
-}
-
 // The cards of the current move go back to the first empty rack slots; the
 // provisional Jokers go, and the squares the move took its printed Jokers from
 // get them back. The move count is left to the caller.
@@ -226,14 +221,8 @@ void TGame::NewGame(const TGameSettings& settings)
     GameGlobals_.iGameTimeChoice = settings_.iGameTimeChoice;
     if (GameGlobals_.iGameTimeChoice != 0)
         GameGlobals_.iSecondsPerMove = SecondsForTimeChoice(GameGlobals_.iGameTimeChoice);
-    iCountDownTag_ = GameGlobals_.iSecondsPerMove;
-    if (GameGlobals_.iGameTimeChoice == 0) {
-        bCountDownEnabled_ = false;
-        form_.TimePanelText = "UNLIMITED TIME";
-    } else {
-        bCountDownEnabled_ = true;
-        form_.TimePanelText = TimeLeftText(GameGlobals_.iSecondsPerMove);
-    }
+    moveTimer_.Start(GameGlobals_.iSecondsPerMove, GameGlobals_.iGameTimeChoice != 0);
+    form_.TimePanelText = moveTimer_.bEnabled() ? moveTimer_.PanelText() : "UNLIMITED TIME";
 
     dealNumber_ = pendingDeal_;
     pendingDeal_.reset();
@@ -286,7 +275,7 @@ void TGame::AbandonGame()
     if (bLifted_)
         CancelBoardDrag();
     bEndOfGameTimerEnabled_ = false;
-    bCountDownEnabled_ = false;
+    moveTimer_.Stop();
     GameState_ = gsIdle;
     ClearMessages();
     bStartPending_ = true;
@@ -322,7 +311,7 @@ void TGame::SetCurrentPlayer(int player, bool moveMade)
 
     bMoveCommitting_ = false;
     GameGlobals_.iCurrentPlayer = player;
-    iCountDownTag_ = GameGlobals_.iSecondsPerMove;
+    moveTimer_.Restart();
     if (player == GameGlobals_.iLocalPlayer)
         View().PlaySound("yourmove.wav");
     if (moveMade)
@@ -363,9 +352,9 @@ TOutcome TGame::OkClick()
         ++iMovesMade_;
         UpdateJokerCount();
         bMoveCommitting_ = true;
-        iCountDownTag_ = CountDownStopped;
+        moveTimer_.Hold();
         if (GameGlobals_.iGameTimeChoice != 0)
-            form_.TimePanelText = TimeLeftText(GameGlobals_.iSecondsPerMove);
+            form_.TimePanelText = TMoveTimer::TimeLeftText(moveTimer_.iSecondsPerMove());
         if (GameGlobals_.aPlayerPassed[local])
             AddPlayerMessage(local, "You have made a move");
 
@@ -428,10 +417,9 @@ void TGame::SwapMarkedCards()
     JournalAction(TJournalAction::Swap);
     UpdateJokerCount();
     bMoveCommitting_ = true;
-    iCountDownTag_ = CountDownStopped;
     if (GameGlobals_.iGameTimeChoice != 0)
-        form_.TimePanelText = TimeLeftText(GameGlobals_.iSecondsPerMove);
-    iCountDownTag_ = GameGlobals_.iSecondsPerMove;
+        form_.TimePanelText = TMoveTimer::TimeLeftText(moveTimer_.iSecondsPerMove());
+    moveTimer_.Restart();
 
     const int n = CountSwapMarks();
     for (int& tag : playerCardImages_) {
@@ -465,7 +453,7 @@ TOutcome TGame::PassClick()
     ReturnMoveToRack();
     JournalAction(TJournalAction::Pass);
     bMoveCommitting_ = true;
-    iCountDownTag_ = CountDownStopped;
+    moveTimer_.Hold();
     form_.TimePanelText.clear();
     GameGlobals_.aPlayerPassed[GameGlobals_.iLocalPlayer] = true;
     AddPlayerMessage(GameGlobals_.iLocalPlayer, "You have passed");
@@ -518,7 +506,7 @@ TOutcome TGame::Tick()
         if (outcome == TOutcome::GameOver)
             return outcome;
     }
-    if (bCountDownEnabled_)
+    if (moveTimer_.bEnabled())
         return CountDownTimerTimer();
     return TOutcome::None;
 }
@@ -536,7 +524,7 @@ void TGame::ShowEndOfGame()
 {
     TakeFinalSnapshot();
     bEndOfGameTimerEnabled_ = false;
-    bCountDownEnabled_ = false;
+    moveTimer_.Stop();
     form_.TimePanelText.clear();
     Changed();
     HandOverToView();
@@ -544,25 +532,19 @@ void TGame::ShowEndOfGame()
 
 TOutcome TGame::CountDownTimerTimer()
 {
-    if (iCountDownTag_ == CountDownStopped)
-        return TOutcome::None;
-    if (iCountDownTag_ > 0) {
-        --iCountDownTag_;
-        form_.TimePanelText = TimeLeftText(iCountDownTag_);
-        Changed();
-        return TOutcome::None;
-    }
     // The time-out waits for a held card to be let go, and never cuts into a commit.
-    if (bCardDragging_ || bLifted_)
+    switch (moveTimer_.Step(bCardDragging_ || bLifted_, bMoveCommitting_)) {
+    case TMoveTimer::TStep::Idle:
+    case TMoveTimer::TStep::Waiting:
         return TOutcome::None;
-    if (bMoveCommitting_) {
-        --iCountDownTag_;
-        form_.TimePanelText = TimeLeftText(iCountDownTag_);
+    case TMoveTimer::TStep::Counted:
+        form_.TimePanelText = moveTimer_.PanelText();
         Changed();
         return TOutcome::None;
+    case TMoveTimer::TStep::RanOut:
+        break;
     }
     form_.TimePanelText.clear();
-    iCountDownTag_ = CountDownStopped;
     if (!IsLocalTurn() || !Playing()) {
         Changed();
         return TOutcome::None;
@@ -607,7 +589,7 @@ void TGame::TimeOutSwap()
     const int slot = eligible[random_.UniformIndex(count)];
     playerCardImages_[slot] -= SwapMarkOffset;
     bMoveCommitting_ = true;
-    iCountDownTag_ = CountDownStopped;
+    moveTimer_.Hold();
     form_.TimePanelText.clear();
 
     deck_.ReturnCard(CodeToCard(playerCardImages_[slot] + SwapMarkOffset));
@@ -642,7 +624,7 @@ TJokerPenalty TGame::OpenResults()
     if (!bEndOfGameStarted_) {
         bEndOfGameStarted_ = true;
         bEndOfGameTimerEnabled_ = false;
-        bCountDownEnabled_ = false;
+        moveTimer_.Stop();
         form_.TimePanelText.clear();
     }
     const int local = GameGlobals_.iLocalPlayer;
@@ -774,9 +756,9 @@ void TGame::RecomputeAfterSetup()
     GameGlobals_.aPlayerCardsLeft[local] = CountRackCards();
     UpdateJokerCount();
     ShowCardsLeft();
-    if (bCountDownEnabled_) {
-        iCountDownTag_ = GameGlobals_.iSecondsPerMove;
-        form_.TimePanelText = TimeLeftText(GameGlobals_.iSecondsPerMove);
+    if (moveTimer_.bEnabled()) {
+        moveTimer_.Restart();
+        form_.TimePanelText = moveTimer_.PanelText();
     }
     UpdateFormState();
 }

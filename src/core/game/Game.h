@@ -15,6 +15,7 @@
 #include "GameRecord.h"
 #include "GameView.h"
 #include "Journal.h"
+#include "MoveTimer.h"
 #include "MoveSearch.h"
 #include "Position.h"
 #include "PositionEditor.h"
@@ -256,9 +257,9 @@ public:
     // The two one-second timers the window runs: the end-of-game trigger
     // (AnimateTimer) and the move count-down (CountDownTimer).
     bool bEndOfGameTimerEnabled() const { return bEndOfGameTimerEnabled_; }
-    bool bCountDownEnabled() const { return bCountDownEnabled_; }
+    bool bCountDownEnabled() const { return moveTimer_.bEnabled(); }
     // Seconds left for the move, or CountDownStopped while a commit holds the count-down.
-    int iCountDownTag() const { return iCountDownTag_; }
+    int iCountDownTag() const { return moveTimer_.iTag(); }
     TFormState FormState() const;
     const std::vector<std::string>& Messages() const { return messages_; }
     // The validation that painting shows (no messages), run without touching the board.
@@ -385,9 +386,8 @@ private:
     bool bMoveCommitting_ = false;
     bool bCardDragging_ = false;
     bool bEndOfGameStarted_ = false;
-    bool bCountDownEnabled_ = false;
     bool bEndOfGameTimerEnabled_ = false;
-    int iCountDownTag_ = CountDownStopped;
+    TMoveTimer moveTimer_;
     // A real card of the last drop freed the Joker standing for it.
     bool bJokerRecovered_ = false;
 
