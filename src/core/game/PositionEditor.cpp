@@ -31,6 +31,19 @@ void DrawIntoPlay(TPosition& position, int code)
 
 } // namespace
 
+template <class Edit>
+bool TPositionEditor::ApplyChecked(Edit edit, std::string& problem)
+{
+    TPosition position = game_.SettledPosition();
+    edit(position);
+    problem = PositionProblem(position);
+    if (!problem.empty())
+        return false;
+    game_.PrepareSetup();
+    game_.ApplyPosition(position);
+    return true;
+}
+
 bool TPositionEditor::SetupBoardCard(int col, int row, TPlayingCard card, bool joker, std::string* problem)
 {
     const TGame::TAction action(game_);
@@ -41,21 +54,21 @@ bool TPositionEditor::SetupBoardCard(int col, int row, TPlayingCard card, bool j
     if (card.IsJoker() && !IsJokerSquare(col, row))
         return false;
     if (problem) {
-        TPosition position = game_.SettledPosition();
-        PutSetupCard(position.Cards, position.JokerSlots, col, row, card, joker);
-        if (!card.IsEmpty() && !card.IsJoker() && !joker) {
-            // The card is played from wherever it was held; a card already on
-            // another square stays there, and the check refuses the second one.
-            DrawIntoPlay(position, CardToCode(card));
-            TakeOutOfRack(position, CardToCode(card));
-        }
-        if (joker)
-            TakePrintedJokers(position);
-        *problem = PositionProblem(position);
-        if (!problem->empty())
+        const bool applied = ApplyChecked(
+            [&](TPosition& position) {
+                PutSetupCard(position.Cards, position.JokerSlots, col, row, card, joker);
+                if (!card.IsEmpty() && !card.IsJoker() && !joker) {
+                    // The card is played from wherever it was held; a card already on
+                    // another square stays there, and the check refuses the second one.
+                    DrawIntoPlay(position, CardToCode(card));
+                    TakeOutOfRack(position, CardToCode(card));
+                }
+                if (joker)
+                    TakePrintedJokers(position);
+            },
+            *problem);
+        if (!applied)
             return false;
-        game_.PrepareSetup();
-        game_.ApplyPosition(position);
     } else {
         game_.PrepareSetup();
         PutSetupCard(game_.board_.Cards, game_.board_.JokerSlots, col, row, card, joker);
@@ -73,16 +86,16 @@ bool TPositionEditor::SetupRack(const TRack& tags, std::string* problem)
         if (!IsCardTag(tag) && tag != JokerCode && tag != RackEmptyTag && !IsCardTag(tag + SwapMarkOffset))
             return false;
     if (problem) {
-        TPosition position = game_.SettledPosition();
-        position.Rack = tags;
-        for (const int tag : tags)
-            DrawIntoPlay(position, IsMarkedTag(tag) ? tag + SwapMarkOffset : tag);
-        TakePrintedJokers(position);
-        *problem = PositionProblem(position);
-        if (!problem->empty())
+        const bool applied = ApplyChecked(
+            [&](TPosition& position) {
+                position.Rack = tags;
+                for (const int tag : tags)
+                    DrawIntoPlay(position, IsMarkedTag(tag) ? tag + SwapMarkOffset : tag);
+                TakePrintedJokers(position);
+            },
+            *problem);
+        if (!applied)
             return false;
-        game_.PrepareSetup();
-        game_.ApplyPosition(position);
     } else {
         game_.PrepareSetup();
         game_.playerCardImages_ = tags;

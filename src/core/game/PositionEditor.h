@@ -21,6 +21,7 @@
 namespace tarnwick {
 
 class TGame;
+struct TPosition;
 
 class TPositionEditor {
 public:
@@ -36,6 +37,11 @@ public:
     void SetupPassed(bool passed);
 
 private:
+    // The checked path: `edit` is made on the settled position, which is
+    // applied only when it holds together; otherwise `problem` says why.
+    template <class Edit>
+    bool ApplyChecked(Edit edit, std::string& problem);
+
     TGame& game_;
 };
 
