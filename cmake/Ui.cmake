@@ -25,6 +25,7 @@ add_library(tarnwick_ui STATIC
   src/ui/LogoArt.cpp
   src/ui/MainWindow.cpp
   src/ui/MainWindowLayout.cpp
+  src/ui/PlayerInput.cpp
   src/ui/MessageBox.cpp
   src/ui/MoveHint.cpp
   src/ui/MoveSearchRunner.cpp

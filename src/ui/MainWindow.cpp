@@ -4,16 +4,14 @@
 #include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "ClockHoldDialogs.h"
-#include "CursorConfinement.h"
-#include "DragController.h"
 #include "FocusReturn.h"
 #include "GameResults.h"
 #include "HighContrastSwitch.h"
 #include "HintRouter.h"
-#include "KeyboardPlay.h"
 #include "LogoArt.h"
 #include "MessageBox.h"
 #include "MoveHint.h"
+#include "PlayerInput.h"
 #include "ProfileFile.h"
 #include "QtWindowDialogs.h"
 #include "RackSlot.h"
@@ -25,7 +23,6 @@
 #include "StatusBarPanels.h"
 #include "StatusLine.h"
 #include "WebPage.h"
-#include "dialogs/PickCardForm.h"
 #include "dialogs/RuleForms.h"
 #include "game/MoveExport.h"
 
@@ -92,7 +89,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
         sound_->ApplyStored();
         ApplyDeckImage(keys.iDeckImage);
     });
-    BuildMouse();
+    BuildInput();
     moveHint_ = new TMoveHint(game_, ui_.Board1, ui_.RackSlots(), this);
     ConnectControls();
 
@@ -170,45 +167,17 @@ void TMainWindow::ConnectControls()
     connect(ui_.Keyboard1, &QAction::triggered, this, &TMainWindow::Keyboard1Click);
 }
 
-void TMainWindow::BuildMouse()
+void TMainWindow::BuildInput()
 {
-    pickForm_ = new TPickCardForm(this);
-    pickForm_->SetCardImageList(&art_.Cards());
-    pickForm_->SetExcludes([this](int col, int row, int code) { return game_.PickerExcludes(col, row, code); });
-
-    TDragController::TControls controls;
-    controls.Window = this;
-    controls.Board = ui_.Board1;
-    for (int slot = 1; slot <= RackSize; ++slot)
-        controls.Rack[static_cast<std::size_t>(slot)] = ui_.Rack(slot);
-    controls.CardPanel = ui_.CardPanel;
-    controls.ChangeCardPanel = ui_.ChangeCardPanel;
-    controls.CardDeckImage = ui_.CardDeckImage;
-    controls.CardImages = &art_.Cards();
-    drag_ = new TDragController(game_, controls, this);
-    const auto gameCall = [this](const std::function<void()>& call) {
+    TPlayerInput::THooks hooks;
+    hooks.GameCall = [this](const std::function<void()>& call) {
         TGameCall guard(*this);
         call();
     };
-    drag_->SetGameCall(gameCall);
-    drag_->SetRefusalSound([this] { PlaySound("whoops.wav"); });
-    drag_->SetStateChanged([this] { UpdateFormState(); });
-
-    keys_ = new TKeyboardPlay(game_, this, ui_.Board1, ui_.RackSlots(), this);
-    keys_->SetGameCall(gameCall);
-    keys_->SetStateChanged([this] { UpdateFormState(); });
-    connect(keys_, &TKeyboardPlay::PlayerActed, this, &TMainWindow::ClearRefusal);
-
-    for (int slot = 1; slot <= RackSize; ++slot) {
-        TRackSlot* rack = ui_.Rack(slot);
-        connect(rack, &TRackSlot::MouseDown, drag_, &TDragController::CardImage1MouseDown);
-        connect(rack, &TRackSlot::MouseMove, drag_, &TDragController::CardImage1MouseMove);
-        connect(rack, &TRackSlot::MouseUp, drag_, &TDragController::CardImage1MouseUp);
-        connect(rack, &TRackSlot::DoubleClick, drag_, &TDragController::CardImage1DblClick);
-    }
-    connect(ui_.Board1, &TBoardWidget::BoardMouseDown, drag_, &TDragController::Board1MouseDown);
-    connect(ui_.Board1, &TBoardWidget::BoardMouseMove, drag_, &TDragController::Board1MouseMove);
-    connect(ui_.Board1, &TBoardWidget::BoardMouseUp, drag_, &TDragController::Board1MouseUp);
+    hooks.RefusalSound = [this] { PlaySound("whoops.wav"); };
+    hooks.StateChanged = [this] { UpdateFormState(); };
+    input_ = new TPlayerInput(game_, ui_, art_, *this, std::move(hooks));
+    connect(input_, &TPlayerInput::PlayerActed, this, &TMainWindow::ClearRefusal);
 }
 
 void TMainWindow::ShowLogo()
@@ -248,8 +217,8 @@ void TMainWindow::PlaceOnScreen(const QScreen* screen)
 bool TMainWindow::event(QEvent* event)
 {
     // A window that lost the mouse gets no release for a card held on it.
-    if (event->type() == QEvent::WindowDeactivate && drag_)
-        drag_->Cancel();
+    if (event->type() == QEvent::WindowDeactivate && input_)
+        input_->CancelDrag();
     if (event->type() == QEvent::WindowActivate && game_.bStartPending() && !bActivating_)
         // Let the activation finish before a game start opens its dialogs.
         QTimer::singleShot(0, this, &TMainWindow::FormActivate);
@@ -277,8 +246,7 @@ void TMainWindow::FormActivate()
 
     BuildImageLists();
     ui_.ClearForStart();
-    drag_->Cancel();
-    drag_->Confinement()->Release();
+    input_->Reset();
     game_.PrepareStart();
     ui_.Board1->update();
 
@@ -536,8 +504,8 @@ void TMainWindow::UpdateFormState()
     SyncTimers();
     if (moveHint_)
         moveHint_->PositionMayHaveChanged();
-    if (keys_)
-        keys_->Refresh();
+    if (input_)
+        input_->Refresh();
 }
 
 void TMainWindow::DisplayHint(const QString& hint)
@@ -645,8 +613,7 @@ void TMainWindow::MessagesCleared()
 
 int TMainWindow::PickJokerCard(int col, int row)
 {
-    pickForm_->PlaceBeside(*this);
-    return pickForm_->Pick(col, row);
+    return input_->PickJokerCard(col, row);
 }
 
 void TMainWindow::BoardChanged()

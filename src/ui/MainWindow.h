@@ -4,9 +4,10 @@
 // every rule and all game state live in TGame; the window forwards the
 // player's clicks and the timers' ticks and draws what the game reports. Its
 // parts: the widgets (TMainWindowLayout), the start of a game (TStartFlow),
-// the card pictures (TDeckArt), the statistics (TGameStatistics), the hint
-// line (TStatusLine), the sound and high-contrast switches (TSoundSwitch,
-// THighContrastSwitch) and the dialogs (TWindowDialogs).
+// the card pictures (TDeckArt), the mouse and the keyboard (TPlayerInput),
+// the statistics (TGameStatistics), the hint line (TStatusLine), the sound and
+// high-contrast switches (TSoundSwitch, THighContrastSwitch) and the dialogs
+// (TWindowDialogs).
 
 #include "DeckArt.h"
 #include "GameStatistics.h"
@@ -28,13 +29,11 @@ class QTimer;
 namespace tarnwick {
 
 class TClockHoldDialogs;
-class TDragController;
 class TFocusReturn;
 class THighContrastSwitch;
 class THintRouter;
-class TKeyboardPlay;
 class TMoveHint;
-class TPickCardForm;
+class TPlayerInput;
 class TProfileWriteError;
 class TQtWindowDialogs;
 class TSoundSwitch;
@@ -137,7 +136,7 @@ private:
     void EndOfGame() override;
 
     void ConnectControls();
-    void BuildMouse();
+    void BuildInput();
     void BuildImageLists();
     void ShowLogo();
     void ShowDeckPicture();
@@ -188,10 +187,8 @@ private:
     QTimer* CountDownTimer_ = nullptr;
     QTimer* endOfGameTimer_ = nullptr;   // "AnimateTimer": one second, starts the end of a game
     QTimer* okAnimationTimer_ = nullptr; // "AnimTimer": the OK button's frames
-    TPickCardForm* pickForm_ = nullptr;
     TFocusReturn* focusReturn_ = nullptr;
-    TDragController* drag_ = nullptr;
-    TKeyboardPlay* keys_ = nullptr;
+    TPlayerInput* input_ = nullptr;
 };
 
 } // namespace tarnwick
