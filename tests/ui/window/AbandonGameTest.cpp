@@ -4,8 +4,8 @@
 // Yes goes on as the action always did. The question itself, on the real
 // dialogs: a Yes/No box whose default, Enter, is No.
 
-#include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
+#include "WindowUnderTest.h"
 
 #include "MainWindow.h"
 
@@ -54,8 +54,7 @@ class AbandonGameTest : public QObject {
 private:
     static constexpr std::uint64_t TypedDeal = 123456789;
 
-    TMainWindow* window_ = nullptr;
-    TFakeWindowDialogs dialogs_;
+    TWindowUnderTest window_;
 
     TGame& Game() { return window_->Game(); }
 
@@ -63,10 +62,7 @@ private:
     // test: every second is fed by hand.
     void Start()
     {
-        window_->SetStartSettings({"Ada", 2, true});
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        window_->FormActivate();
+        QVERIFY(window_.Start({"Ada", 2, true}));
         QCOMPARE(Game().GameState(), gsPlaying);
         for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")}) {
             timer->setInterval(3600 * 1000);
@@ -99,18 +95,9 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        dialogs_ = {};
-        window_ = new TMainWindow(42);
-        window_->SetDialogs(dialogs_);
-    }
+    void init() { window_.Make(); }
 
-    void cleanup()
-    {
-        delete window_;
-        window_ = nullptr;
-    }
+    void cleanup() { window_.Drop(); }
 
     void leaving_asks_only_mid_game_data()
     {
@@ -150,26 +137,26 @@ private slots:
         QCOMPARE(Game().bGameUnderWay(), midGame);
         const TSnapshot kept(Game());
 
-        dialogs_.AbandonAnswers.push_back(yes);
-        dialogs_.DealNumberAnswers.push_back(TypedDeal);
+        window_.Dialogs.AbandonAnswers.push_back(yes);
+        window_.Dialogs.DealNumberAnswers.push_back(TypedDeal);
         // The player takes a while over the question.
         int whileAsked = -1;
-        dialogs_.WhileOpen = [&] {
-            if (dialogs_.iAbandonQuestions == 1 && whileAsked < 0) {
+        window_.Dialogs.WhileOpen = [&] {
+            if (window_.Dialogs.iAbandonQuestions == 1 && whileAsked < 0) {
                 Seconds(62);
                 whileAsked = Game().iCountDownTag();
             }
         };
         Leave(leave);
-        dialogs_.WhileOpen = nullptr;
+        window_.Dialogs.WhileOpen = nullptr;
 
-        QCOMPARE(dialogs_.iAbandonQuestions, midGame ? 1 : 0);
+        QCOMPARE(window_.Dialogs.iAbandonQuestions, midGame ? 1 : 0);
         if (midGame && !yes) {
             QCOMPARE(whileAsked, kept.iCountDown);
             QVERIFY(TSnapshot(Game()) == kept);
             QCOMPARE(Game().GameState(), gsPlaying);
             QVERIFY(window_->isVisible());
-            QVERIFY(dialogs_.DealNumbersOffered.empty());
+            QVERIFY(window_.Dialogs.DealNumbersOffered.empty());
             QVERIFY(WindowTimer(*window_, "CountDownTimer")->isActive());
             Seconds(1);
             QCOMPARE(Game().iCountDownTag(), kept.iCountDown - 1);
@@ -198,8 +185,7 @@ private slots:
     // and Escape keep the game; Yes starts the next one.
     void the_real_question_defaults_to_no()
     {
-        delete window_;
-        window_ = new TMainWindow(42);
+        window_.MakeWithRealDialogs();
         Start();
         QCOMPARE(Game().DoubleClickRackCard(2), TOutcome::Moved);
         window_->OKBtnOldClick();

@@ -2,8 +2,8 @@
 // agree at every step of the count-down and afterwards, and the window has the
 // keyboard again when the next game begins.
 
-#include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
+#include "WindowUnderTest.h"
 
 #include "BoardWidget.h"
 #include "MainWindow.h"
@@ -20,8 +20,7 @@ class EndOfGameWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    TMainWindow* window_ = nullptr;
-    TFakeWindowDialogs dialogs_;
+    TWindowUnderTest window_;
 
     QString Label(const char* name) const
     {
@@ -33,30 +32,21 @@ private:
     {
         int shown = 0;
         for (int slot = 1; slot <= RackSize; ++slot)
-            shown += RackSlotOf(*window_, slot)->isVisibleTo(window_) ? 1 : 0;
+            shown += RackSlotOf(*window_, slot)->isVisibleTo(window_.get()) ? 1 : 0;
         return shown;
     }
 
 private slots:
-    void init()
-    {
-        dialogs_ = {};
-        window_ = new TMainWindow(42);
-        window_->SetDialogs(dialogs_);
-    }
+    void init() { window_.Make(); }
 
-    void cleanup()
-    {
-        delete window_;
-        window_ = nullptr;
-    }
+    void cleanup() { window_.Drop(); }
 
     void rack_and_cards_left_agree_through_the_results()
     {
         window_->SetStartSettings({"Ada", 0, true});
         window_->move(30, 20);
         window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         window_->FormActivate();
         QCoreApplication::processEvents();
         QCOMPARE(RackCardsShown(), 7);
@@ -67,7 +57,7 @@ private slots:
 
         QStringList disagreements;
         int counted = 0;
-        dialogs_.OnResults = [&](TResultsHost& host) {
+        window_.Dialogs.OnResults = [&](TResultsHost& host) {
             auto check = [&](const char* when) {
                 const int label = Label("Player1CardsLeftLbl").toInt();
                 if (label != RackCardsShown())
@@ -86,7 +76,7 @@ private slots:
         };
         window_->EndOfGameTimerTimer();
 
-        QCOMPARE(dialogs_.ResultsShown.size(), std::size_t(1));
+        QCOMPARE(window_.Dialogs.ResultsShown.size(), std::size_t(1));
         QCOMPARE(counted, 7);
         QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join(QStringLiteral("; "))));
         // After the results, before the next deal: nothing held, nothing shown.
@@ -100,7 +90,7 @@ private slots:
         QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(Label("Player1CardsLeftLbl"), QStringLiteral("7"));
         QCOMPARE(RackCardsShown(), 7);
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_.get()));
     }
 };
 

@@ -2,8 +2,8 @@
 // in a line, a refused pass and the Help menu; and each game start draws the
 // examples again from the card pictures just built.
 
-#include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
+#include "WindowUnderTest.h"
 
 #include "ImageList.h"
 #include "MainWindow.h"
@@ -22,24 +22,16 @@ class RuleWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    TMainWindow* window_ = nullptr;
-    TFakeWindowDialogs dialogs_;
+    TWindowUnderTest window_;
 
-    void Start()
-    {
-        window_->SetStartSettings({"Ada", 0, true});
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        window_->FormActivate();
-        QCoreApplication::processEvents();
-    }
+    void Start() { QVERIFY(window_.Start({"Ada", 0, true})); }
 
     QPushButton* Button(const char* name) const { return window_->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
     // The dialog the window asked for, by its class name, and the caption it would show.
     std::pair<QString, QString> Opened(std::size_t n = 0) const
     {
-        const auto& [dialog, caption] = dialogs_.RuleDialogs.at(n);
+        const auto& [dialog, caption] = window_.Dialogs.RuleDialogs.at(n);
         const QString name = QString::fromLatin1(RuleDialogClassName(dialog));
         const auto* form = window_->findChild<TRuleForm*>(name);
         return {name, caption.isEmpty() && form ? form->DefaultCaption() : caption};
@@ -60,17 +52,8 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        dialogs_ = {};
-        window_ = new TMainWindow(42);
-        window_->SetDialogs(dialogs_);
-    }
-    void cleanup()
-    {
-        delete window_;
-        window_ = nullptr;
-    }
+    void init() { window_.Make(); }
+    void cleanup() { window_.Drop(); }
 
     void a_rejected_move_opens_its_dialog_data()
     {
@@ -122,7 +105,7 @@ private slots:
         QVERIFY(Button("OKBtn")->isEnabled());
 
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
-        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(1));
+        QCOMPARE(window_.Dialogs.RuleDialogs.size(), std::size_t(1));
         QCOMPARE(Opened(), std::make_pair(name, caption));
         QCOMPARE(game.Board().PlayerMovesMade(), static_cast<int>(placed.size() / 3));
         QCOMPARE(game.GameState(), gsPlaying);
@@ -134,7 +117,7 @@ private slots:
         TGame& game = window_->Game();
         SetPosition(game, Rows({{"8C", 6, 6}}), "8C 4C 5C 6C 7C 9C 2D", "2C 2H");
         QCOMPARE(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
-        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(1));
+        QCOMPARE(window_.Dialogs.RuleDialogs.size(), std::size_t(1));
         QCOMPARE(Opened(), std::make_pair(QStringLiteral("TCardTwiceForm"), QStringLiteral("Invalid 'Tarnwick' Hand")));
     }
 
@@ -142,7 +125,7 @@ private slots:
     {
         Start();
         QTest::mouseClick(Button("PassBtn"), Qt::LeftButton);
-        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(1));
+        QCOMPARE(window_.Dialogs.RuleDialogs.size(), std::size_t(1));
         QCOMPARE(Opened(),
                  std::make_pair(QStringLiteral("TKnockingRulesForm"), QStringLiteral("Tarnwick Knocking rules")));
         QCOMPARE(window_->Game().GameState(), gsPlaying);
@@ -161,7 +144,7 @@ private slots:
         QVERIFY(action);
         QCOMPARE(action->text(), QStringLiteral("Show All &Valid Card Combinations..."));
         action->trigger();
-        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(2));
+        QCOMPARE(window_.Dialogs.RuleDialogs.size(), std::size_t(2));
         QCOMPARE(Opened(1),
                  std::make_pair(QStringLiteral("TNoValidHandsForm"), QStringLiteral("Tarnwick Information")));
     }
@@ -169,8 +152,7 @@ private slots:
     void each_game_start_draws_the_examples_from_the_new_pictures()
     {
         // The real dialogs this time: they take the pictures the window draws.
-        delete window_;
-        window_ = new TMainWindow(42);
+        window_.MakeWithRealDialogs();
         Start();
         QVERIFY(ExamplesAreTheWindowsCards());
         // Other pictures drawn in between are replaced at the next start.

@@ -2,8 +2,8 @@
 // the rack and the time panel; the buttons and timers following the game; the
 // restart paths; and the pictures made at the screen's pixel density.
 
-#include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
+#include "WindowUnderTest.h"
 
 #include "BoardWidget.h"
 #include "CardArt.h"
@@ -27,8 +27,7 @@ class StartedGameTest : public QObject {
     Q_OBJECT
 
 private:
-    TMainWindow* window_ = nullptr;
-    TFakeWindowDialogs dialogs_;
+    TWindowUnderTest window_;
 
     QString Text(const char* name) const
     {
@@ -43,28 +42,12 @@ private:
 
     // Shows the window and starts its first game with these settings, whether
     // the activation or the direct call gets there first.
-    void Start(int timeChoice, const char* name = "Ada")
-    {
-        window_->SetStartSettings({name, timeChoice, true});
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        window_->FormActivate();
-        QCoreApplication::processEvents();
-    }
+    void Start(int timeChoice, const char* name = "Ada") { QVERIFY(window_.Start({name, timeChoice, true})); }
 
 private slots:
-    void init()
-    {
-        dialogs_ = {};
-        window_ = new TMainWindow(42);
-        window_->SetDialogs(dialogs_);
-    }
+    void init() { window_.Make(); }
 
-    void cleanup()
-    {
-        delete window_;
-        window_ = nullptr;
-    }
+    void cleanup() { window_.Drop(); }
 
     void new_game_shows_the_start_position_data()
     {
@@ -97,7 +80,7 @@ private slots:
         QCOMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(!window_->Game().bStartPending());
         // Not asked for settings, so no tutorial either.
-        QCOMPARE(dialogs_.iTutorials, 0);
+        QCOMPARE(window_.Dialogs.iTutorials, 0);
     }
 
     void rack_shows_the_seven_dealt_cards()
@@ -205,8 +188,8 @@ private slots:
     {
         Start(0);
         QTest::mouseClick(Button("PassBtn"), Qt::LeftButton);
-        QCOMPARE(dialogs_.RuleDialogs.size(), std::size_t(1));
-        QCOMPARE(dialogs_.RuleDialogs.front().first, TRuleDialog::KnockingRules);
+        QCOMPARE(window_.Dialogs.RuleDialogs.size(), std::size_t(1));
+        QCOMPARE(window_.Dialogs.RuleDialogs.front().first, TRuleDialog::KnockingRules);
         QCOMPARE(MessageMemoOf(*window_)->LineCount(), 0);
         QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
@@ -243,9 +226,9 @@ private slots:
         window_->Game().DoubleClickRackCard(2);
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
         // The swap put the game under way: the player is asked, and gives it up.
-        dialogs_.AbandonAnswers.push_back(true);
+        window_.Dialogs.AbandonAnswers.push_back(true);
         window_->StartaNewGame1Click();
-        QCOMPARE(dialogs_.iAbandonQuestions, 1);
+        QCOMPARE(window_.Dialogs.iAbandonQuestions, 1);
         QCOMPARE(MessageMemoOf(*window_)->LineCount(), 0);
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
         QCOMPARE(Text("cardCountLbl"), QStringLiteral("45"));
@@ -262,7 +245,7 @@ private slots:
         QCOMPARE(window_->Game().GameState(), gsGameOver);
 
         window_->EndOfGameTimerTimer();
-        QCOMPARE(dialogs_.ResultsShown.size(), std::size_t(1));
+        QCOMPARE(window_.Dialogs.ResultsShown.size(), std::size_t(1));
         QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(window_->Game().History().Last() > snapshots);
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));

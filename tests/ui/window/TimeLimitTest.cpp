@@ -5,8 +5,8 @@
 // a 30-second turn passes in a fraction of a second; every second still goes
 // through the same timer slots, the same drop rule and the same game calls.
 
-#include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
+#include "WindowUnderTest.h"
 
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -28,8 +28,7 @@ class TimeLimitTest : public QObject {
 private:
     static constexpr int FastSecond = 4; // milliseconds
 
-    TMainWindow* window_ = nullptr;
-    TFakeWindowDialogs dialogs_;
+    TWindowUnderTest window_;
     QStringList faults_;
     int lowestSecondsShown_ = 1000;
     int timeOuts_ = 0;
@@ -40,11 +39,7 @@ private:
 
     void Start()
     {
-        window_->SetStartSettings({"Ada", 3, true}); // 30 seconds a move, the high-scoring game
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        window_->FormActivate();
-        QCoreApplication::processEvents();
+        QVERIFY(window_.Start({"Ada", 3, true})); // 30 seconds a move, the high-scoring game
         QCOMPARE(window_->Game().GameState(), gsPlaying);
         WindowTimer(*window_, "CountDownTimer")->setInterval(FastSecond);
         WindowTimer(*window_, "AnimateTimer")->setInterval(FastSecond);
@@ -76,20 +71,14 @@ private:
 private slots:
     void init()
     {
-        dialogs_ = {};
-        window_ = new TMainWindow(42);
-        window_->SetDialogs(dialogs_);
+        window_.Make();
         faults_.clear();
         lowestSecondsShown_ = 1000;
         timeOuts_ = 0;
         bWatchScore_ = true;
     }
 
-    void cleanup()
-    {
-        delete window_;
-        window_ = nullptr;
-    }
+    void cleanup() { window_.Drop(); }
 
     void a_game_left_alone_swaps_one_card_a_turn_and_is_charged_each_time()
     {
@@ -121,7 +110,7 @@ private slots:
         bWatchScore_ = false;
         bool resultsShown = false;
         QStringList lines;
-        dialogs_.OnResults = [&](TResultsHost& host) {
+        window_.Dialogs.OnResults = [&](TResultsHost& host) {
             resultsShown = true;
             for (int i = 0; i < MessageMemoOf(*window_)->LineCount(); ++i)
                 lines << MessageMemoOf(*window_)->Line(i);
@@ -150,7 +139,7 @@ private slots:
             if (bUp)
                 ++ticksWhileUp;
         });
-        dialogs_.OnRuleDialog = [&](TRuleDialog) {
+        window_.Dialogs.OnRuleDialog = [&](TRuleDialog) {
             bUp = true;
             whileUp = window_->Game().iCountDownTag();
             QElapsedTimer up;
@@ -196,10 +185,7 @@ private slots:
     void a_window_held_open_past_the_limit_stops_the_clock()
     {
         QFETCH(QString, opened);
-        window_->SetStartSettings({"Ada", 2, true}); // a minute a move
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        window_->FormActivate();
+        QVERIFY(window_.Start({"Ada", 2, true})); // a minute a move
         for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")}) {
             QVERIFY(timer->isActive());
             timer->setInterval(3600 * 1000);
@@ -213,7 +199,7 @@ private slots:
         const TRack rack = game.playerCardImages();
 
         int whileOpen = -1;
-        dialogs_.WhileOpen = [&] {
+        window_.Dialogs.WhileOpen = [&] {
             for (int second = 0; second < 62; ++second)
                 window_->EndOfGameTimerTimer();
             whileOpen = game.iCountDownTag();
@@ -222,7 +208,7 @@ private slots:
             item->trigger();
         else
             QTest::mouseClick(window_->findChild<QPushButton*>(opened), Qt::LeftButton);
-        dialogs_.WhileOpen = nullptr;
+        window_.Dialogs.WhileOpen = nullptr;
 
         QCOMPARE(whileOpen, 16);
         QCOMPARE(game.iCountDownTag(), 16);
