@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
     // A hint or a move list on an open board searches for tens of
     // milliseconds under the sanitizers; capped, a search still reaches its
     // judging and verifying of moves in a fraction of that.
-    tarnwick::CapSearchSteps(2000);
+    tarnwick::CapSearchSteps(500);
     return 0;
 }
 

@@ -325,7 +325,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
     // The hint's full search of an open board takes tens of milliseconds
     // under the sanitizers; capped, it still yields moves to play and check.
-    CapSearchSteps(2000);
+    CapSearchSteps(500);
     return 0;
 }
 
