@@ -3,6 +3,7 @@
 #   search_bench  the move search on seeded positions, and self-played games
 #   paint_bench   one full board paint into an image
 #   review_bench  the review of a whole 70-turn game, in both scoring kinds
+#   engine_bench  a fresh engine's first `new` (the process's first printed on its own)
 
 if(TARNWICK_BENCH)
   find_package(benchmark REQUIRED)
@@ -18,6 +19,10 @@ if(TARNWICK_BENCH)
   add_executable(review_bench bench/ReviewBench.cpp)
   target_link_libraries(review_bench PRIVATE tarnwick_test_support benchmark::benchmark)
   add_test(NAME review_bench COMMAND review_bench --benchmark_min_time=0.05)
+
+  add_executable(engine_bench bench/EngineBench.cpp)
+  target_link_libraries(engine_bench PRIVATE tarnwick_engine benchmark::benchmark)
+  add_test(NAME engine_bench COMMAND engine_bench --benchmark_min_time=0.05)
 
   add_executable(paint_bench bench/PaintBench.cpp)
   target_link_libraries(paint_bench PRIVATE tarnwick_ui tarnwick_test_support benchmark::benchmark)

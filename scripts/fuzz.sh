@@ -6,14 +6,30 @@
 # hang, leak or sanitizer report; the input that caused it is left in
 # $FUZZ_BUILD_DIR/artifacts/. New inputs the fuzzer finds go to
 # $FUZZ_BUILD_DIR/corpus/<target>/, never into the source tree.
+# Each target's line reports its runs, its runs per second and its peak memory.
 #   scripts/fuzz.sh                            the short run the tests use
 #   FUZZ_SECONDS=3600 scripts/fuzz.sh          a long run of every target
 #   FUZZ_SECONDS=3600 scripts/fuzz.sh fuzz_engine   a long run of one
+#   scripts/fuzz.sh --long [target ...]        an hour each (FUZZ_SECONDS if
+#       set), then the coverage its corpus reaches: a build with clang's
+#       coverage instrumentation in $FUZZ_BUILD_DIR-coverage runs each target
+#       over its corpus once, and llvm-cov writes a summary to
+#       $FUZZ_BUILD_DIR/coverage/<target>.txt and pages to
+#       $FUZZ_BUILD_DIR/coverage/<target>/index.html. Hours: not for CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+LONG=0
+if [ "${1:-}" = "--long" ]; then
+  LONG=1
+  shift
+fi
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
-SECONDS_EACH=${FUZZ_SECONDS:-20}
+if [ $LONG -eq 1 ]; then
+  SECONDS_EACH=${FUZZ_SECONDS:-3600}
+else
+  SECONDS_EACH=${FUZZ_SECONDS:-20}
+fi
 # One input running longer than this many seconds is a hang; a long run on a
 # busy machine may need more, as the hint search under ASan starves.
 TIMEOUT=${FUZZ_TIMEOUT:-10}
@@ -47,7 +63,34 @@ for target in "${TARGETS[@]}"; do
     tail -n 60 "$BUILD_DIR/$target.log"
     status=1
   else
-    grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb" "$BUILD_DIR/$target.log" | sed "s/^/fuzz: $target /"
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$BUILD_DIR/$target.log")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$BUILD_DIR/$target.log")
+    rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$BUILD_DIR/$target.log")
+    echo "fuzz: $target $runs runs, $rate exec/s, peak $rss MB"
   fi
 done
-exit $status
+if [ $LONG -eq 0 ] || [ $status -ne 0 ]; then
+  exit $status
+fi
+
+# The coverage of what the run kept: its corpus and the seeds, each input run once.
+COVERAGE_DIR="$BUILD_DIR-coverage"
+LLVM_VERSION=$("$CLANGXX" --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+cmake -S . -B "$COVERAGE_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="$CLANGXX" \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fprofile-instr-generate -fcoverage-mapping" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" \
+  -DTARNWICK_FUZZ=ON -DTARNWICK_BENCH=OFF >/dev/null
+cmake --build "$COVERAGE_DIR" -j "$(nproc)" --target "${TARGETS[@]}"
+mkdir -p "$BUILD_DIR/coverage"
+for target in "${TARGETS[@]}"; do
+  rm -f "$COVERAGE_DIR/$target".*.profraw
+  LLVM_PROFILE_FILE="$COVERAGE_DIR/$target.%p.profraw" "$COVERAGE_DIR/$target" -runs=0 \
+    "$BUILD_DIR/corpus/$target" "tests/fuzz/$target" >"$COVERAGE_DIR/$target.log" 2>&1
+  "llvm-profdata-$LLVM_VERSION" merge -sparse "$COVERAGE_DIR/$target".*.profraw -o "$COVERAGE_DIR/$target.profdata"
+  "llvm-cov-$LLVM_VERSION" report "$COVERAGE_DIR/$target" -instr-profile="$COVERAGE_DIR/$target.profdata" "$PWD/src" \
+    >"$BUILD_DIR/coverage/$target.txt"
+  "llvm-cov-$LLVM_VERSION" show "$COVERAGE_DIR/$target" -instr-profile="$COVERAGE_DIR/$target.profdata" "$PWD/src" \
+    -format=html -output-dir="$BUILD_DIR/coverage/$target" >/dev/null
+  echo "fuzz: $target coverage, $(tail -n 1 "$BUILD_DIR/coverage/$target.txt" | awk '{print "lines " $10 ", regions " $4}')"
+done

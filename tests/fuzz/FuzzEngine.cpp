@@ -5,6 +5,7 @@
 
 #include "Engine.h"
 #include "LineReader.h"
+#include "game/MoveSearch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,15 @@ bool IsExport(const std::string& line)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    // A hint or a move list on an open board searches for tens of
+    // milliseconds under the sanitizers; capped, a search still reaches its
+    // judging and verifying of moves in a fraction of that.
+    tarnwick::CapSearchSteps(500);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

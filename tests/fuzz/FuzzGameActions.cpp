@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/GameBooks.h"
+#include "game/MoveSearch.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -319,6 +320,14 @@ private:
 };
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    // The hint's full search of an open board takes tens of milliseconds
+    // under the sanitizers; capped, it still yields moves to play and check.
+    CapSearchSteps(500);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

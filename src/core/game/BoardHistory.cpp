@@ -11,15 +11,20 @@ std::size_t Index(int n)
 
 } // namespace
 
-TBoardHistory::TBoardHistory() : cards_(Capacity), jokers_(Capacity) {}
-
 void TBoardHistory::Take(const TBoard& board)
 {
-    // A run that outlasts the store keeps its newest boards: the slot of the
-    // oldest snapshot is reused, and the count runs on regardless.
+    // The store grows as snapshots come, so a fresh game (and every engine or
+    // window that starts one) does not first fill a thousand empty boards. A
+    // run that outlasts it keeps its newest boards: the slot of the oldest
+    // snapshot is reused, and the count runs on regardless.
     const std::size_t i = Index(iBoardHistoryCount);
-    cards_[i] = board.Cards;
-    jokers_[i] = board.JokerSlots;
+    if (i == cards_.size()) {
+        cards_.push_back(board.Cards);
+        jokers_.push_back(board.JokerSlots);
+    } else {
+        cards_[i] = board.Cards;
+        jokers_[i] = board.JokerSlots;
+    }
     ++iBoardHistoryCount;
 }
 
@@ -36,12 +41,14 @@ int TBoardHistory::First() const
 
 const TGrid<TPlayingCard>& TBoardHistory::Cards(int n) const
 {
-    return cards_[Index(Has(n) ? n : Last() < 1 ? 1 : Last())];
+    static const TGrid<TPlayingCard> none{};
+    return Last() < 1 ? none : cards_[Index(Has(n) ? n : Last())];
 }
 
 const TGrid<bool>& TBoardHistory::Jokers(int n) const
 {
-    return jokers_[Index(Has(n) ? n : Last() < 1 ? 1 : Last())];
+    static const TGrid<bool> none{};
+    return Last() < 1 ? none : jokers_[Index(Has(n) ? n : Last())];
 }
 
 bool TBoardHistory::CopyToBoard(int n, TBoard& board) const

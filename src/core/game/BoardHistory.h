@@ -14,8 +14,6 @@ class TBoardHistory {
 public:
     static constexpr int Capacity = 1000;
 
-    TBoardHistory();
-
     int iBoardHistoryCount = 1;
 
     // Copies the board's card and Joker grids into snapshot iBoardHistoryCount, then counts on.

@@ -1,10 +1,39 @@
 #include "MoveExport.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace tarnwick {
+
+namespace {
+
+// The names of the values 0 ... 13 and the suits 0 ... 4, made once: a file
+// of a long game names some sixty thousand cards, and the tutorial's
+// fuzz target writes and reads one for every input.
+const std::vector<std::string>& Names(bool suite)
+{
+    static const std::array<std::vector<std::string>, 2> names = [] {
+        std::array<std::vector<std::string>, 2> made;
+        for (int i = 0; i <= 13; ++i)
+            made[0].push_back(CardValueName(static_cast<std::uint8_t>(i)));
+        for (int i = 0; i <= 4; ++i)
+            made[1].push_back(CardSuiteName(static_cast<std::uint8_t>(i)));
+        return made;
+    }();
+    return names[suite ? 1 : 0];
+}
+
+// An unknown byte keeps the name empty rather than failing the export.
+std::string_view Name(std::uint8_t i, bool suite)
+{
+    const std::vector<std::string>& names = Names(suite);
+    return i < names.size() ? std::string_view(names[i]) : std::string_view();
+}
+
+} // namespace
 
 // Lines per board in the file: two nested arrays of 11 columns of 11 rows, each
 // column and board in its own brackets.
@@ -34,18 +63,21 @@ std::string MoveExportText(const std::vector<TExportedBoard>& boards)
     const char* eol = "\r\n";
     std::string out;
     out.reserve(boards.size() * LinesPerBoard * 32 + 256);
-    auto line = [&](const std::string& text) {
+    auto line = [&](std::string_view text) {
         out += text;
         out += eol;
     };
-    auto nested = [&](auto&& rowText) {
+    // Each square's item is appended in place, not built as a string of its own.
+    auto nested = [&](auto&& appendItem) {
         line("(");
         for (std::size_t s = 0; s < boards.size(); ++s) {
             line("(");
             for (int c = 1; c <= BoardSize; ++c) {
                 line("(");
-                for (int r = 1; r <= BoardSize; ++r)
-                    line(rowText(boards[s], c, r) + (r < BoardSize ? "," : ""));
+                for (int r = 1; r <= BoardSize; ++r) {
+                    appendItem(boards[s], c, r);
+                    line(r < BoardSize ? "," : "");
+                }
                 line(c < BoardSize ? ")," : ")");
             }
             line(s + 1 < boards.size() ? ")," : ")");
@@ -56,14 +88,17 @@ std::string MoveExportText(const std::vector<TExportedBoard>& boards)
     line("const iCardsPlacedCount = " + n + ";");
     line("");
     line("var aaaaBoardPlayingCards: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of TPlayingCard = ");
-    nested([](const TExportedBoard& b, int c, int r) {
+    nested([&](const TExportedBoard& b, int c, int r) {
         const TPlayingCard card = b.Cards[c][r];
-        // An unknown byte keeps the name empty rather than failing the export.
-        return "( Value:" + CardValueName(card.Value) + "; Suite: " + CardSuiteName(card.Suite) + " )";
+        out += "( Value:";
+        out += Name(card.Value, false);
+        out += "; Suite: ";
+        out += Name(card.Suite, true);
+        out += " )";
     });
     line("");
     line("var aaaaBoardJokers: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of Boolean = ");
-    nested([](const TExportedBoard& b, int c, int r) { return std::string(b.Jokers[c][r] ? "True" : "False"); });
+    nested([&](const TExportedBoard& b, int c, int r) { out += b.Jokers[c][r] ? "True" : "False"; });
     return out;
 }
 
@@ -122,11 +157,12 @@ private:
     int number_ = 0;
 };
 
-int NameIndex(const std::string& name, bool suite)
+int NameIndex(std::string_view name, bool suite)
 {
-    for (int i = 0; i <= (suite ? 4 : 13); ++i)
-        if ((suite ? CardSuiteName(static_cast<std::uint8_t>(i)) : CardValueName(static_cast<std::uint8_t>(i))) == name)
-            return i;
+    const std::vector<std::string>& names = Names(suite);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -212,11 +248,12 @@ bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& board
         if (!StartsWith(item, valueHead) || semi == std::string::npos || item.size() < 2 ||
             item.compare(item.size() - 2, 2, " )") != 0)
             return fail("not a card");
-        const int value = NameIndex(item.substr(valueHead.size(), semi - valueHead.size()), false);
+        const std::string_view itemText = item;
+        const int value = NameIndex(itemText.substr(valueHead.size(), semi - valueHead.size()), false);
         const std::size_t suiteAt = semi + 9;
         if (suiteAt > item.size() - 2)
             return fail("not a card");
-        const int suite = NameIndex(item.substr(suiteAt, item.size() - 2 - suiteAt), true);
+        const int suite = NameIndex(itemText.substr(suiteAt, item.size() - 2 - suiteAt), true);
         if (value < 0 || suite < 0)
             return fail("unknown card name");
         b.Cards[c][r] = MakeCard(value, suite);

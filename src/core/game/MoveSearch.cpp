@@ -9,6 +9,7 @@
 #include "search/Verification.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace tarnwick {
 
@@ -19,6 +20,9 @@ using namespace search;
 // No game holds more Jokers than the board prints; a rack that claims more
 // would multiply the search by the card count for each one beyond.
 constexpr std::size_t MaxSearchedJokers = JokerSquares.size();
+
+// Read once per search, so a search started on another thread sees one cap.
+std::atomic<std::size_t> searchStepCap{0};
 
 struct TRackCards {
     std::vector<int> Codes; // the ordinary cards
@@ -93,7 +97,8 @@ class TSearch {
 public:
     TSearch(const TBoard& board, const TRack& rack, bool high, int limit, bool count)
         : rack_(ReadRack(rack)), candidate_(board, high), crossing_(rack_.Codes, !rack_.JokerSlots.empty()),
-          ranking_(std::max(limit, 0)), limit_(std::max(limit, 0)), count_(count)
+          ranking_(std::max(limit, 0)), limit_(std::max(limit, 0)), count_(count),
+          stepsLeft_(searchStepCap.load(std::memory_order_relaxed))
     {
     }
 
@@ -116,6 +121,8 @@ public:
                                                   });
         if (count_) {
             for (const TSquareSet& set : sets) {
+                if (OutOfSteps())
+                    break;
                 Prepare(set.Squares, set.Horizontal);
                 Assign(0);
             }
@@ -127,7 +134,7 @@ public:
                              [](const TSquareSet& x, const TSquareSet& y) { return x.Bound > y.Bound; });
             for (maxJokers_ = 0; maxJokers_ <= rack_.JokerSlots.size(); ++maxJokers_) {
                 for (const TSquareSet& set : sets) {
-                    if (set.Bound < ranking_.Threshold())
+                    if (set.Bound < ranking_.Threshold() || OutOfSteps())
                         break;
                     Prepare(set.Squares, set.Horizontal);
                     Assign(0);
@@ -149,8 +156,21 @@ private:
         return MainMayBeHand(candidate_, 0);
     }
 
+    // Counts one step against the cap, if there is one.
+    bool OutOfSteps()
+    {
+        if (!capped_)
+            return false;
+        if (stepsLeft_ == 0)
+            return true;
+        --stepsLeft_;
+        return false;
+    }
+
     void Assign(std::size_t depth)
     {
+        if (OutOfSteps())
+            return;
         if (depth == candidate_.Size()) {
             Finish();
             return;
@@ -280,9 +300,16 @@ private:
     std::size_t jokersUsed_ = 0;
     std::size_t maxJokers_ = 0; // the Jokers a move may use in this pass
     int found_ = 0;
+    std::size_t stepsLeft_;
+    bool capped_ = stepsLeft_ != 0;
 };
 
 } // namespace
+
+void CapSearchSteps(std::size_t steps)
+{
+    searchStepCap.store(steps, std::memory_order_relaxed);
+}
 
 TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count)
 {

@@ -169,6 +169,23 @@ TEST(BoardHistory, PastAThousandSnapshotsTheNewestAreKeptAndTheCountRunsOn)
     EXPECT_EQ(BoardsForExport(history).size(), 1001u) << "the kept boards and the zero board";
 }
 
+// The store fills as snapshots come: before the first there is nothing kept,
+// and asking for any snapshot answers the empty board rather than reading past it.
+TEST(BoardHistory, BeforeTheFirstSnapshotEveryQuestionAnswersTheEmptyBoard)
+{
+    const TBoardHistory history;
+    EXPECT_EQ(history.Kept(), 0);
+    TBoard board;
+    board.Cards[4][4] = Card("8C");
+    EXPECT_FALSE(history.ShowsLast(board));
+    EXPECT_FALSE(history.CopyToBoard(1, board));
+    for (const int n : {0, 1, 1000}) {
+        EXPECT_EQ(history.Cards(n), TGrid<TPlayingCard>{}) << n;
+        EXPECT_EQ(history.Jokers(n), TGrid<bool>{}) << n;
+        EXPECT_TRUE(history.Board(n).Cards[6][6].IsEmpty()) << n;
+    }
+}
+
 TEST(BoardHistory, AGameGoesOnPastTheLimit)
 {
     TGame game(nullptr, 8);

@@ -366,5 +366,44 @@ TEST(MoveSearchAnalysis, TheHintsSearchAgreesWithTheFullSearchWithManyJokers)
     }
 }
 
+TEST(MoveSearchAnalysis, ACappedSearchStopsWithLegalMovesOfTheFullList)
+{
+    struct TUncap {
+        ~TUncap() { CapSearchSteps(0); }
+    } uncap;
+    TRecordingView view;
+    TGame game(&view, 4);
+    PlayTo(game, 4, 1, view);
+    ASSERT_EQ(game.GameState(), gsPlaying);
+    const TMoveAnalysis all = game.Analyse(100000);
+    ASSERT_GT(all.Count, 3);
+    std::map<std::string, int> listed;
+    for (const TFoundMove& move : all.Moves)
+        listed[MoveKey(game, move)] = move.Points;
+
+    for (const std::size_t cap : {1u, 40u, 400u, 4000u}) {
+        SCOPED_TRACE("cap " + std::to_string(cap));
+        CapSearchSteps(cap);
+        for (const bool count : {true, false}) {
+            const TMoveAnalysis capped = game.Analyse(100000, count);
+            EXPECT_LE(capped.Count, all.Count);
+            for (const TFoundMove& move : capped.Moves) {
+                const auto found = listed.find(MoveKey(game, move));
+                ASSERT_NE(found, listed.end()) << MoveKey(game, move);
+                EXPECT_EQ(found->second, move.Points) << found->first;
+            }
+        }
+    }
+    CapSearchSteps(40);
+    EXPECT_LT(game.Analyse(100000).Count, all.Count) << "the cap does not stop the search";
+    CapSearchSteps(0);
+    EXPECT_TRUE(SameMoves(game.Analyse(100000).Moves, all.Moves));
+
+    CapSearchSteps(400);
+    const TMoveAnalysis hint = game.Analyse(1, false);
+    ASSERT_FALSE(hint.Moves.empty());
+    EXPECT_EQ(Replay(game, hint.Moves.front(), view), hint.Moves.front().Points);
+}
+
 } // namespace
 } // namespace tarnwick::test
