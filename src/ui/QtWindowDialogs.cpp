@@ -100,8 +100,12 @@ QString TQtWindowDialogs::ResumeDetails(const TResumeOffer& offer)
     text += QStringLiteral("Deal number %1\n").arg(offer.Deal);
     // Kept in UTC; the player reads the time of the clock on the wall.
     const QDateTime left = QDateTime::fromString(QString::fromStdString(offer.LeftAt), Qt::ISODate);
-    if (left.isValid())
-        text += QStringLiteral("Left on %1").arg(QLocale().toString(left.toLocalTime(), QLocale::ShortFormat));
+    if (left.isValid()) {
+        const QDateTime local = left.toLocalTime();
+        text += QStringLiteral("Left on %1 at %2")
+                    .arg(QLocale().toString(local.date(), QLocale::ShortFormat),
+                         local.time().toString(QStringLiteral("HH:mm")));
+    }
     return text;
 }
 
@@ -111,7 +115,7 @@ bool TQtWindowDialogs::AskResumeGame(const TResumeOffer& offer)
                     QMessageBox::Yes | QMessageBox::No, &window_);
     box.setObjectName(QStringLiteral("ResumeQuestion"));
     box.setInformativeText(ResumeDetails(offer) +
-                           QStringLiteral("\n\nNo starts a new game, and the unfinished one is given up."));
+                           QStringLiteral("\n\nNew Game gives it up and starts afresh."));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Resume"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&New Game"));
     // Giving the game up takes a deliberate click: Enter and Escape both resume.
