@@ -114,8 +114,7 @@ bool TQtWindowDialogs::AskResumeGame(const TResumeOffer& offer)
     QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnwick"), QStringLiteral("Resume your unfinished game?"),
                     QMessageBox::Yes | QMessageBox::No, &window_);
     box.setObjectName(QStringLiteral("ResumeQuestion"));
-    box.setInformativeText(ResumeDetails(offer) +
-                           QStringLiteral("\n\nNew Game gives it up and starts afresh."));
+    box.setInformativeText(ResumeDetails(offer) + QStringLiteral("\n\nNew Game gives it up and starts afresh."));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Resume"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&New Game"));
     // Giving the game up takes a deliberate click: Enter and Escape both resume.

@@ -9,11 +9,15 @@
 #include "WindowProbe.h"
 
 #include "MainWindow.h"
+#include "QtWindowDialogs.h"
 #include "SavedGameFile.h"
 #include "game/SelfPlay.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,7 +69,35 @@ struct TObservable {
     }
 };
 
+// Answers the next message box shown anywhere in the application, from its own
+// event loop once it is up: no polling.
+class TAnswerNextBox : public QObject {
+public:
+    explicit TAnswerNextBox(std::function<void(QMessageBox&)> act) : act_(std::move(act))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TAnswerNextBox() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show && act_) {
+            std::function<void(QMessageBox&)> act = std::move(act_);
+            act_ = nullptr;
+            QTimer::singleShot(0, box, [box, act] { act(*box); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QMessageBox&)> act_;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<void(QMessageBox&)>)
 
 class ResumeGameTest : public QObject {
     Q_OBJECT
@@ -304,6 +336,45 @@ private slots:
         QVERIFY2(dialogs_.Messages[0].Text.contains(QStringLiteral("Not a directory")),
                  qPrintable(dialogs_.Messages[0].Text));
         QCOMPARE(Slurp(Folder()), std::string("in the way"));
+    }
+
+    void the_real_question_gives_the_game_up_only_on_purpose_data()
+    {
+        QTest::addColumn<std::function<void(QMessageBox&)>>("answer");
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("Enter") << std::function<void(QMessageBox&)>([](QMessageBox& box) {
+            QTest::keyClick(&box, Qt::Key_Return);
+        }) << true;
+        QTest::newRow("Escape") << std::function<void(QMessageBox&)>([](QMessageBox& box) {
+            QTest::keyClick(&box, Qt::Key_Escape);
+        }) << true;
+        QTest::newRow("New Game") << std::function<void(QMessageBox&)>([](QMessageBox& box) {
+            box.button(QMessageBox::No)->click();
+        }) << false;
+    }
+
+    void the_real_question_gives_the_game_up_only_on_purpose()
+    {
+        QFETCH(std::function<void(QMessageBox&)>, answer);
+        QFETCH(bool, resumed);
+        QWidget parent;
+        TQtWindowDialogs dialogs(parent);
+        const TResumeOffer offer{"Grace", false, 3, 9160371562718238321u, 95, 12, "2026-12-16T18:04:05Z"};
+        QString text;
+        QString details;
+        QString buttons;
+        TAnswerNextBox answerer([&](QMessageBox& box) {
+            text = box.text();
+            details = box.informativeText();
+            buttons = box.button(QMessageBox::Yes)->text() + QLatin1Char('|') + box.button(QMessageBox::No)->text();
+            answer(box);
+        });
+        QCOMPARE(dialogs.AskResumeGame(offer), resumed);
+        QCOMPARE(text, QStringLiteral("Resume your unfinished game?"));
+        QCOMPARE(buttons, QStringLiteral("&Resume|&New Game"));
+        for (const char* part : {"Grace, low scoring game, 30 seconds per move", "Score 95 after 12 turns",
+                                 "Deal number 9160371562718238321", "Left on "})
+            QVERIFY2(details.contains(QLatin1String(part)), qPrintable(details));
     }
 
     void a_termination_saves_and_closes_without_asking()
