@@ -291,8 +291,14 @@ void TMainWindow::FormActivate()
         // A kept game that did not replay left the game idle; the start goes on as without it.
         game_.PrepareStart();
 
-    if (flow_.TutorialDue())
+    if (!bClosing_ && flow_.TutorialDue())
         ShowTutorial();
+    if (bClosing_) {
+        // Ended while a question was up (a termination signal): no further dialog opens.
+        game_.CancelStart();
+        bActivating_ = false;
+        return;
+    }
 
     const std::optional<TGameSettings> settings = flow_.Settings(*dialogs_);
     if (!settings || bClosing_) {

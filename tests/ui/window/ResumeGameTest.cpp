@@ -338,6 +338,28 @@ private slots:
         QCOMPARE(Slurp(Folder()), std::string("in the way"));
     }
 
+    void a_termination_while_the_question_is_up_keeps_the_game()
+    {
+        Swap(NewRun());
+        const std::string kept = Slurp(FilePath());
+        // The signal comes while the question is up; the box then closes with the event loops.
+        bool terminated = false;
+        dialogs_.WhileOpen = [&] {
+            if (!dialogs_.ResumeOffers.empty() && !terminated) {
+                terminated = true;
+                windows_.back()->SaveAndClose();
+            }
+        };
+        dialogs_.ResumeAnswers = {false};
+        TMainWindow& second = NewRun(true);
+        QVERIFY(terminated);
+        QCOMPARE(Slurp(FilePath()), kept);
+        QCOMPARE(dialogs_.iTutorials, 0);
+        QVERIFY(dialogs_.SettingsAsked.empty());
+        QVERIFY(second.Game().GameState() != gsPlaying);
+        QVERIFY(!second.isVisible());
+    }
+
     void the_real_question_gives_the_game_up_only_on_purpose_data()
     {
         QTest::addColumn<std::function<void(QMessageBox&)>>("answer");
