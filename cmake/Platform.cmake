@@ -27,11 +27,13 @@ add_library(tarnwick_platform STATIC
   src/platform/JpegWriter.cpp
   src/platform/ProfileFile.cpp
   src/platform/RecordedGame.cpp
+  src/platform/SavedGameFile.cpp
   src/platform/SettingsFile.cpp
   src/platform/Sound.cpp
   src/platform/SoundOutput.cpp
   src/platform/StatisticsFile.cpp
   src/platform/SwitchSetting.cpp
+  src/platform/TerminationSignal.cpp
   src/platform/WaveFile.cpp
   src/platform/WebPage.cpp
   ${tarnwick_tutorial_resources}

@@ -40,3 +40,8 @@ target_link_libraries(platform_fault_injection_test PRIVATE tarnwick_platform ta
 target_link_options(platform_fault_injection_test PRIVATE
   "LINKER:--wrap=write,--wrap=fsync,--wrap=close,--wrap=rename,--wrap=mkstemp")
 gtest_discover_tests(platform_fault_injection_test DISCOVERY_TIMEOUT 60)
+
+# The saved game file and the termination signals' pipe.
+add_executable(platform_saved_game_file_test tests/platform/SavedGameFileTest.cpp)
+target_link_libraries(platform_saved_game_file_test PRIVATE tarnwick_platform tarnwick_test_support GTest::gtest_main)
+gtest_discover_tests(platform_saved_game_file_test DISCOVERY_TIMEOUT 60)

@@ -32,6 +32,7 @@ add_library(tarnwick_ui STATIC
   src/ui/OkAnimation.cpp
   src/ui/QtWindowDialogs.cpp
   src/ui/RackSlot.cpp
+  src/ui/ResumeFlow.cpp
   src/ui/ScreenCheck.cpp
   src/ui/SortBar.cpp
   src/ui/SoundSwitch.cpp

@@ -75,3 +75,10 @@ set_tests_properties(window_keyboard_cycle_x11_test PROPERTIES TIMEOUT 240)
 tarnwick_add_x11_test(window_accessibility_x11_test
   --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/accessibility-x11.sh" $<TARGET_FILE:tarnwick>)
 set_tests_properties(window_accessibility_x11_test PROPERTIES TIMEOUT 180)
+
+# The unfinished game kept between runs: written, offered, resumed, given up.
+tarnwick_add_qt_test(window_resume_game_test SOURCES tests/ui/window/ResumeGameTest.cpp)
+# The same on the real program: killed, closed, told to end by SIGTERM.
+tarnwick_add_x11_test(window_resume_x11_test
+  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/resume-x11.sh" $<TARGET_FILE:tarnwick>)
+set_tests_properties(window_resume_x11_test PROPERTIES TIMEOUT 240)

@@ -3,18 +3,23 @@
 
 #include "CommandLine.h"
 #include "MainWindow.h"
+#include "SavedGameFile.h"
 #include "ScreenCheck.h"
 #include "StatisticsFile.h"
+#include "TerminationSignal.h"
 #include "UiFonts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QList>
 #include <QScreen>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -80,6 +85,26 @@ int main(int argc, char* argv[])
     tarnwick::TMainWindow Form1;
     Form1.SetAskForSettings(true);
     Form1.SetStatisticsFolder(QFile::decodeName(tarnwick::TStatisticsFile::DefaultFolder().c_str()));
+    Form1.SetSavedGameFolder(QFile::decodeName(tarnwick::TSavedGameFile::DefaultFolder().c_str()));
+
+    // The game in progress outlives the session's end, a logout's SIGHUP and a
+    // SIGTERM: written at once, then the program ends as if closed. A dialog
+    // that is up ends with the event loops.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &Form1,
+                     [&Form1](QSessionManager&) { Form1.SaveGameNow(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &Form1, &tarnwick::TMainWindow::SaveGameNow);
+    if (const tarnwick::TFileResult installed = tarnwick::TTerminationSignal::Install(); !installed)
+        std::fprintf(stderr, "tarnwick: termination signals will not save the game: %s\n", installed.Reason().c_str());
+    std::unique_ptr<QSocketNotifier> terminated;
+    if (tarnwick::TTerminationSignal::ReadEnd() >= 0) {
+        terminated = std::make_unique<QSocketNotifier>(tarnwick::TTerminationSignal::ReadEnd(), QSocketNotifier::Read);
+        QObject::connect(terminated.get(), &QSocketNotifier::activated, &Form1, [&Form1] {
+            if (tarnwick::TTerminationSignal::Take() == 0)
+                return;
+            Form1.SaveAndClose();
+            QCoreApplication::exit(0);
+        });
+    }
     if (line.Deal)
         Form1.SetNextDeal(*line.Deal);
     Form1.PlaceOnScreen(Form1.screen());

@@ -53,6 +53,12 @@ bool TClockHoldDialogs::AskAbandonGame()
     return dialogs_->AskAbandonGame();
 }
 
+bool TClockHoldDialogs::AskResumeGame(const TResumeOffer& offer)
+{
+    THold hold(*this);
+    return dialogs_->AskResumeGame(offer);
+}
+
 void TClockHoldDialogs::ShowMessage(TMessageKind kind, const QString& text)
 {
     THold hold(*this);

@@ -30,6 +30,7 @@ public:
     TStatisticsForm::TChoice ShowStatistics(const TStatistics& statistics, bool highFirst) override;
     void ShowResults(TResultsHost& host) override;
     bool AskAbandonGame() override;
+    bool AskResumeGame(const TResumeOffer& offer) override;
     void ShowMessage(TMessageKind kind, const QString& text) override;
     void ShowWebAddress(const QString& address) override;
     void ShowRuleDialog(TRuleDialog dialog, const QString& caption) override;

@@ -250,11 +250,26 @@ void TMainWindow::FormActivate()
     game_.PrepareStart();
     ui_.Board1->update();
 
-    if (flow_.TutorialDue())
+    if (resume_.Offer(game_, *dialogs_)) {
+        ShowResumedGame();
+        bActivating_ = false;
+        return;
+    }
+    if (game_.GameState() == gsIdle)
+        // A kept game that did not replay left the game idle; the start goes on as without it.
+        game_.PrepareStart();
+
+    if (!bClosing_ && flow_.TutorialDue())
         ShowTutorial();
+    if (bClosing_) {
+        // Ended while a question was up (a termination signal): no further dialog opens.
+        game_.CancelStart();
+        bActivating_ = false;
+        return;
+    }
 
     const std::optional<TGameSettings> settings = flow_.Settings(*dialogs_);
-    if (!settings) {
+    if (!settings || bClosing_) {
         // QUIT: the program ends, so no game is dealt.
         game_.CancelStart();
         bActivating_ = false;
@@ -273,13 +288,48 @@ void TMainWindow::FormActivate()
     bActivating_ = false;
 }
 
+void TMainWindow::ShowResumedGame()
+{
+    // The first game of this run is the one resumed: the tutorial is not due
+    // any more, and what the setup dialog would have applied is applied here.
+    flow_.TutorialDue();
+    sound_->ApplyStored();
+    ApplyDeckImage(TSettingsFile::ReadDeckImage());
+    const TGameSettings& settings = game_.Settings();
+    setWindowTitle(TDirectPlayForm::MainCaption(baseCaption_, settings.iGameTimeChoice, settings.bHighScoringGame));
+    // The replay spoke to a view of its own; the message box shows what it said.
+    ui_.MessageMemo->Clear();
+    for (const std::string& line : game_.Messages())
+        ui_.MessageMemo->AddLine(game_.GameGlobals().iLocalPlayer, QString::fromStdString(line));
+    ui_.Board1->update();
+    okAnimationTimer_->start();
+    UpdateFormState();
+}
+
+void TMainWindow::SaveGameNow()
+{
+    resume_.SaveNow(game_, dialogs_);
+}
+
+void TMainWindow::SaveAndClose()
+{
+    // Nothing is asked: the session or the system is ending the program.
+    resume_.SaveNow(game_, nullptr);
+    resume_.Freeze();
+    bClosing_ = true;
+    close();
+}
+
 void TMainWindow::closeEvent(QCloseEvent* event)
 {
-    // Exit and the title bar's close ask alike.
+    // Exit and the title bar's close ask alike. Yes leaves the window, not the
+    // game: it is kept, and the next start offers it.
     if (!bClosing_ && !MayAbandonGame()) {
         event->ignore();
         return;
     }
+    resume_.SaveNow(game_, dialogs_);
+    resume_.Freeze();
     bClosing_ = true;
     endOfGameTimer_->stop();
     CountDownTimer_->stop();
@@ -307,6 +357,7 @@ void TMainWindow::StartaNewGame1Click()
 void TMainWindow::StartOver()
 {
     moveHint_->Clear();
+    resume_.Forget(*dialogs_);
     {
         TGameCall call(*this);
         game_.AbandonGame();
@@ -626,10 +677,13 @@ void TMainWindow::BoardChanged()
 void TMainWindow::StateChanged()
 {
     UpdateFormState();
+    resume_.GameChanged(game_, *dialogs_);
 }
 
 void TMainWindow::EndOfGame()
 {
+    // The results are shown: the game is finished, and nothing is left to resume.
+    resume_.Forget(*dialogs_);
     {
         TGameResults results(game_, *ui_.Board1);
         dialogs_->ShowResults(results);

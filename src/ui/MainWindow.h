@@ -13,6 +13,7 @@
 #include "GameStatistics.h"
 #include "MainWindowLayout.h"
 #include "OkAnimation.h"
+#include "ResumeFlow.h"
 #include "SettingsFile.h"
 #include "StartFlow.h"
 #include "game/Game.h"
@@ -72,6 +73,15 @@ public:
     // The folder of the statistics file; empty (the default) keeps no
     // statistics, so tests that finish games leave no trace.
     void SetStatisticsFolder(const QString& folder) { statistics_.SetFolder(folder); }
+    // The folder of the unfinished game kept between runs (see TResumeFlow);
+    // empty (the default) keeps none and offers none.
+    void SetSavedGameFolder(const QString& folder) { resume_.SetFolder(folder.toStdString()); }
+    // The session is ending, or the program is about to quit: the game in
+    // progress is written now, as it stood after its last committed turn.
+    void SaveGameNow();
+    // A termination signal: the game is written and the window closes without
+    // asking anything; the caller ends the event loop.
+    void SaveAndClose();
 
     // Centred on `screen`, or at its top left corner on a screen 600 pixels high.
     void PlaceOnScreen(const QScreen* screen);
@@ -146,6 +156,8 @@ private:
     bool MayAbandonGame();
     // The game on the table given up and the next one set up.
     void StartOver();
+    // A kept game replayed at the start: the window shows it as it stands.
+    void ShowResumedGame();
     QTimer* MakeTimer(const char* name, int interval, void (TMainWindow::*handler)());
     // A refused write of the settings file, shown in an error box; the game goes on.
     // Once per cause in a run: the player need not confirm the same failure at every toggle.
@@ -161,6 +173,7 @@ private:
     class TGameCall;
     int iGameCallDepth_ = 0;
 
+    TResumeFlow resume_;
     TGame game_;
     TMainWindowLayout ui_;
     TStartFlow flow_;

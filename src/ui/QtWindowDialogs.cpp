@@ -10,6 +10,8 @@
 #include "dialogs/HowToPlayForm.h"
 #include "dialogs/RuleForms.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -80,6 +82,47 @@ bool TQtWindowDialogs::AskAbandonGame()
     const bool abandon = box.exec() == QMessageBox::Yes;
     window_.activateWindow();
     return abandon;
+}
+
+QString TQtWindowDialogs::ResumeDetails(const TResumeOffer& offer)
+{
+    static const char* const times[] = {"no time limit", "2 minutes per move", "1 minute per move",
+                                        "30 seconds per move"};
+    const QString name = QString::fromStdString(offer.Name).trimmed();
+    const QString kind = offer.bHighScoring ? QStringLiteral("High scoring game") : QStringLiteral("Low scoring game");
+    const int time = offer.iTimeChoice >= 0 && offer.iTimeChoice <= 3 ? offer.iTimeChoice : 0;
+    QString text = (name.isEmpty() ? kind : QStringLiteral("%1, %2").arg(name, kind.toLower())) +
+                   QStringLiteral(", %1\n").arg(QString::fromLatin1(times[time]));
+    text += QStringLiteral("Score %1 after %2 %3\n")
+                .arg(offer.iScore)
+                .arg(offer.iTurns)
+                .arg(offer.iTurns == 1 ? QStringLiteral("turn") : QStringLiteral("turns"));
+    text += QStringLiteral("Deal number %1\n").arg(offer.Deal);
+    // Kept in UTC; the player reads the time of the clock on the wall.
+    const QDateTime left = QDateTime::fromString(QString::fromStdString(offer.LeftAt), Qt::ISODate);
+    if (left.isValid()) {
+        const QDateTime local = left.toLocalTime();
+        text += QStringLiteral("Left on %1 at %2")
+                    .arg(QLocale().toString(local.date(), QLocale::ShortFormat),
+                         local.time().toString(QStringLiteral("HH:mm")));
+    }
+    return text;
+}
+
+bool TQtWindowDialogs::AskResumeGame(const TResumeOffer& offer)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnwick"), QStringLiteral("Resume your unfinished game?"),
+                    QMessageBox::Yes | QMessageBox::No, &window_);
+    box.setObjectName(QStringLiteral("ResumeQuestion"));
+    box.setInformativeText(ResumeDetails(offer) + QStringLiteral("\n\nNew Game gives it up and starts afresh."));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Resume"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&New Game"));
+    // Giving the game up takes a deliberate click: Enter and Escape both resume.
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Yes);
+    const bool resume = box.exec() == QMessageBox::Yes;
+    window_.activateWindow();
+    return resume;
 }
 
 void TQtWindowDialogs::ShowMessage(TMessageKind kind, const QString& text)

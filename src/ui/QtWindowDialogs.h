@@ -33,6 +33,9 @@ public:
     TStatisticsForm::TChoice ShowStatistics(const TStatistics& statistics, bool highFirst) override;
     void ShowResults(TResultsHost& host) override;
     bool AskAbandonGame() override;
+    bool AskResumeGame(const TResumeOffer& offer) override;
+    // The lines under the resume question: whose game, what kind, how far, when left.
+    static QString ResumeDetails(const TResumeOffer& offer);
     void ShowMessage(TMessageKind kind, const QString& text) override;
     void ShowWebAddress(const QString& address) override;
     void ShowRuleDialog(TRuleDialog dialog, const QString& caption) override;

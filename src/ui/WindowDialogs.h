@@ -5,6 +5,7 @@
 // defaults answer at once, as a player who closes each dialog unchanged would.
 
 #include "BoardPainter.h"
+#include "SavedGameFile.h"
 #include "dialogs/ChangePatternForm.h"
 #include "dialogs/DirectPlayForm.h"
 #include "dialogs/ResultsHost.h"
@@ -52,6 +53,9 @@ public:
     // "Abandon the game in progress?" with Yes and No; true for Yes. No is the
     // default, the answer of a player who closes the box.
     virtual bool AskAbandonGame() { return false; }
+    // "Resume your unfinished game?" with what `offer` says of it; true for
+    // Yes. The default answers No, as a program without the question started.
+    virtual bool AskResumeGame(const TResumeOffer& /*offer*/) { return false; }
     // A message box with an OK button, titled "Tarnwick".
     virtual void ShowMessage(TMessageKind /*kind*/, const QString& /*text*/) {}
     // No web browser came up: `address` in a box where the player can select and copy it.

@@ -33,6 +33,8 @@ const std::vector<TDialogCall>& Calls()
          [](const TFakeWindowDialogs& f) { return int(f.StatisticsShown.size()); }},
         {"abandon question", [](TWindowDialogs& d) { d.AskAbandonGame(); },
          [](const TFakeWindowDialogs& f) { return f.iAbandonQuestions; }},
+        {"resume question", [](TWindowDialogs& d) { d.AskResumeGame({}); },
+         [](const TFakeWindowDialogs& f) { return int(f.ResumeOffers.size()); }},
         {"message",
          [](TWindowDialogs& d) { d.ShowMessage(TWindowDialogs::TMessageKind::Warning, QStringLiteral("x")); },
          [](const TFakeWindowDialogs& f) { return int(f.Messages.size()); }},

@@ -449,7 +449,7 @@ public:
     int pick = -1;
 };
 
-TJournalReplay::TJournalReplay(TGame& game, const TGameJournal& journal)
+TJournalReplay::TJournalReplay(TGame& game, const TGameJournal& journal, const std::optional<std::string>& playerName)
     : game_(game), journal_(journal), savedView_(game.CurrentView()), view_(std::make_unique<TReplayView>())
 {
     game_.SetView(view_.get());
@@ -458,6 +458,8 @@ TJournalReplay::TJournalReplay(TGame& game, const TGameJournal& journal)
     TGameSettings settings = game_.Settings();
     settings.bHighScoringGame = journal_.bHighScoring;
     settings.iGameTimeChoice = journal_.iTimeChoice;
+    if (playerName)
+        settings.PlayerName = *playerName;
     game_.NewGame(settings, journal_.Deal);
 }
 
@@ -636,10 +638,11 @@ bool TJournalReplay::Step(std::string& error)
     return true;
 }
 
-bool ReplayJournal(TGame& game, const TGameJournal& journal, std::string& error)
+bool ReplayJournal(TGame& game, const TGameJournal& journal, std::string& error,
+                   const std::optional<std::string>& playerName)
 {
     {
-        TJournalReplay replay(game, journal);
+        TJournalReplay replay(game, journal, playerName);
         while (!replay.AtEnd())
             if (!replay.Step(error))
                 break;

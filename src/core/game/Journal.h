@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,12 +84,13 @@ std::string JournalText(const TGameJournal& journal);
 bool ReadJournal(std::string_view text, TGameJournal& journal, std::string& error);
 
 // Plays a journal into a game, one action at a time. The game is started from
-// the journal's deal and settings (any game in it is abandoned). While the
+// the journal's deal and settings (any game in it is abandoned), under
+// `playerName` when one is given (a journal keeps no name). While the
 // replay lives, the game's view is one of its own that answers the card picker
 // and shows nothing; the game's view is given back when it ends.
 class TJournalReplay {
 public:
-    TJournalReplay(TGame& game, const TGameJournal& journal);
+    TJournalReplay(TGame& game, const TGameJournal& journal, const std::optional<std::string>& playerName = {});
     ~TJournalReplay();
     TJournalReplay(const TJournalReplay&) = delete;
     TJournalReplay& operator=(const TJournalReplay&) = delete;
@@ -116,6 +118,7 @@ private:
 
 // The whole journal into `game`. On a refusal the sentence names the action;
 // the game is then left idle, never half way through someone else's game.
-bool ReplayJournal(TGame& game, const TGameJournal& journal, std::string& error);
+bool ReplayJournal(TGame& game, const TGameJournal& journal, std::string& error,
+                   const std::optional<std::string>& playerName = {});
 
 } // namespace tarnwick

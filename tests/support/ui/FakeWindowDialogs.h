@@ -26,6 +26,7 @@ public:
     std::deque<int> DeckPatternAnswers;
     std::deque<tarnwick::TStatisticsForm::TChoice> StatisticsAnswers;
     std::deque<bool> AbandonAnswers;  // true: Yes, abandon the game
+    std::deque<bool> ResumeAnswers;   // true: Yes, resume the game kept
     std::deque<bool> TutorialAnswers; // the tutorial's "Show this tutorial at start" box as left
     // Plays the results dialog's part instead of the default (charging the Jokers and counting every card down).
     std::function<void(tarnwick::TResultsHost&)> OnResults;
@@ -47,6 +48,7 @@ public:
     QStringList WebAddresses;
     std::vector<std::pair<tarnwick::TRuleDialog, QString>> RuleDialogs;
     int iAbandonQuestions = 0;
+    std::vector<tarnwick::TResumeOffer> ResumeOffers;
     int iTutorials = 0;
     std::vector<bool> TutorialShowAtStart; // the box as each tutorial opened
     int iKeyboardHelps = 0;
@@ -109,6 +111,12 @@ public:
         ++iAbandonQuestions;
         Opened();
         return Next(AbandonAnswers, TWindowDialogs::AskAbandonGame());
+    }
+    bool AskResumeGame(const tarnwick::TResumeOffer& offer) override
+    {
+        ResumeOffers.push_back(offer);
+        Opened();
+        return Next(ResumeAnswers, TWindowDialogs::AskResumeGame(offer));
     }
     void ShowMessage(TMessageKind kind, const QString& text) override
     {
