@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <cstdio>

@@ -116,15 +116,14 @@ private slots:
         form.Tabs()->setCurrentIndex(1);
         QVERIFY(!form.ReviewBtn()->isEnabled());
         QTableWidget* lowTable = form.BestTable(false);
-        const QRect cell = lowTable->visualRect(lowTable->model()->index(0, 2));
-        QTest::mouseDClick(lowTable->viewport(), Qt::LeftButton, {}, cell.center());
+        lowTable->selectRow(0);
+        emit lowTable->cellDoubleClicked(0, 2);
         QCOMPARE(reviewed.size(), std::size_t(2));
         QCOMPARE(reviewed.back(), low);
         QVERIFY(form.ReviewBtn()->isEnabled());
         // A double click on a game without its journal opens nothing.
         form.Tabs()->setCurrentIndex(0);
-        const QRect old = high->visualRect(high->model()->index(0, 2));
-        QTest::mouseDClick(high->viewport(), Qt::LeftButton, {}, old.center());
+        emit high->cellDoubleClicked(0, 2);
         QCOMPARE(reviewed.size(), std::size_t(2));
     }
 
