@@ -114,8 +114,13 @@ TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
     explanation_->setObjectName(QStringLiteral("ExplanationLbl"));
     explanation_->setWordWrap(true);
     explanation_->setFont(PlainFont(12));
-    for (QLabel* label : {summary_, explanation_})
-        label->setFixedWidth(board_->width());
+    // Room for the longest text each holds (the summary of a stopped review,
+    // the explanation), so no line is ever cut and the board never moves.
+    const int lines = fontMetrics().lineSpacing();
+    summary_->setFixedSize(board_->width(), 3 * lines + 4);
+    summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    explanation_->setFixedSize(board_->width(), 3 * QFontMetrics(explanation_->font()).lineSpacing() + 4);
+    explanation_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ReviewProgress"));
@@ -155,6 +160,7 @@ TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     connect(cancelBtn_, &QPushButton::clicked, this, &TReviewForm::Cancel);
     connect(closeBtn_, &QPushButton::clicked, this, &QDialog::accept);
