@@ -1,6 +1,8 @@
 // The review of a whole game: every turn of a 70-turn self-played journal
 // replayed and set beside the hint's best move. Prints the time of one
-// review; the aim is a whole game within 2 s on the project's machine.
+// review; the aim is a whole game within 2 s on the project's machine. Also
+// the replay of the whole journal alone: what the review window does on the
+// screen's thread each time a turn is chosen, at worst the last one.
 
 #include "game/Game.h"
 #include "game/GameReview.h"
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -45,7 +48,21 @@ void BM_ReviewGame(benchmark::State& state)
     state.counters["turns"] = journal.Turns();
 }
 
+void BM_ReplayToLastTurn(benchmark::State& state)
+{
+    static const TGameJournal journal = LongJournal(true);
+    for (auto _ : state) {
+        TGame game;
+        std::string error;
+        if (!ReplayJournal(game, journal, error))
+            std::abort();
+        benchmark::DoNotOptimize(game.Board());
+    }
+    state.counters["turns"] = journal.Turns();
+}
+
 } // namespace
 
+BENCHMARK(BM_ReplayToLastTurn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReviewGame)->Arg(1)->Arg(0)->ArgName("high")->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,7 +2,7 @@
 #   board_bench   one validation with the stop-end and allowed-square recomputation
 #   search_bench  the move search on seeded positions, and self-played games
 #   paint_bench   one full board paint into an image
-#   review_bench  the review of a whole 70-turn game, in both scoring kinds
+#   review_bench  the review of a whole 70-turn game, in both scoring kinds, and its replay alone
 #   engine_bench  a fresh engine's first `new` (the process's first printed on its own)
 
 if(TARNWICK_BENCH)

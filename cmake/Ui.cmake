@@ -45,7 +45,9 @@ add_library(tarnwick_ui STATIC
   src/ui/dialogs/EndOfGameForm.cpp
   src/ui/dialogs/HowToPlayForm.cpp
   src/ui/dialogs/PickCardForm.cpp
+  src/ui/dialogs/ReviewForm.cpp
   src/ui/dialogs/RuleForms.cpp
+  src/ui/dialogs/ScoreGraph.cpp
   src/ui/dialogs/StatisticsForm.cpp
 )
 set_target_properties(tarnwick_ui PROPERTIES AUTOMOC ON)

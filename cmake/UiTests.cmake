@@ -30,6 +30,7 @@ tarnwick_add_qt_test(dialogs_how_to_play_form_test SOURCES tests/ui/dialogs/HowT
 tarnwick_add_qt_test(dialogs_change_pattern_form_test SOURCES tests/ui/dialogs/ChangePatternFormTest.cpp)
 tarnwick_add_qt_test(dialogs_deal_number_form_test SOURCES tests/ui/dialogs/DealNumberFormTest.cpp)
 tarnwick_add_qt_test(dialogs_pick_card_form_test SOURCES tests/ui/dialogs/PickCardFormTest.cpp)
+tarnwick_add_qt_test(dialogs_review_form_test SOURCES tests/ui/dialogs/ReviewFormTest.cpp ENVIRONMENT LANG=C.UTF-8)
 tarnwick_add_qt_test(dialogs_statistics_form_test
   SOURCES tests/ui/dialogs/StatisticsFormTest.cpp
   ENVIRONMENT LANG=C.UTF-8)
@@ -42,6 +43,9 @@ target_link_libraries(tarnwick_art_sheets PRIVATE tarnwick_ui)
 # tarnwick_rule_sheets <output directory>: each rule dialog.
 add_executable(tarnwick_rule_sheets tests/ui/dialogs/RuleSheets.cpp)
 target_link_libraries(tarnwick_rule_sheets PRIVATE tarnwick_ui)
+# tarnwick_review_sheets <output directory>: the review window of a self-played game.
+add_executable(tarnwick_review_sheets tests/ui/dialogs/ReviewSheets.cpp)
+target_link_libraries(tarnwick_review_sheets PRIVATE tarnwick_qt_test_support)
 # tarnwick_tutorial_sheets <output directory> [dpr]: the tutorial, the deck chooser and the deck pictures.
 add_executable(tarnwick_tutorial_sheets tests/ui/dialogs/TutorialSheets.cpp)
 target_link_libraries(tarnwick_tutorial_sheets PRIVATE tarnwick_ui)

@@ -2,6 +2,7 @@
 
 #include "ProfileFile.h"
 #include "game/DealNumber.h"
+#include "game/Journal.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,10 @@ TJson RecordJson(const TGameRecord& game)
     record["moves"] = game.iMovesMade;
     // A string: many JSON readers keep numbers as doubles, which hold 53 bits, not 64.
     record["deal"] = std::to_string(game.Deal);
+    // The journal's own one-line text, so the file stays a list of short
+    // records and the journal reads back through the journal's own reader.
+    if (game.Journal)
+        record["journal"] = JournalText(*game.Journal);
     return record;
 }
 
@@ -129,6 +134,16 @@ bool ReadRecord(const TJson& record, TGameRecord& game, std::string& problem)
         return false;
     }
     game.Deal = *number;
+    // Older records have no journal. One that does not read is dropped from
+    // the record, not held against the file: the game itself is still good,
+    // and the text stays in the file untouched.
+    game.Journal.reset();
+    if (const auto journal = record.find("journal"); journal != record.end() && journal->is_string()) {
+        TGameJournal read;
+        std::string why;
+        if (ReadJournal(journal->get<std::string>(), read, why))
+            game.Journal = std::move(read);
+    }
     return ReadInt(record, "time", 0, 3, game.iTimeChoice, problem) &&
            ReadInt(record, "score", INT_MIN, INT_MAX, game.iScore, problem) &&
            ReadInt(record, "cardsLeft", 0, 7, game.iCardsLeft, problem) &&

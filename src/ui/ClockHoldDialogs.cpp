@@ -47,6 +47,12 @@ void TClockHoldDialogs::ShowResults(TResultsHost& host)
     dialogs_->ShowResults(host);
 }
 
+void TClockHoldDialogs::ShowReview(const TGameJournal& journal)
+{
+    THold hold(*this);
+    dialogs_->ShowReview(journal);
+}
+
 bool TClockHoldDialogs::AskAbandonGame()
 {
     THold hold(*this);

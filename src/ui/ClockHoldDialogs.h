@@ -29,6 +29,7 @@ public:
     int AskDeckPattern(const TPatternPictures& pictures) override;
     TStatisticsForm::TChoice ShowStatistics(const TStatistics& statistics, bool highFirst) override;
     void ShowResults(TResultsHost& host) override;
+    void ShowReview(const TGameJournal& journal) override;
     bool AskAbandonGame() override;
     bool AskResumeGame(const TResumeOffer& offer) override;
     void ShowMessage(TMessageKind kind, const QString& text) override;

@@ -65,4 +65,15 @@ QImage TGameResults::PaintBoardPicture()
     return picture;
 }
 
+bool TGameResults::CanReview() const
+{
+    return review_ && game_.JournalReplayable();
+}
+
+void TGameResults::Review()
+{
+    if (CanReview())
+        review_(game_.Journal());
+}
+
 } // namespace tarnwick

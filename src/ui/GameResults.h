@@ -6,6 +6,9 @@
 
 #include "board/Board.h"
 #include "dialogs/ResultsHost.h"
+#include "game/Journal.h"
+
+#include <functional>
 
 namespace tarnwick {
 
@@ -26,6 +29,11 @@ public:
     int LastSnapshot() const override;
     void ShowSnapshot(int n) override;
     QImage PaintBoardPicture() override;
+    bool CanReview() const override;
+    void Review() override;
+
+    // Opens a journal's review; without one the game cannot be reviewed from here.
+    void SetReview(std::function<void(const TGameJournal&)> review) { review_ = std::move(review); }
 
     // The board the replay shows (a copy of the game's, with a snapshot's cards).
     const TBoard& ReplayBoard() const { return replay_; }
@@ -38,6 +46,7 @@ private:
     const TBoard* boardBefore_;
     TBoard replay_;
     int iShown_ = 0;
+    std::function<void(const TGameJournal&)> review_;
 };
 
 } // namespace tarnwick

@@ -686,6 +686,7 @@ void TMainWindow::EndOfGame()
     resume_.Forget(*dialogs_);
     {
         TGameResults results(game_, *ui_.Board1);
+        results.SetReview([this](const TGameJournal& journal) { dialogs_->ShowReview(journal); });
         dialogs_->ShowResults(results);
     }
     TGameRecord record = game_.Record();

@@ -8,8 +8,10 @@
 #include "dialogs/DealNumberForm.h"
 #include "dialogs/EndOfGameForm.h"
 #include "dialogs/HowToPlayForm.h"
+#include "dialogs/ReviewForm.h"
 #include "dialogs/RuleForms.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QMessageBox>
@@ -57,8 +59,10 @@ int TQtWindowDialogs::AskDeckPattern(const TPatternPictures& pictures)
 
 TStatisticsForm::TChoice TQtWindowDialogs::ShowStatistics(const TStatistics& statistics, bool highFirst)
 {
-    if (!statisticsForm_)
+    if (!statisticsForm_) {
         statisticsForm_ = new TStatisticsForm(&window_);
+        statisticsForm_->SetReview([this](const TGameJournal& journal) { ShowReview(journal); });
+    }
     const TStatisticsForm::TChoice choice = statisticsForm_->Show(statistics, highFirst);
     window_.activateWindow();
     return choice;
@@ -69,6 +73,19 @@ void TQtWindowDialogs::ShowResults(TResultsHost& host)
     if (!endOfGameForm_)
         endOfGameForm_ = new TEndOfGameForm(&window_);
     endOfGameForm_->Run(host, window_);
+}
+
+void TQtWindowDialogs::ShowReview(const TGameJournal& journal)
+{
+    // Over the dialog it was asked from, so that it comes up in front of it.
+    QWidget* over = QApplication::activeModalWidget();
+    // A new form each time: it holds the review's thread only while it is up.
+    TReviewForm form(over ? over : &window_);
+    form.SetImageLists(lists_);
+    form.Start(journal);
+    form.exec();
+    if (!over)
+        window_.activateWindow();
 }
 
 bool TQtWindowDialogs::AskAbandonGame()

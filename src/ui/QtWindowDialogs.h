@@ -32,6 +32,7 @@ public:
     int AskDeckPattern(const TPatternPictures& pictures) override;
     TStatisticsForm::TChoice ShowStatistics(const TStatistics& statistics, bool highFirst) override;
     void ShowResults(TResultsHost& host) override;
+    void ShowReview(const TGameJournal& journal) override;
     bool AskAbandonGame() override;
     bool AskResumeGame(const TResumeOffer& offer) override;
     // The lines under the resume question: whose game, what kind, how far, when left.

@@ -10,6 +10,7 @@
 #include "dialogs/DirectPlayForm.h"
 #include "dialogs/ResultsHost.h"
 #include "dialogs/StatisticsForm.h"
+#include "game/Journal.h"
 #include "game/RuleDialog.h"
 
 #include <QImage>
@@ -50,6 +51,9 @@ public:
         while (host.CountDownCard()) {
         }
     }
+    // The review of a finished game, opened over whatever dialog is up (the
+    // results, the statistics); returns when the player closes it.
+    virtual void ShowReview(const TGameJournal& /*journal*/) {}
     // "Abandon the game in progress?" with Yes and No; true for Yes. No is the
     // default, the answer of a player who closes the box.
     virtual bool AskAbandonGame() { return false; }

@@ -3,6 +3,8 @@
 // fail without harm.
 #include "StatisticsFile.h"
 #include "FileBytes.h"
+#include "game/GameTestSupport.h"
+#include "game/SelfPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,52 @@ TEST_F(StatisticsFileTest, MembersThisVersionDoesNotKnowAreKept)
     std::vector<TGameRecord> read;
     ASSERT_TRUE(TStatisticsFile(folder).Read(read).bOk);
     EXPECT_EQ(read, (std::vector<TGameRecord>{Game(410), Game(7)}));
+}
+
+// A short game's journal, as a finished game carries it into its record.
+TGameJournal PlayedJournal(bool high)
+{
+    test::TSelfPlayView view;
+    TGame game(&view);
+    game.NewGame(test::Settings(1, high), high ? 41 : 42);
+    test::SelfPlay(game, view, 5, 6);
+    return game.Journal();
+}
+
+TEST_F(StatisticsFileTest, AGamesJournalReadsBackWithItAndARecordWithoutOneHasNone)
+{
+    TGameRecord high = Game(410);
+    high.Journal = PlayedJournal(true);
+    TGameRecord low = Game(120, false);
+    low.Journal = PlayedJournal(false);
+    ASSERT_GT(high.Journal->Turns(), 0);
+    const std::vector<TGameRecord> games = {high, Game(7), low};
+    const TStatisticsFile file(folder);
+    for (const TGameRecord& game : games)
+        ASSERT_TRUE(file.Append(game).bOk);
+    std::vector<TGameRecord> read;
+    ASSERT_TRUE(file.Read(read).bOk);
+    EXPECT_EQ(read, games);
+    EXPECT_FALSE(read[1].Journal.has_value());
+    EXPECT_EQ(ParseStatistics(StatisticsText(games)), games);
+}
+
+TEST_F(StatisticsFileTest, AJournalThatDoesNotReadLeavesTheGameWithoutOneAndStaysInTheFile)
+{
+    for (const char* journal : {R"("journal": "{\"version\":7}")", R"("journal": 12)", R"("journal": null)"}) {
+        SCOPED_TRACE(journal);
+        Spit(Path(), std::string(R"({"format": "tarnwick-statistics", "version": 1,
+            "games": [{"date": "2026-12-15T20:00:00Z", "name": "Ada", "scoring": "high", "time": 2, "score": 410,
+                       "cardsLeft": 3, "jokersLeft": 1, "moves": 12, "deal": "1234567890123456789", )") +
+                         journal + "}]}");
+        ASSERT_TRUE(TStatisticsFile(folder).Append(Game(7)).bOk);
+        std::vector<TGameRecord> read;
+        const TStatisticsOutcome outcome = TStatisticsFile(folder).Read(read);
+        ASSERT_TRUE(outcome.bOk);
+        EXPECT_EQ(outcome.SetAsidePath, "") << "the file is good; only the review of one game is lost";
+        EXPECT_EQ(read, (std::vector<TGameRecord>{Game(410), Game(7)}));
+        EXPECT_NE(Slurp(Path()).find("\"journal\""), std::string::npos) << "the member is kept";
+    }
 }
 
 TEST_F(StatisticsFileTest, ClearLeavesAFileWithoutGames)

@@ -31,6 +31,8 @@ const std::vector<TDialogCall>& Calls()
          [](const TFakeWindowDialogs& f) { return int(f.PatternsOffered.size()); }},
         {"statistics", [](TWindowDialogs& d) { d.ShowStatistics({}, true); },
          [](const TFakeWindowDialogs& f) { return int(f.StatisticsShown.size()); }},
+        {"review", [](TWindowDialogs& d) { d.ShowReview({}); },
+         [](const TFakeWindowDialogs& f) { return int(f.ReviewsShown.size()); }},
         {"abandon question", [](TWindowDialogs& d) { d.AskAbandonGame(); },
          [](const TFakeWindowDialogs& f) { return f.iAbandonQuestions; }},
         {"resume question", [](TWindowDialogs& d) { d.AskResumeGame({}); },

@@ -705,6 +705,8 @@ TGameRecord TGame::Record() const
     record.iJokersLeft = bResultsOpened_ ? iRecordJokers_ : GameGlobals_.aPlayerJokers[GameGlobals_.iLocalPlayer];
     record.iMovesMade = iMovesMade_;
     record.Deal = dealNumber_.value_or(0);
+    if (bJournalReplayable_)
+        record.Journal = journal_;
     return record;
 }
 

@@ -2,7 +2,10 @@
 // The record of one finished game, as the statistics keep it, and the rule
 // that ranks two games of the same scoring kind.
 
+#include "Journal.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tarnwick {
@@ -17,6 +20,9 @@ struct TGameRecord {
     int iJokersLeft = 0; // charged by the results dialog
     int iMovesMade = 0;
     std::uint64_t Deal = 0;
+    // What decided the game, kept so it can be reviewed later; none for a game
+    // whose journal does not replay it, and for records older than journals.
+    std::optional<TGameJournal> Journal;
 
     bool operator==(const TGameRecord&) const = default;
 };

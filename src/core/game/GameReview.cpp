@@ -13,7 +13,26 @@ std::string ReviewExplanation()
            "same position; 0 is the hint's own play, and less is better in both kinds of game.";
 }
 
-TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress, std::stop_token stop)
+TReviewTurn PlayedTurn(const TJournalEntry& entry, int scoreBefore)
+{
+    TReviewTurn turn;
+    turn.iTurn = entry.iTurn;
+    turn.Action = entry.Action;
+    if (entry.Action == TJournalAction::Move)
+        turn.Played = entry.Cards;
+    if (entry.Action == TJournalAction::Swap)
+        turn.iSwapped = static_cast<int>(std::count_if(entry.Rack.begin(), entry.Rack.end(), IsMarkedTag));
+    turn.iScore = entry.iScore;
+    turn.iPoints = entry.iScore - scoreBefore;
+    // A time-out with cards in the deck swaps one at a charge; with none it passes for nothing.
+    if (entry.Action == TJournalAction::TimeOut && turn.iPoints != 0)
+        turn.iSwapped = 1;
+    turn.iBestPoints = turn.iPoints;
+    return turn;
+}
+
+TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress, std::stop_token stop,
+                            const TReviewTurnDone& turnDone)
 {
     TReviewResult result;
     result.Review.bHighScoring = journal.bHighScoring;
@@ -42,23 +61,20 @@ TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& 
         // Joker the turn recovered, before its own action.
         TMoveAnalysis analysis = game.Analyse(1, false);
         const int before = game.GameGlobals().aPlayerScore[1];
-        TReviewTurn turn;
-        turn.iTurn = entry.iTurn;
-        turn.Action = entry.Action;
-        if (entry.Action == TJournalAction::Move)
-            turn.Played = entry.Cards;
-        if (entry.Action == TJournalAction::Swap)
-            turn.iSwapped = static_cast<int>(std::count_if(entry.Rack.begin(), entry.Rack.end(), IsMarkedTag));
+        const TRack rack = game.playerCardImages();
         if (!replay.Step(result.Error)) {
             result.Status = TReviewStatus::Failed;
             break;
         }
-        turn.iScore = game.GameGlobals().aPlayerScore[1];
-        turn.iPoints = turn.iScore - before;
-        if (entry.Action == TJournalAction::TimeOut && turn.iPoints != 0)
-            turn.iSwapped = 1;
-        if (!analysis.Moves.empty())
+        // The replay has checked the entry's score against the game's.
+        TReviewTurn turn = PlayedTurn(entry, before);
+        if (!analysis.Moves.empty()) {
             turn.Best = std::move(analysis.Moves.front());
+            for (const TMoveCard& card : turn.Best->Cards) {
+                const bool joker = card.Pick >= 0;
+                turn.BestCards.push_back({card.Col, card.Row, joker ? card.Pick : rack[card.Slot], joker});
+            }
+        }
         turn.iBestPoints = turn.Best ? turn.Best->Points : turn.iPoints;
         turn.iMissed = std::max(0, KindPoints(journal.bHighScoring, turn.iBestPoints - turn.iPoints));
         bestScore += turn.iBestPoints;
@@ -68,6 +84,8 @@ TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& 
         summary.iPoints += turn.iPoints;
         summary.iBestPoints += turn.iBestPoints;
         summary.iMissed += turn.iMissed;
+        if (turnDone)
+            turnDone(turn);
         result.Review.Turns.push_back(std::move(turn));
     }
     if (summary.iTurns > 0)

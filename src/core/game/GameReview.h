@@ -24,6 +24,8 @@ struct TReviewTurn {
     // The best move of the position the turn started from, by the hint's
     // ranking; none when no card could be placed.
     std::optional<TFoundMove> Best;
+    // The best move's cards as they would lie on the board: a Joker's Code is the card it stands for.
+    std::vector<TJournalCard> BestCards;
     // What the best would have changed the score by: the best move's points,
     // or the turn's own points when no card could be placed (nothing better was on offer).
     int iBestPoints = 0;
@@ -50,11 +52,19 @@ struct TGameReview {
     TReviewSummary Summary;
 };
 
+// The part of a turn its journal entry alone tells (the action, the cards, the
+// points and the score after it), from the score the turn started with; the
+// best and the missed points are left for the review.
+TReviewTurn PlayedTurn(const TJournalEntry& entry, int scoreBefore);
+
 // The summary's one-line explanation for a player.
 std::string ReviewExplanation();
 
 // Called before each turn is reviewed and once at the end: turns done, turns in all.
 using TReviewProgress = std::function<void(int done, int total)>;
+
+// Called with each turn once it is reviewed, in order.
+using TReviewTurnDone = std::function<void(const TReviewTurn& turn)>;
 
 enum class TReviewStatus : std::uint8_t { Done, Cancelled, Failed };
 
@@ -67,6 +77,6 @@ struct TReviewResult {
 // Reviews the whole journal. A stop requested through `stop` ends it at the
 // next turn with Cancelled and the turns reviewed so far.
 TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress = {},
-                            std::stop_token stop = {});
+                            std::stop_token stop = {}, const TReviewTurnDone& turnDone = {});
 
 } // namespace tarnwick

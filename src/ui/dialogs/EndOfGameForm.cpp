@@ -64,6 +64,19 @@ QIcon CameraGlyph()
     return QIcon(pixmap);
 }
 
+QIcon ReviewGlyph()
+{
+    QPixmap pixmap = GlyphCanvas(GlyphSize, GlyphSize);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(70, 50, 20), 3.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12.5, 12.5), QPointF(18, 18));
+    p.setPen(QPen(QColor(40, 40, 40), 1.6));
+    p.setBrush(QColor(200, 225, 255));
+    p.drawEllipse(QPointF(8.5, 8.5), 6, 6);
+    return QIcon(pixmap);
+}
+
 QIcon CheckGlyph()
 {
     QPixmap pixmap = GlyphCanvas(GlyphSize, GlyphSize);
@@ -154,10 +167,15 @@ TEndOfGameForm::TEndOfGameForm(QWidget* parent) : QDialog(parent)
                           CameraGlyph());
     // Enter must not open the save dialog by accident; Space, a click or Alt+S does.
     bitBtn1_->setAutoDefault(false);
-    okBtn_ = MakeButton(panel2_, "OKBtn", QStringLiteral("&OK"), {112, 131, 249, 32}, CheckGlyph());
+    // Review and OK share the row OK had to itself.
+    reviewBtn_ = MakeButton(panel2_, "ReviewBtn", QStringLiteral("&Review..."), {112, 131, 121, 32}, ReviewGlyph());
+    reviewBtn_->setAutoDefault(false);
+    reviewBtn_->setEnabled(false);
+    okBtn_ = MakeButton(panel2_, "OKBtn", QStringLiteral("&OK"), {240, 131, 121, 32}, CheckGlyph());
     okBtn_->setDefault(true);
     okBtn_->setEnabled(false);
-    setTabOrder(bitBtn1_, okBtn_);
+    setTabOrder(bitBtn1_, reviewBtn_);
+    setTabOrder(reviewBtn_, okBtn_);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -169,6 +187,7 @@ TEndOfGameForm::TEndOfGameForm(QWidget* parent) : QDialog(parent)
     connect(timer1_, &QTimer::timeout, this, &TEndOfGameForm::Timer1Timer);
     connect(timer2_, &QTimer::timeout, this, &TEndOfGameForm::Timer2Timer);
     connect(bitBtn1_, &QPushButton::clicked, this, &TEndOfGameForm::BitBtn1Click);
+    connect(reviewBtn_, &QPushButton::clicked, this, &TEndOfGameForm::ReviewBtnClick);
     connect(okBtn_, &QPushButton::clicked, this, &QDialog::accept);
 
     saveFileDialog_ = [](QWidget* owner) {
@@ -297,6 +316,7 @@ void TEndOfGameForm::showEvent(QShowEvent* event)
 void TEndOfGameForm::FormActivate()
 {
     okBtn_->setEnabled(false);
+    reviewBtn_->setEnabled(host_ && host_->CanReview());
     iTickCount_ = 0;
     bCountDownFinished_ = false;
     bReplayHeld_ = false;
@@ -483,6 +503,14 @@ void TEndOfGameForm::BitBtn1Click()
     }
     bReplayHeld_ = false;
     StartReplay();
+}
+
+// ---------------------------------------------------------------- review
+
+void TEndOfGameForm::ReviewBtnClick()
+{
+    if (host_ && host_->CanReview())
+        host_->Review();
 }
 
 // ---------------------------------------------------------------- closing

@@ -4,7 +4,8 @@
 // 300 ms after ten idle ticks, and meanwhile replays the run's board snapshots
 // on the main window's board, one every 600 ms. OK stays disabled until the
 // count-down is over. The screenshot button saves the final board, with a
-// caption, as a JPEG file. Escape presses the first enabled of OK and screenshot.
+// caption, as a JPEG file. Review opens the review of the game when its
+// journal replays it. Escape presses the first enabled of OK and screenshot.
 //
 // Use: Run(host, mainWindow). The game's calls go through the host; the save
 // dialog can be replaced (tests answer it).
@@ -78,6 +79,7 @@ public:
     void Timer1Timer();
     void Timer2Timer();
     void BitBtn1Click();
+    void ReviewBtnClick();
     void FormDeactivate();
     void HighlightLeaders();
 
@@ -93,6 +95,7 @@ public:
     QTimer* Timer2() const { return timer2_; }
     QPushButton* OKBtn() const { return okBtn_; }
     QPushButton* BitBtn1() const { return bitBtn1_; }
+    QPushButton* ReviewBtn() const { return reviewBtn_; }
     QFrame* PlayerPanel(int row) const { return rowPanels_[static_cast<std::size_t>(row)]; }
     QLabel* PlayerName(int row) const { return rowNames_[static_cast<std::size_t>(row)]; }
     QLabel* PlayerCardsLeft(int row) const { return rowCardsLeft_[static_cast<std::size_t>(row)]; }
@@ -138,6 +141,7 @@ private:
     QLabel* image1_;
     QLabel* dealLbl_;
     QPushButton* bitBtn1_;
+    QPushButton* reviewBtn_;
     QPushButton* okBtn_;
     QTimer* timer1_;
     QTimer* timer2_;

@@ -34,6 +34,11 @@ public:
     virtual void ShowSnapshot(int n) = 0;
     // The board as shown, painted into a new picture of the board's size.
     virtual QImage PaintBoardPicture() = 0;
+
+    // Whether the game can be reviewed: its journal replays it.
+    virtual bool CanReview() const { return false; }
+    // Opens the review of the game and returns when it is closed.
+    virtual void Review() {}
 };
 
 } // namespace tarnwick

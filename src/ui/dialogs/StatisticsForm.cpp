@@ -35,7 +35,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment align)
 {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(align | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return item;
 }
 
@@ -60,19 +60,26 @@ TStatisticsForm::TStatisticsForm(QWidget* parent) : QDialog(parent)
     resetBtn_ = new QPushButton(QStringLiteral("&Reset..."), this);
     resetBtn_->setObjectName(QStringLiteral("ResetBtn"));
     resetBtn_->setAutoDefault(false);
+    reviewBtn_ = new QPushButton(QStringLiteral("Re&view..."), this);
+    reviewBtn_->setObjectName(QStringLiteral("ReviewBtn"));
+    reviewBtn_->setAutoDefault(false);
+    reviewBtn_->setEnabled(false);
     closeBtn_ = new QPushButton(QStringLiteral("&Close"), this);
     closeBtn_->setObjectName(QStringLiteral("CloseBtn"));
     closeBtn_->setDefault(true);
-    for (QPushButton* button : {resetBtn_, closeBtn_}) {
+    for (QPushButton* button : {resetBtn_, reviewBtn_, closeBtn_}) {
         button->setFont(ArialBold(TextPixels));
         button->setMinimumWidth(100);
     }
     buttons->addWidget(resetBtn_);
     buttons->addStretch(1);
+    buttons->addWidget(reviewBtn_);
     buttons->addWidget(closeBtn_);
     layout->addLayout(buttons);
 
     connect(resetBtn_, &QPushButton::clicked, this, &TStatisticsForm::ResetBtnClick);
+    connect(reviewBtn_, &QPushButton::clicked, this, &TStatisticsForm::ReviewBtnClick);
+    connect(tabs_, &QTabWidget::currentChanged, this, &TStatisticsForm::UpdateReview);
     connect(closeBtn_, &QPushButton::clicked, this, &QDialog::accept);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -113,8 +120,9 @@ QWidget* TStatisticsForm::BuildTab(int index)
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setFocusPolicy(Qt::NoFocus);
+    // A row is chosen to review its game.
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -131,6 +139,11 @@ QWidget* TStatisticsForm::BuildTab(int index)
                                    2 * table->frameWidth());
     layout->addWidget(table);
     tables_[i] = table;
+    connect(table, &QTableWidget::itemSelectionChanged, this, &TStatisticsForm::UpdateReview);
+    connect(table, &QTableWidget::cellDoubleClicked, this, [this, index](int row, int) {
+        if (const TGameJournal* journal = JournalAt(index, row); journal && review_)
+            review_(*journal);
+    });
 
     auto* empty = new QLabel(QStringLiteral("No game of this kind has been finished yet."), tab);
     empty->setObjectName(QStringLiteral("EmptyLbl"));
@@ -168,7 +181,9 @@ void TStatisticsForm::Fill(int index, const TScoreSummary& kind)
     values_[i][Last]->setText(number(kind.iLast));
 
     QTableWidget* table = tables_[i];
+    table->clearSelection();
     table->clearContents();
+    listed_[i] = kind.Best;
     for (int row = 0; row < TableRows; ++row) {
         const auto r = static_cast<std::size_t>(row);
         if (r >= kind.Best.size())
@@ -182,6 +197,9 @@ void TStatisticsForm::Fill(int index, const TScoreSummary& kind)
         table->setItem(row, 2, nameCell);
         table->setItem(row, 3, Cell(DateText(game.Date), Qt::AlignLeft));
         table->setItem(row, 4, Cell(QString::number(game.Deal), Qt::AlignRight));
+        if (!game.Journal)
+            for (int column = 0; column < ColumnCount; ++column)
+                table->item(row, column)->setToolTip(QStringLiteral("This game was recorded without its moves."));
     }
     empty_[i]->setVisible(!any);
 }
@@ -191,6 +209,41 @@ void TStatisticsForm::SetStatistics(const TStatistics& statistics)
     Fill(0, statistics.High);
     Fill(1, statistics.Low);
     resetBtn_->setEnabled(statistics.High.iGames + statistics.Low.iGames > 0);
+    UpdateReview();
+}
+
+void TStatisticsForm::SetReview(std::function<void(const TGameJournal&)> review)
+{
+    review_ = std::move(review);
+    UpdateReview();
+}
+
+const TGameJournal* TStatisticsForm::JournalAt(int index, int row) const
+{
+    const auto& listed = listed_[static_cast<std::size_t>(index)];
+    if (row < 0 || static_cast<std::size_t>(row) >= listed.size() || !listed[static_cast<std::size_t>(row)].Journal)
+        return nullptr;
+    return &*listed[static_cast<std::size_t>(row)].Journal;
+}
+
+void TStatisticsForm::UpdateReview()
+{
+    const int index = tabs_->currentIndex();
+    if (index < 0)
+        return;
+    const QTableWidget* table = tables_[static_cast<std::size_t>(index)];
+    const QList<QTableWidgetItem*> chosen = table->selectedItems();
+    reviewBtn_->setEnabled(review_ && !chosen.empty() && JournalAt(index, chosen.front()->row()));
+}
+
+void TStatisticsForm::ReviewBtnClick()
+{
+    const int index = tabs_->currentIndex();
+    const QList<QTableWidgetItem*> chosen = tables_[static_cast<std::size_t>(index)]->selectedItems();
+    if (chosen.empty())
+        return;
+    if (const TGameJournal* journal = JournalAt(index, chosen.front()->row()); journal && review_)
+        review_(*journal);
 }
 
 TStatisticsForm::TChoice TStatisticsForm::Show(const TStatistics& statistics, bool highFirst)

@@ -48,6 +48,7 @@ TEST(GameReview, EachTurnsBestIsTheSearchsBestAndNoPlayedMoveBeatsIt)
             }
             const TMoveAnalysis search = SearchMoves(game.Board(), game.playerCardImages(), game.HighScoringGame(), 1,
                                                      false);
+            const TRack rack = game.playerCardImages();
             ASSERT_TRUE(replay.Step(error)) << error;
             const TReviewTurn& turn = review.Turns[t++];
             SCOPED_TRACE("turn " + std::to_string(turn.iTurn));
@@ -56,6 +57,17 @@ TEST(GameReview, EachTurnsBestIsTheSearchsBestAndNoPlayedMoveBeatsIt)
                 EXPECT_EQ(turn.Best->Points, search.Moves.front().Points);
                 EXPECT_EQ(turn.Best->Cards.size(), search.Moves.front().Cards.size());
                 EXPECT_EQ(turn.iBestPoints, turn.Best->Points);
+                // The cards as they would lie: each from its rack slot, a Joker as the card it stands for.
+                ASSERT_EQ(turn.BestCards.size(), turn.Best->Cards.size());
+                for (std::size_t i = 0; i < turn.BestCards.size(); ++i) {
+                    const TMoveCard& card = turn.Best->Cards[i];
+                    const TJournalCard expected{card.Col, card.Row, card.Pick >= 0 ? card.Pick : rack[card.Slot],
+                                                card.Pick >= 0};
+                    EXPECT_EQ(turn.BestCards[i], expected);
+                    EXPECT_TRUE(expected.Code >= 0 && expected.Code <= LastCardCode);
+                }
+            } else {
+                EXPECT_TRUE(turn.BestCards.empty());
             }
             if (turn.Action == TJournalAction::Move) {
                 ASSERT_TRUE(turn.Best);

@@ -44,6 +44,7 @@ public:
     std::vector<tarnwick::TStatistics> StatisticsShown;
     std::vector<bool> StatisticsHighFirst;
     std::vector<tarnwick::TResultsLabels> ResultsShown; // the labels as the dialog opened
+    std::vector<tarnwick::TGameJournal> ReviewsShown;
     std::vector<TMessage> Messages;
     QStringList WebAddresses;
     std::vector<std::pair<tarnwick::TRuleDialog, QString>> RuleDialogs;
@@ -105,6 +106,11 @@ public:
             OnResults(host);
         else
             TWindowDialogs::ShowResults(host);
+    }
+    void ShowReview(const tarnwick::TGameJournal& journal) override
+    {
+        ReviewsShown.push_back(journal);
+        Opened();
     }
     bool AskAbandonGame() override
     {

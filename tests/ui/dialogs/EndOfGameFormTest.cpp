@@ -89,6 +89,7 @@ private slots:
     void overwriting_asks_first_and_no_keeps_the_file();
     void cancelling_the_save_dialog_resumes_the_replay();
     void a_failed_write_is_reported_and_the_replay_stays_stopped();
+    void review_is_offered_for_a_game_whose_journal_replays();
 };
 
 void EndOfGameFormTest::opens_beside_the_main_window_with_the_player_leading()
@@ -464,6 +465,42 @@ void EndOfGameFormTest::a_failed_write_is_reported_and_the_replay_stays_stopped(
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(t.form.IsReplayHeld());
     QVERIFY(!t.form.Timer2()->isActive());
+}
+
+void EndOfGameFormTest::review_is_offered_for_a_game_whose_journal_replays()
+{
+    std::vector<TGameJournal> reviewed;
+    const auto review = [&](const TGameJournal& journal) { reviewed.push_back(journal); };
+
+    // A position set up by hand: its journal does not replay it.
+    TTable setUp(Art());
+    setUp.Finish(true, "4C 5D -- -- -- -- --", 500);
+    setUp.results->SetReview(review);
+    setUp.Open();
+    QCOMPARE(setUp.form.ReviewBtn()->text(), QStringLiteral("&Review..."));
+    QVERIFY(!setUp.form.ReviewBtn()->isEnabled());
+
+    // A game dealt from its number and ended from the "Cards Left" header.
+    TTable dealt(Art());
+    dealt.game.NewGame(Settings(0, true, "Ann"), 5);
+    dealt.widget.SetBoard(&dealt.game.Board());
+    dealt.game.EndGameNow();
+    QCOMPARE(dealt.game.Tick(), TOutcome::GameOver);
+    dealt.results = std::make_unique<TGameResults>(dealt.game, dealt.widget);
+    dealt.form.SetHost(dealt.results.get());
+    dealt.Open();
+    QVERIFY2(!dealt.form.ReviewBtn()->isEnabled(), "nowhere to open a review");
+    dealt.results->SetReview(review);
+    dealt.Open();
+    QVERIFY(dealt.form.ReviewBtn()->isEnabled());
+    QVERIFY2(!dealt.form.OKBtn()->isEnabled(), "available before the count-down ends");
+    dealt.form.ReviewBtn()->click();
+    QCOMPARE(reviewed.size(), std::size_t(1));
+    QCOMPARE(reviewed.front(), dealt.game.Journal());
+
+    // The two buttons share OK's row and neither covers the other.
+    QVERIFY(!dealt.form.ReviewBtn()->geometry().intersects(dealt.form.OKBtn()->geometry()));
+    QCOMPARE(dealt.form.ReviewBtn()->geometry().top(), dealt.form.OKBtn()->geometry().top());
 }
 
 QTEST_MAIN(EndOfGameFormTest)

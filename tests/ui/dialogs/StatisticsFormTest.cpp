@@ -84,6 +84,49 @@ private slots:
         QVERIFY(high->viewport()->height() >= high->rowViewportPosition(9) + high->rowHeight(9));
     }
 
+    void a_listed_game_that_kept_its_journal_can_be_reviewed()
+    {
+        TGameJournal low;
+        low.Deal = 5;
+        low.bHighScoring = false;
+        std::vector<TGameRecord> games = {Game(300, true, "Old"), Game(200, true, "New"), Game(90, false, "Low")};
+        games[1].Journal = TGameJournal{7, true, 2, {}};
+        games[2].Journal = low;
+        TStatisticsForm form;
+        std::vector<TGameJournal> reviewed;
+        form.SetStatistics(Summarize(games));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTableWidget* high = form.BestTable(true);
+        high->selectRow(1);
+        QVERIFY2(!form.ReviewBtn()->isEnabled(), "no review given, none offered");
+
+        form.SetReview([&](const TGameJournal& journal) { reviewed.push_back(journal); });
+        form.SetStatistics(Summarize(games));
+        QVERIFY2(!form.ReviewBtn()->isEnabled(), "no row chosen");
+        // The better game, first in the list, is one recorded before journals were kept.
+        high->selectRow(0);
+        QVERIFY(!form.ReviewBtn()->isEnabled());
+        high->selectRow(1);
+        QVERIFY(form.ReviewBtn()->isEnabled());
+        form.ReviewBtn()->click();
+        QCOMPARE(reviewed.size(), std::size_t(1));
+        QCOMPARE(reviewed.back(), *games[1].Journal);
+        // The other tab has no row chosen until one is.
+        form.Tabs()->setCurrentIndex(1);
+        QVERIFY(!form.ReviewBtn()->isEnabled());
+        QTableWidget* lowTable = form.BestTable(false);
+        lowTable->selectRow(0);
+        emit lowTable->cellDoubleClicked(0, 2);
+        QCOMPARE(reviewed.size(), std::size_t(2));
+        QCOMPARE(reviewed.back(), low);
+        QVERIFY(form.ReviewBtn()->isEnabled());
+        // A double click on a game without its journal opens nothing.
+        form.Tabs()->setCurrentIndex(0);
+        emit high->cellDoubleClicked(0, 2);
+        QCOMPARE(reviewed.size(), std::size_t(2));
+    }
+
     void nothing_recorded_shows_dashes_and_no_reset()
     {
         TStatisticsForm form;

@@ -205,6 +205,37 @@ private slots:
         QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
     }
 
+    void the_results_review_the_game_and_its_record_keeps_its_journal()
+    {
+        window_->SetNextDeal(778);
+        Start("Ada", true, 0);
+        bool offered = false;
+        dialogs_.OnResults = [&](TResultsHost& host) {
+            offered = host.CanReview();
+            host.Review();
+            host.OpenResults();
+            while (host.CountDownCard()) {
+            }
+        };
+        const TGameJournal played = window_->Game().Journal();
+        QCOMPARE(FinishGame(), QStringLiteral("778"));
+        QVERIFY(offered);
+        QCOMPARE(dialogs_.ReviewsShown.size(), std::size_t(1));
+        const TGameJournal& reviewed = dialogs_.ReviewsShown.front();
+        QCOMPARE(reviewed.Deal, std::uint64_t(778));
+        QCOMPARE(reviewed.Entries.size(), played.Entries.size() + 1);
+        QVERIFY(reviewed.Entries.back().Action == TJournalAction::End);
+
+        const std::vector<TGameRecord> games = Recorded();
+        QCOMPARE(games.size(), std::size_t(1));
+        QVERIFY(games[0].Journal.has_value());
+        QVERIFY(*games[0].Journal == reviewed);
+        // The statistics dialog is given the journal with the game it lists.
+        window_->Statistics1Click();
+        QCOMPARE(dialogs_.StatisticsShown.size(), std::size_t(1));
+        QVERIFY(dialogs_.StatisticsShown[0].High.Best.at(0).Journal == reviewed);
+    }
+
     void damaged_file_is_set_aside_with_a_message()
     {
         QFile damaged(FilePath());
