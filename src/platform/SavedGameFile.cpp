@@ -1,5 +1,6 @@
 #include "SavedGameFile.h"
 
+#include "KeptFile.h"
 #include "ProfileFile.h"
 #include "game/DealNumber.h"
 
@@ -25,16 +26,6 @@ constexpr std::string_view Magic = "tarnwick-saved-game";
 constexpr int FormatVersion = 1;
 // The keys in the order they are written; a reader takes no other order.
 constexpr std::string_view Keys[] = {"name", "scoring", "time", "deal", "score", "turns", "left", "journal"};
-
-std::string HomeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
-        return entry->pw_dir;
-    return ".";
-}
 
 std::string Stamp(const char* format)
 {
@@ -75,48 +66,6 @@ int JournalScore(const TGameJournal& journal)
         if (EndsTurn(it->Action))
             return it->iScore;
     return StartScore;
-}
-
-enum class TRead { Read, Missing, Unreadable };
-
-TRead ReadBytes(const std::string& path, std::string& bytes, std::string& reason)
-{
-    // Non-blocking, so a pipe in the file's place cannot stall the start.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return TRead::Missing;
-        reason = std::strerror(errno);
-        return TRead::Unreadable;
-    }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        reason = "it is not a regular file";
-        return TRead::Unreadable;
-    }
-    bytes.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            reason = std::strerror(errno);
-            close(fd);
-            return TRead::Unreadable;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > TSavedGameFile::MaxFileSize) {
-            close(fd);
-            reason = "it is far larger than a saved game";
-            return TRead::Unreadable;
-        }
-    }
-    close(fd);
-    return TRead::Read;
 }
 
 std::string Unusable(const std::string& problem, const std::string& newPath, const std::string& whyNotMoved)
@@ -257,16 +206,19 @@ TSavedGameFile::TSavedGameFile(std::string folder) : path_(std::move(folder) + "
 TSavedGameRead TSavedGameFile::Read() const
 {
     TSavedGameRead result;
-    std::string bytes;
-    std::string reason;
-    switch (ReadBytes(path_, bytes, reason)) {
-    case TRead::Missing:
+    const TKeptFileBytes file = ReadKeptFile(path_, MaxFileSize, "it is far larger than a saved game");
+    switch (file.Status) {
+    case TKeptFileBytes::Missing:
         return result;
-    case TRead::Unreadable:
-        return SetAside(reason);
-    case TRead::Read:
+    case TKeptFileBytes::Unreadable:
+        // A file where the state folder should be: the folder holds no game.
+        if (file.Errno == ENOTDIR)
+            return result;
+        return SetAside(file.Reason);
+    case TKeptFileBytes::Read:
         break;
     }
+    const std::string& bytes = file.Bytes;
     std::string problem;
     if (std::optional<TSavedGame> game = ParseSavedGame(bytes, &problem)) {
         result.Kind = TSavedGameRead::Read;
@@ -280,21 +232,10 @@ TSavedGameRead TSavedGameFile::SetAside(const std::string& problem) const
 {
     TSavedGameRead result;
     result.Kind = TSavedGameRead::SetAside;
-    const std::string base = path_ + ".damaged-" + Stamp("%Y%m%d-%H%M%S");
-    std::string whyNotMoved = "too many files were set aside already";
-    for (int n = 1; n < 1000; ++n) {
-        const std::string newPath = n == 1 ? base : base + "-" + std::to_string(n);
-        struct stat info {};
-        if (lstat(newPath.c_str(), &info) == 0)
-            continue;
-        if (rename(path_.c_str(), newPath.c_str()) == 0) {
-            result.SetAsidePath = newPath;
-            whyNotMoved.clear();
-        } else {
-            whyNotMoved = std::strerror(errno);
-        }
-        break;
-    }
+    std::string newPath;
+    std::string whyNotMoved;
+    if (SetAsideKeptFile(path_, newPath, whyNotMoved))
+        result.SetAsidePath = newPath;
     result.Message = Unusable(problem, result.SetAsidePath, whyNotMoved);
     return result;
 }

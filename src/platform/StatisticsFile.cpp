@@ -1,5 +1,6 @@
 #include "StatisticsFile.h"
 
+#include "KeptFile.h"
 #include "ProfileFile.h"
 #include "game/DealNumber.h"
 #include "game/Journal.h"
@@ -26,16 +27,6 @@ using TJson = nlohmann::ordered_json;
 
 constexpr const char* FormatName = "tarnwick-statistics";
 constexpr int FormatVersion = 1;
-
-std::string HomeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
-        return entry->pw_dir;
-    return ".";
-}
 
 // ---------------------------------------------------------------- the document
 
@@ -190,98 +181,24 @@ std::string DocumentText(const TJson& doc)
 
 // ---------------------------------------------------------------- the file
 
-enum class TRead { Read, Missing, Unreadable };
-
-TRead ReadBytes(const std::string& path, std::string& bytes, std::string& reason)
-{
-    // Non-blocking, so a pipe in the file's place cannot stall the game.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return TRead::Missing;
-        reason = std::strerror(errno);
-        return TRead::Unreadable;
-    }
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        reason = "it is not a regular file";
-        return TRead::Unreadable;
-    }
-    if (static_cast<std::size_t>(info.st_size) > TStatisticsFile::MaxFileSize) {
-        close(fd);
-        reason = "it is larger than " + std::to_string(TStatisticsFile::MaxFileSize >> 20) + " MB";
-        return TRead::Unreadable;
-    }
-    bytes.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            reason = std::strerror(errno);
-            close(fd);
-            return TRead::Unreadable;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > TStatisticsFile::MaxFileSize) {
-            close(fd);
-            reason = "it is larger than " + std::to_string(TStatisticsFile::MaxFileSize >> 20) + " MB";
-            return TRead::Unreadable;
-        }
-    }
-    close(fd);
-    return TRead::Read;
-}
-
-std::string UtcStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return text;
-}
-
-// Renames the file beside itself under a name no file has yet; the old data stays for the player to look at.
-bool SetAside(const std::string& path, std::string& newPath, std::string& reason)
-{
-    const std::string base = path + ".damaged-" + UtcStamp();
-    for (int n = 1; n < 1000; ++n) {
-        newPath = n == 1 ? base : base + "-" + std::to_string(n);
-        struct stat info {};
-        if (lstat(newPath.c_str(), &info) == 0)
-            continue;
-        if (rename(path.c_str(), newPath.c_str()) == 0)
-            return true;
-        reason = std::strerror(errno);
-        return false;
-    }
-    reason = "too many files were set aside already";
-    return false;
-}
-
 // The document as it stands, or a new one: a file that is no statistics file
 // of ours is set aside first. No document when the file can be neither read nor set aside.
 std::optional<TJson> Load(const std::string& path, TStatisticsOutcome& outcome, std::vector<TGameRecord>* games)
 {
-    std::string bytes;
-    std::string reason;
-    switch (ReadBytes(path, bytes, reason)) {
-    case TRead::Missing:
+    const TKeptFileBytes file = ReadKeptFile(path, TStatisticsFile::MaxFileSize,
+                                             "it is larger than " + std::to_string(TStatisticsFile::MaxFileSize >> 20) +
+                                                 " MB");
+    switch (file.Status) {
+    case TKeptFileBytes::Missing:
         return NewDocument();
-    case TRead::Unreadable:
+    case TKeptFileBytes::Unreadable:
         outcome.bOk = false;
-        outcome.Error = "The statistics file " + path + " could not be read: " + reason + ".";
+        outcome.Error = "The statistics file " + path + " could not be read: " + file.Reason + ".";
         return std::nullopt;
-    case TRead::Read:
+    case TKeptFileBytes::Read:
         break;
     }
-    TJson doc = TJson::parse(bytes, nullptr, false);
+    TJson doc = TJson::parse(file.Bytes, nullptr, false);
     std::vector<TGameRecord> read;
     std::string problem;
     if (doc.is_discarded())
@@ -292,7 +209,8 @@ std::optional<TJson> Load(const std::string& path, TStatisticsOutcome& outcome, 
         return doc;
     }
     std::string newPath;
-    if (!SetAside(path, newPath, reason)) {
+    std::string reason;
+    if (!SetAsideKeptFile(path, newPath, reason)) {
         outcome.bOk = false;
         outcome.Error = "The statistics file " + path + " cannot be used (" + problem +
                         "), and it could not be set aside: " + reason + ".";
