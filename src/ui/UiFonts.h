@@ -20,6 +20,14 @@ inline QFont ArialBold(int pixels)
     return font;
 }
 
+// The same face, not bold: the tables and the text of the statistics and the review.
+inline QFont ArialPlain(int pixels)
+{
+    QFont font = ArialBold(pixels);
+    font.setBold(false);
+    return font;
+}
+
 inline QFont TimesBold(int pixels)
 {
     QFont font;

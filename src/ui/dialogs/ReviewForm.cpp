@@ -1,6 +1,7 @@
 #include "ReviewForm.h"
 
 #include "ScoreGraph.h"
+#include "TableCell.h"
 #include "UiFonts.h"
 
 #include "board/Board.h"
@@ -34,21 +35,6 @@ const char* const Columns[TReviewForm::ColumnCount] = {"Turn",      "Played", "W
                                                        "Best move", "Best",   "Missed"};
 const QColor MissedColour(255, 225, 215);
 
-QFont PlainFont(int pixels)
-{
-    QFont font = ArialBold(pixels);
-    font.setBold(false);
-    return font;
-}
-
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment align)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(align | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
 QString CardText(int code)
 {
     static const char* const Ranks[] = {"A", "K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
@@ -66,7 +52,7 @@ TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFont(PlainFont(TextPixels));
+    setFont(ArialPlain(TextPixels));
 
     table_ = new QTableWidget(0, ColumnCount, this);
     table_->setObjectName(QStringLiteral("TurnTable"));
@@ -113,7 +99,7 @@ TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
     explanation_ = new QLabel(QString::fromStdString(ReviewExplanation()), this);
     explanation_->setObjectName(QStringLiteral("ExplanationLbl"));
     explanation_->setWordWrap(true);
-    explanation_->setFont(PlainFont(12));
+    explanation_->setFont(ArialPlain(12));
     // Room for the longest text each holds (the summary of a stopped review,
     // the explanation), so no line is ever cut and the board never moves.
     const int lines = fontMetrics().lineSpacing();
@@ -323,9 +309,9 @@ void TReviewForm::TurnDone(int ticket, const TReviewTurn& turn)
         return;
     const int row = iReviewed_++;
     turns_[static_cast<std::size_t>(row)] = turn;
-    table_->setItem(row, ColBest, Cell(BestText(turn), Qt::AlignLeft));
-    table_->setItem(row, ColBestPoints, Cell(PointsText(turn.iBestPoints), Qt::AlignRight));
-    table_->setItem(row, ColMissed, Cell(QString::number(turn.iMissed), Qt::AlignRight));
+    table_->setItem(row, ColBest, TableCell(BestText(turn), Qt::AlignLeft));
+    table_->setItem(row, ColBestPoints, TableCell(PointsText(turn.iBestPoints), Qt::AlignRight));
+    table_->setItem(row, ColMissed, TableCell(QString::number(turn.iMissed), Qt::AlignRight));
     if (turn.Best) {
         const QString where = WhereText(turn.BestCards);
         table_->item(row, ColBest)->setToolTip(where);
@@ -385,11 +371,11 @@ void TReviewForm::FillPlayed()
     table_->setRowCount(static_cast<int>(turns_.size()));
     for (int row = 0; row < static_cast<int>(turns_.size()); ++row) {
         const TReviewTurn& turn = turns_[static_cast<std::size_t>(row)];
-        table_->setItem(row, ColTurn, Cell(QString::number(turn.iTurn), Qt::AlignRight));
-        table_->setItem(row, ColPlayed, Cell(PlayedText(turn), Qt::AlignLeft));
-        table_->setItem(row, ColWhere, Cell(WhereText(turn.Played), Qt::AlignLeft));
-        table_->setItem(row, ColPoints, Cell(PointsText(turn.iPoints), Qt::AlignRight));
-        table_->setItem(row, ColBest, Cell(QStringLiteral("..."), Qt::AlignLeft));
+        table_->setItem(row, ColTurn, TableCell(QString::number(turn.iTurn), Qt::AlignRight));
+        table_->setItem(row, ColPlayed, TableCell(PlayedText(turn), Qt::AlignLeft));
+        table_->setItem(row, ColWhere, TableCell(WhereText(turn.Played), Qt::AlignLeft));
+        table_->setItem(row, ColPoints, TableCell(PointsText(turn.iPoints), Qt::AlignRight));
+        table_->setItem(row, ColBest, TableCell(QStringLiteral("..."), Qt::AlignLeft));
     }
     graph_->SetTurns(StartScore, std::move(points));
 }

@@ -21,13 +21,6 @@ constexpr int BottomMargin = 40;
 const QColor PlayedColour(20, 70, 200);
 const QColor BestColour(215, 110, 0);
 
-QFont PlainFont(int pixels)
-{
-    QFont font = ArialBold(pixels);
-    font.setBold(false);
-    return font;
-}
-
 // A step of 1, 2 or 5 times a power of ten that cuts `span` into about `parts` pieces.
 double NiceStep(double span, int parts)
 {
@@ -44,7 +37,7 @@ double NiceStep(double span, int parts)
 TScoreGraph::TScoreGraph(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ScoreGraph"));
-    setFont(PlainFont(TextPixels));
+    setFont(ArialPlain(TextPixels));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);

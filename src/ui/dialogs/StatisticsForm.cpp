@@ -1,5 +1,6 @@
 #include "StatisticsForm.h"
 
+#include "TableCell.h"
 #include "UiFonts.h"
 
 #include <QDateTime>
@@ -24,21 +25,6 @@ const char* const Columns[] = {"#", "Score", "Name", "Date", "Deal"};
 constexpr int ColumnCount = 5;
 constexpr int ColumnWidths[ColumnCount] = {30, 60, 160, 150, 170};
 
-QFont PlainFont(int pixels)
-{
-    QFont font = ArialBold(pixels);
-    font.setBold(false);
-    return font;
-}
-
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment align)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(align | Qt::AlignVCenter);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
 } // namespace
 
 TStatisticsForm::TStatisticsForm(QWidget* parent) : QDialog(parent)
@@ -47,7 +33,7 @@ TStatisticsForm::TStatisticsForm(QWidget* parent) : QDialog(parent)
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFont(PlainFont(TextPixels));
+    setFont(ArialPlain(TextPixels));
 
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
@@ -190,13 +176,13 @@ void TStatisticsForm::Fill(int index, const TScoreSummary& kind)
             continue;
         const TGameRecord& game = kind.Best[r];
         const QString name = QString::fromStdString(game.Name);
-        table->setItem(row, 0, Cell(QString::number(row + 1), Qt::AlignRight));
-        table->setItem(row, 1, Cell(QString::number(game.iScore), Qt::AlignRight));
-        QTableWidgetItem* nameCell = Cell(name, Qt::AlignLeft);
+        table->setItem(row, 0, TableCell(QString::number(row + 1), Qt::AlignRight));
+        table->setItem(row, 1, TableCell(QString::number(game.iScore), Qt::AlignRight));
+        QTableWidgetItem* nameCell = TableCell(name, Qt::AlignLeft);
         nameCell->setToolTip(name);
         table->setItem(row, 2, nameCell);
-        table->setItem(row, 3, Cell(DateText(game.Date), Qt::AlignLeft));
-        table->setItem(row, 4, Cell(QString::number(game.Deal), Qt::AlignRight));
+        table->setItem(row, 3, TableCell(DateText(game.Date), Qt::AlignLeft));
+        table->setItem(row, 4, TableCell(QString::number(game.Deal), Qt::AlignRight));
         if (!game.Journal)
             for (int column = 0; column < ColumnCount; ++column)
                 table->item(row, column)->setToolTip(QStringLiteral("This game was recorded without its moves."));
