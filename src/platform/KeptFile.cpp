@@ -12,6 +12,19 @@
 
 namespace tarnwick {
 
+bool IsUtcTime(std::string_view text)
+{
+    static constexpr std::string_view Pattern = "dddd-dd-ddTdd:dd:ddZ";
+    if (text.size() != Pattern.size())
+        return false;
+    for (std::size_t i = 0; i < Pattern.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (Pattern[i] == 'd' ? !digit : text[i] != Pattern[i])
+            return false;
+    }
+    return true;
+}
+
 std::string HomeFolder()
 {
     const char* home = std::getenv("HOME");

@@ -37,19 +37,6 @@ std::string Stamp(const char* format)
     return text;
 }
 
-bool IsDate(std::string_view text)
-{
-    static constexpr std::string_view Pattern = "dddd-dd-ddTdd:dd:ddZ";
-    if (text.size() != Pattern.size())
-        return false;
-    for (std::size_t i = 0; i < Pattern.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (Pattern[i] == 'd' ? !digit : text[i] != Pattern[i])
-            return false;
-    }
-    return true;
-}
-
 bool ParseInt(std::string_view text, int& out)
 {
     // from_chars takes a leading minus but no plus, and the writer writes neither a plus nor leading zeros.
@@ -173,7 +160,7 @@ std::optional<TSavedGame> ParseSavedGame(std::string_view text, std::string* pro
         return refuse("the score is damaged");
     if (!ParseInt(values[5], offer.iTurns) || offer.iTurns < 0)
         return refuse("the number of turns is damaged");
-    if (!IsDate(values[6]))
+    if (!IsUtcTime(values[6]))
         return refuse("the time it was left is damaged");
     offer.LeftAt = std::string(values[6]);
     std::string why;

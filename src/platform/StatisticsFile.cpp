@@ -59,19 +59,6 @@ TJson RecordJson(const TGameRecord& game)
     return record;
 }
 
-bool IsDate(const std::string& text)
-{
-    static constexpr std::string_view Pattern = "dddd-dd-ddTdd:dd:ddZ";
-    if (text.size() != Pattern.size())
-        return false;
-    for (std::size_t i = 0; i < Pattern.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (Pattern[i] == 'd' ? !digit : text[i] != Pattern[i])
-            return false;
-    }
-    return true;
-}
-
 // Reads member `key` as a whole number in [low, high].
 bool ReadInt(const TJson& record, const char* key, long long low, long long high, int& out, std::string& problem)
 {
@@ -110,7 +97,7 @@ bool ReadRecord(const TJson& record, TGameRecord& game, std::string& problem)
     std::string deal;
     if (!text("date", game.Date) || !text("name", game.Name) || !text("scoring", scoring) || !text("deal", deal))
         return false;
-    if (!IsDate(game.Date)) {
+    if (!IsUtcTime(game.Date)) {
         problem = "\"date\" is not a date like 2026-12-15T23:40:12Z";
         return false;
     }

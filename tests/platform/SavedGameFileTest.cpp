@@ -21,26 +21,10 @@
 namespace tarnwick {
 namespace {
 
+using test::Exists;
+using test::FolderNames;
 using test::Slurp;
 using test::Spit;
-
-bool Exists(const std::string& path)
-{
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
-std::vector<std::string> FolderNames(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(dir))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.push_back(entry->d_name);
-        closedir(dir);
-    }
-    return names;
-}
 
 // A game of a few turns of every kind, as the window would keep it.
 TSavedGame PlayedGame(int turns = 6)

@@ -19,27 +19,10 @@
 namespace tarnwick {
 namespace {
 
+using test::Exists;
+using test::FolderNames;
 using test::Slurp;
 using test::Spit;
-
-bool Exists(const std::string& path)
-{
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
-std::vector<std::string> FolderNames(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(dir))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.push_back(entry->d_name);
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TGameRecord Game(int score, bool high = true, const std::string& name = "Ada",
                  const std::string& date = "2026-12-15T20:00:00Z")
