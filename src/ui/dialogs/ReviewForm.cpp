@@ -1,5 +1,6 @@
 #include "ReviewForm.h"
 
+#include "CardArt.h"
 #include "ScoreGraph.h"
 #include "TableCell.h"
 #include "UiFonts.h"
@@ -35,13 +36,13 @@ const char* const Columns[TReviewForm::ColumnCount] = {"Turn",      "Played", "W
                                                        "Best move", "Best",   "Missed"};
 const QColor MissedColour(255, 225, 215);
 
+// "10C", "QS": the rank as the card's corner shows it, then the suit's letter.
 QString CardText(int code)
 {
-    static const char* const Ranks[] = {"A", "K", "Q", "J", "10", "9", "8", "7", "6", "5", "4", "3", "2"};
     static const char Suits[] = {'C', 'D', 'H', 'S'};
     if (code < 0 || code > LastCardCode)
         return QStringLiteral("?");
-    return QString::fromLatin1(Ranks[code / 4]) + QLatin1Char(Suits[code % 4]);
+    return QString::fromLatin1(CardInfos[static_cast<std::size_t>(code)].Text) + QLatin1Char(Suits[code % 4]);
 }
 
 } // namespace
