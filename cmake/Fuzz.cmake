@@ -10,6 +10,14 @@ if(TARNWICK_FUZZ)
     target_link_libraries(${name} PRIVATE ${ARGN})
   endfunction()
 
+  # The board's square walks and the search run hundreds of thousands of
+  # comparisons an input, none on a value an input's bytes reach except
+  # through a modulo: tracing them for the fuzzer's dictionary cost over half
+  # of every run and bought nothing. Their edges are still counted.
+  file(GLOB square_walks CONFIGURE_DEPENDS src/core/board/*.cpp src/core/game/search/*.cpp)
+  set_source_files_properties(${square_walks} src/core/game/MoveSearch.cpp tests/support/game/GameBooks.cpp
+                              PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
+
   tarnwick_add_fuzzer(fuzz_engine tests/fuzz/FuzzEngine.cpp tarnwick_engine)
   tarnwick_add_fuzzer(fuzz_game_actions tests/fuzz/FuzzGameActions.cpp tarnwick_test_support)
   tarnwick_add_fuzzer(fuzz_move_export tests/fuzz/FuzzMoveExport.cpp tarnwick_core)

@@ -10,6 +10,11 @@
 #   scripts/fuzz.sh                            the short run the tests use
 #   FUZZ_SECONDS=3600 scripts/fuzz.sh          a long run of every target
 #   FUZZ_SECONDS=3600 scripts/fuzz.sh fuzz_engine   a long run of one
+#   scripts/fuzz.sh --rate [target ...]        each target's speed: a fixed
+#       number of runs (FUZZ_RUNS, default 3000) from its seeds with a fixed
+#       seed, into an empty corpus, and the runs per second of CPU time they
+#       took (user and system), which a busy machine disturbs less than the
+#       fuzzer's own wall-clock figure. Nothing is kept.
 #   scripts/fuzz.sh --long [target ...]        an hour each (FUZZ_SECONDS if
 #       set), then the coverage its corpus reaches: a build with clang's
 #       coverage instrumentation in $FUZZ_BUILD_DIR-coverage runs each target
@@ -20,8 +25,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 LONG=0
+RATE=0
 if [ "${1:-}" = "--long" ]; then
   LONG=1
+  shift
+elif [ "${1:-}" = "--rate" ]; then
+  RATE=1
   shift
 fi
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
@@ -40,6 +49,19 @@ fi
 
 CLANGXX=${FUZZ_CLANGXX:-clang++-14}
 
+# What a target needs beyond the common options.
+target_options() {
+  case "$1" in
+    # A game of 256 bytes is some eighty actions, several turns and a hint;
+    # longer games multiply a run's cost without reaching other play.
+    # For both game targets: the entropic schedule's bookkeeping grows with
+    # the features a run touches, and a game touches thousands: it took a
+    # third of every run.
+    fuzz_game_actions) echo "-max_len=256 -entropic=0" ;;
+    fuzz_engine) echo "-entropic=0" ;;
+  esac
+}
+
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$CLANGXX" \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" \
@@ -49,13 +71,33 @@ cmake --build "$BUILD_DIR" -j "$(nproc)" --target "${TARGETS[@]}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$BUILD_DIR/artifacts"
+
 status=0
+if [ $RATE -eq 1 ]; then
+  RUNS=${FUZZ_RUNS:-3000}
+  for target in "${TARGETS[@]}"; do
+    scratch=$(mktemp -d)
+    # shellcheck disable=SC2046 # the options are words
+    if ! cpu=$( { TIMEFORMAT='%U %S'; time "$BUILD_DIR/$target" $(target_options "$target") -seed=1 -runs="$RUNS" \
+      -timeout="$TIMEOUT" -rss_limit_mb=1536 -malloc_limit_mb=256 \
+      -artifact_prefix="$BUILD_DIR/artifacts/$target-" "$scratch" "tests/fuzz/$target" \
+      >"$BUILD_DIR/$target.rate.log" 2>&1; } 2>&1); then
+      echo "fuzz: $target FAILED, see $BUILD_DIR/$target.rate.log"
+      status=1
+    fi
+    rm -rf "$scratch"
+    awk -v t="$target" -v n="$RUNS" -v c="$cpu" 'BEGIN { split(c, a, " "); s = a[1] + a[2];
+      if (s > 0) printf "fuzz: %s %d runs in %.2f s CPU, %.0f runs/s\n", t, n, s, n / s }'
+  done
+  exit $status
+fi
 for target in "${TARGETS[@]}"; do
   corpus="$BUILD_DIR/corpus/$target"
   mkdir -p "$corpus"
   echo "fuzz: $target for ${SECONDS_EACH} s"
   # -rss_limit_mb and -malloc_limit_mb: an input must not make the program hold much memory.
-  if ! "$BUILD_DIR/$target" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" \
+  # shellcheck disable=SC2046 # the options are words
+  if ! "$BUILD_DIR/$target" $(target_options "$target") -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" \
       -rss_limit_mb=1536 -malloc_limit_mb=256 -print_final_stats=1 \
       -artifact_prefix="$BUILD_DIR/artifacts/$target-" \
       "$corpus" "tests/fuzz/$target" >"$BUILD_DIR/$target.log" 2>&1; then

@@ -677,7 +677,7 @@ TEngine::TJson TEngine::Review(std::string_view text)
             Fail("There is no game to review: give a journal, or play a game dealt with new.");
         journal = game_.Journal();
     }
-    const TReviewResult result = ReviewJournal(journal);
+    const TReviewResult result = ReviewJournal(journal, {}, {}, {}, game_.SearchStepCap());
     if (result.Status != TReviewStatus::Done)
         Fail(result.Error.empty() ? "The review did not finish." : result.Error);
     TJson reply;

@@ -5,7 +5,6 @@
 
 #include "Engine.h"
 #include "LineReader.h"
-#include "game/MoveSearch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,19 +32,14 @@ bool IsExport(const std::string& line)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
-{
-    // A hint or a move list on an open board searches for tens of
-    // milliseconds under the sanitizers; capped, a search still reaches its
-    // judging and verifying of moves in a fraction of that.
-    tarnwick::CapSearchSteps(500);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::istringstream input(std::string(reinterpret_cast<const char*>(data), size));
     tarnwick::TEngine engine;
+    // A hint or a move list on an open board searches for tens of
+    // milliseconds under the sanitizers; capped, a search still reaches its
+    // judging and verifying of moves in a fraction of that.
+    engine.Game().CapSearchSteps(1000);
     tarnwick::TLineReader reader(*input.rdbuf(), tarnwick::TEngine::MaxLineLength);
     std::string line;
     bool truncated = false;
@@ -55,8 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<std::string> reply = engine.Execute(line, truncated);
         if (reply) {
             Require(reply->find('\n') == std::string::npos, "a reply spans two lines", line, *reply);
-            const nlohmann::json parsed = nlohmann::json::parse(*reply, nullptr, false);
-            Require(parsed.is_object(), "a reply is not one JSON object", line, *reply);
+            // Valid JSON that opens with a brace is one object; checking it
+            // without building it spares every line a parse tree.
+            Require(!reply->empty() && reply->front() == '{' && nlohmann::json::accept(*reply),
+                    "a reply is not one JSON object", line, *reply);
         }
         if (engine.QuitRequested())
             break;

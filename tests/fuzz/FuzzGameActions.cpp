@@ -64,6 +64,11 @@ public:
     {
         view_.bytes = &bytes_;
         view_.game = &game_;
+        // The hint's full search of an open board takes tens of milliseconds
+        // under the sanitizers; capped, it still yields moves to play and check.
+        // Each set of squares readied counts as a step: below about 1,000 the
+        // cap ends most searches before any card is tried.
+        game_.CapSearchSteps(1000);
     }
 
     void Play()
@@ -114,7 +119,7 @@ private:
         action_ = action;
         if (const std::string books = CheckCardBooks(game_); !books.empty())
             Fail(books);
-        if (const std::string grids = CheckGrids(game_); !grids.empty())
+        if (const std::string grids = grids_.Check(game_); !grids.empty())
             Fail(grids);
         if (Score() - score_ != expectedScoreChange)
             Fail("score moved by " + std::to_string(Score() - score_) + ", expected " +
@@ -285,15 +290,17 @@ private:
 
     void PlayHint()
     {
-        // The move search is the slow part; a few per game keep the runs many.
-        if (++hints_ > 3)
+        // The move search is the slow part; one per game keeps the runs many.
+        if (++hints_ > 1)
             return Check("no more hints", 0);
         if (game_.Board().PlayerMovesMade() > 0)
             game_.UndoClick();
         if (game_.CountSwapMarks() > 0)
             game_.UndoClick();
         Check("undo before hint", 0);
-        const TMoveAnalysis analysis = game_.Analyse(3);
+        // The hint's own search, pruned by its bound, most of the time; now and
+        // then the full count, which walks every candidate.
+        const TMoveAnalysis analysis = game_.Analyse(3, bytes_.Next(4) == 0);
         if (analysis.Moves.empty())
             return Check("no hint", 0);
         const TFoundMove& move = analysis.Moves[static_cast<std::size_t>(bytes_.Next(3)) % analysis.Moves.size()];
@@ -314,20 +321,13 @@ private:
     TBytes& bytes_;
     TFuzzView view_;
     TGame game_;
+    TGridBooks grids_;
     int score_ = 0;
     int hints_ = 0;
     std::string action_ = "start";
 };
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
-{
-    // The hint's full search of an open board takes tens of milliseconds
-    // under the sanitizers; capped, it still yields moves to play and check.
-    CapSearchSteps(500);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -821,7 +821,7 @@ TMoveAnalysis TGame::Analyse(int limit, bool count) const
 {
     if (board_.PlayerMovesMade() > 0 || bLifted_)
         return {};
-    return SearchMoves(board_, playerCardImages_, HighScoringGame_, limit, count);
+    return SearchMoves(board_, playerCardImages_, HighScoringGame_, limit, count, searchStepCap_);
 }
 
 } // namespace tarnwick

@@ -275,6 +275,9 @@ public:
     bool ShiftPickerExcludes(int col, int row, int col2, int row2, int code) const;
     // The best moves of the current position (see MoveSearch.h).
     TMoveAnalysis Analyse(int limit, bool count = true) const;
+    // Caps this game's searches (see SearchMoves' `stepCap`; 0, the default: none).
+    void CapSearchSteps(std::size_t steps) { searchStepCap_ = steps; }
+    std::size_t SearchStepCap() const { return searchStepCap_; }
     // The hint's preconditions, and its advice from a search of this position.
     THintBlock HintBlock() const;
     THintAdvice HintAdvice(const TMoveAnalysis& analysis) const;
@@ -380,6 +383,7 @@ private:
     TDPGlobals GameGlobals_;
     TGameState GameState_ = gsIdle;
     bool HighScoringGame_ = true;
+    std::size_t searchStepCap_ = 0;
     TRack playerCardImages_;
 
     bool bStartPending_ = true;

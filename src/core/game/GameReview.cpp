@@ -32,12 +32,13 @@ TReviewTurn PlayedTurn(const TJournalEntry& entry, int scoreBefore)
 }
 
 TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress, std::stop_token stop,
-                            const TReviewTurnDone& turnDone)
+                            const TReviewTurnDone& turnDone, std::size_t searchStepCap)
 {
     TReviewResult result;
     result.Review.bHighScoring = journal.bHighScoring;
     const int total = journal.Turns();
     TGame game;
+    game.CapSearchSteps(searchStepCap);
     TJournalReplay replay(game, journal);
     TReviewSummary& summary = result.Review.Summary;
     int bestScore = game.GameGlobals().aPlayerScore[1];

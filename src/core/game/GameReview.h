@@ -75,8 +75,10 @@ struct TReviewResult {
 };
 
 // Reviews the whole journal. A stop requested through `stop` ends it at the
-// next turn with Cancelled and the turns reviewed so far.
+// next turn with Cancelled and the turns reviewed so far. `searchStepCap` caps
+// each turn's search (see SearchMoves).
 TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress = {},
-                            std::stop_token stop = {}, const TReviewTurnDone& turnDone = {});
+                            std::stop_token stop = {}, const TReviewTurnDone& turnDone = {},
+                            std::size_t searchStepCap = 0);
 
 } // namespace tarnwick

@@ -33,6 +33,28 @@ std::string_view Name(std::uint8_t i, bool suite)
     return i < names.size() ? std::string_view(names[i]) : std::string_view();
 }
 
+std::string MakeCardItem(std::uint8_t value, std::uint8_t suite)
+{
+    return "( Value:" + std::string(Name(value, false)) + "; Suite: " + std::string(Name(suite, true)) + " )";
+}
+
+// Each square's item as the file writes it, "( Value:Ace; Suite: Spades )",
+// made once per value and suit: a long game's file holds some sixty thousand.
+std::string_view CardItem(TPlayingCard card, std::string& odd)
+{
+    static const std::array<std::string, 14 * 5> items = [] {
+        std::array<std::string, 14 * 5> made;
+        for (std::uint8_t value = 0; value <= 13; ++value)
+            for (std::uint8_t suite = 0; suite <= 4; ++suite)
+                made[value * 5U + suite] = MakeCardItem(value, suite);
+        return made;
+    }();
+    if (card.Value <= 13 && card.Suite <= 4)
+        return items[card.Value * 5U + card.Suite];
+    odd = MakeCardItem(card.Value, card.Suite);
+    return odd;
+}
+
 } // namespace
 
 // Lines per board in the file: two nested arrays of 11 columns of 11 rows, each
@@ -88,14 +110,8 @@ std::string MoveExportText(const std::vector<TExportedBoard>& boards)
     line("const iCardsPlacedCount = " + n + ";");
     line("");
     line("var aaaaBoardPlayingCards: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of TPlayingCard = ");
-    nested([&](const TExportedBoard& b, int c, int r) {
-        const TPlayingCard card = b.Cards[c][r];
-        out += "( Value:";
-        out += Name(card.Value, false);
-        out += "; Suite: ";
-        out += Name(card.Suite, true);
-        out += " )";
-    });
+    std::string odd;
+    nested([&](const TExportedBoard& b, int c, int r) { out += CardItem(b.Cards[c][r], odd); });
     line("");
     line("var aaaaBoardJokers: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of Boolean = ");
     nested([&](const TExportedBoard& b, int c, int r) { out += b.Jokers[c][r] ? "True" : "False"; });
@@ -131,20 +147,21 @@ bool WriteMoveExport(const TBoardHistory& history, const std::string& path, std:
 
 namespace {
 
+// Lines are read in place, not copied: the tutorial's file alone has 21,000.
 class TLineReader {
 public:
-    explicit TLineReader(const std::string& text) : text_(text) {}
+    explicit TLineReader(std::string_view text) : text_(text) {}
 
-    bool Next(std::string& line)
+    bool Next(std::string_view& line)
     {
         if (pos_ >= text_.size())
             return false;
         std::size_t end = text_.find('\n', pos_);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = text_.size();
-        line.assign(text_, pos_, end - pos_);
+        line = text_.substr(pos_, end - pos_);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         pos_ = end + 1;
         ++number_;
         return true;
@@ -152,7 +169,7 @@ public:
     int Number() const { return number_; }
 
 private:
-    const std::string& text_;
+    std::string_view text_;
     std::size_t pos_ = 0;
     int number_ = 0;
 };
@@ -166,37 +183,32 @@ int NameIndex(std::string_view name, bool suite)
     return -1;
 }
 
-bool StartsWith(const std::string& s, const std::string& prefix)
-{
-    return s.compare(0, prefix.size(), prefix) == 0;
-}
-
 } // namespace
 
 bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& boards, std::string& error)
 {
     boards.clear();
     TLineReader reader(text);
-    std::string line;
+    std::string_view line;
     auto fail = [&](const std::string& what) {
         error = "line " + std::to_string(reader.Number()) + ": " + what;
         boards.clear();
         return false;
     };
-    auto expect = [&](const std::string& wanted) {
+    auto expect = [&](std::string_view wanted) {
         if (!reader.Next(line))
-            return fail("the file ends early, expected \"" + wanted + "\"");
+            return fail("the file ends early, expected \"" + std::string(wanted) + "\"");
         if (line != wanted)
-            return fail("expected \"" + wanted + "\"");
+            return fail("expected \"" + std::string(wanted) + "\"");
         return true;
     };
 
-    const std::string head = "const iCardsPlacedCount = ";
-    if (!reader.Next(line) || !StartsWith(line, head) || line.size() < head.size() + 2 || line.back() != ';')
+    const std::string_view head = "const iCardsPlacedCount = ";
+    if (!reader.Next(line) || !line.starts_with(head) || line.size() < head.size() + 2 || line.back() != ';')
         return fail("no board count");
     long count = 0;
     try {
-        count = std::stol(line.substr(head.size(), line.size() - head.size() - 1));
+        count = std::stol(std::string(line.substr(head.size(), line.size() - head.size() - 1)));
     } catch (...) {
         return fail("bad board count");
     }
@@ -225,7 +237,7 @@ bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& board
                     if (!last) {
                         if (line.empty() || line.back() != ',')
                             return fail("missing comma");
-                        line.pop_back();
+                        line.remove_suffix(1);
                     }
                     if (!readRow(boards[static_cast<std::size_t>(s)], c, r, line))
                         return false;
@@ -242,18 +254,16 @@ bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& board
     if (!expect("") ||
         !expect("var aaaaBoardPlayingCards: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of TPlayingCard = "))
         return false;
-    const bool cardsRead = nested([&](TExportedBoard& b, int c, int r, const std::string& item) {
-        const std::string valueHead = "( Value:";
+    const bool cardsRead = nested([&](TExportedBoard& b, int c, int r, std::string_view item) {
+        const std::string_view valueHead = "( Value:";
         const std::size_t semi = item.find("; Suite: ");
-        if (!StartsWith(item, valueHead) || semi == std::string::npos || item.size() < 2 ||
-            item.compare(item.size() - 2, 2, " )") != 0)
+        if (!item.starts_with(valueHead) || semi == std::string_view::npos || !item.ends_with(" )"))
             return fail("not a card");
-        const std::string_view itemText = item;
-        const int value = NameIndex(itemText.substr(valueHead.size(), semi - valueHead.size()), false);
+        const int value = NameIndex(item.substr(valueHead.size(), semi - valueHead.size()), false);
         const std::size_t suiteAt = semi + 9;
         if (suiteAt > item.size() - 2)
             return fail("not a card");
-        const int suite = NameIndex(itemText.substr(suiteAt, item.size() - 2 - suiteAt), true);
+        const int suite = NameIndex(item.substr(suiteAt, item.size() - 2 - suiteAt), true);
         if (value < 0 || suite < 0)
             return fail("unknown card name");
         b.Cards[c][r] = MakeCard(value, suite);
@@ -264,7 +274,7 @@ bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& board
     if (!expect("") ||
         !expect("var aaaaBoardJokers: ARRAY[1.." + n + "] of ARRAY[1..11] of ARRAY[1..11] of Boolean = "))
         return false;
-    return nested([&](TExportedBoard& b, int c, int r, const std::string& item) {
+    return nested([&](TExportedBoard& b, int c, int r, std::string_view item) {
         if (item != "True" && item != "False")
             return fail("not True or False");
         b.Jokers[c][r] = item == "True";

@@ -9,7 +9,6 @@
 #include "search/Verification.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace tarnwick {
 
@@ -20,9 +19,6 @@ using namespace search;
 // No game holds more Jokers than the board prints; a rack that claims more
 // would multiply the search by the card count for each one beyond.
 constexpr std::size_t MaxSearchedJokers = JokerSquares.size();
-
-// Read once per search, so a search started on another thread sees one cap.
-std::atomic<std::size_t> searchStepCap{0};
 
 struct TRackCards {
     std::vector<int> Codes; // the ordinary cards
@@ -95,10 +91,9 @@ private:
 // keeps what the board would accept.
 class TSearch {
 public:
-    TSearch(const TBoard& board, const TRack& rack, bool high, int limit, bool count)
+    TSearch(const TBoard& board, const TRack& rack, bool high, int limit, bool count, std::size_t stepCap)
         : rack_(ReadRack(rack)), candidate_(board, high), crossing_(rack_.Codes, !rack_.JokerSlots.empty()),
-          ranking_(std::max(limit, 0)), limit_(std::max(limit, 0)), count_(count),
-          stepsLeft_(searchStepCap.load(std::memory_order_relaxed))
+          ranking_(std::max(limit, 0)), limit_(std::max(limit, 0)), count_(count), stepsLeft_(stepCap)
     {
     }
 
@@ -114,7 +109,9 @@ public:
         std::vector<TSquareSet> sets = SquareSets(candidate_, most,
                                                   [&](const std::vector<TSlotPos>& squares, bool horizontal,
                                                       int& bound) {
-                                                      if (!Prepare(squares, horizontal))
+                                                      // A capped search counts each set it
+                                                      // readies as a step too.
+                                                      if (OutOfSteps() || !Prepare(squares, horizontal))
                                                           return false;
                                                       bound = count_ ? 0 : Bound(candidate_, crossing_, 0);
                                                       return true;
@@ -306,17 +303,13 @@ private:
 
 } // namespace
 
-void CapSearchSteps(std::size_t steps)
-{
-    searchStepCap.store(steps, std::memory_order_relaxed);
-}
-
-TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count)
+TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count,
+                          std::size_t stepCap)
 {
     TMoveAnalysis analysis;
     if (board.PlayerMovesMade() != 0)
         return analysis;
-    TSearch search(board, rack, highScoringGame, limit, count);
+    TSearch search(board, rack, highScoringGame, limit, count, stepCap);
     analysis.Moves = search.Run();
     analysis.Count = count ? search.Count() : -1;
     return analysis;

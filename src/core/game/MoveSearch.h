@@ -35,13 +35,12 @@ struct TMoveAnalysis {
 // ties go to fewer cards, then to the squares and cards in board order.
 // Without `count` the search skips what cannot reach the best `limit` moves and
 // leaves Count at -1; the moves are the same.
-TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count = true);
-
-// Caps every later search of the process at `steps` cards tried on a square
-// (0: no cap, as play has it). A capped search stops there with the moves it
-// found, each still a legal move with its points, and the count so far. For
-// the fuzz targets, which need the search's paths walked, not its answers
-// complete, and cannot spend seconds of every input in one search.
-void CapSearchSteps(std::size_t steps);
+// `stepCap` stops the search after that many cards tried on a square (0: no
+// cap, as play has it), with the moves it found, each still a legal move with
+// its points, and the count so far. For the fuzz targets, which need the
+// search's paths walked, not its answers complete, and cannot spend seconds
+// of every input in one search.
+TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count = true,
+                          std::size_t stepCap = 0);
 
 } // namespace tarnwick

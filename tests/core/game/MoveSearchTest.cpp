@@ -368,9 +368,6 @@ TEST(MoveSearchAnalysis, TheHintsSearchAgreesWithTheFullSearchWithManyJokers)
 
 TEST(MoveSearchAnalysis, ACappedSearchStopsWithLegalMovesOfTheFullList)
 {
-    struct TUncap {
-        ~TUncap() { CapSearchSteps(0); }
-    } uncap;
     TRecordingView view;
     TGame game(&view, 4);
     PlayTo(game, 4, 1, view);
@@ -383,7 +380,7 @@ TEST(MoveSearchAnalysis, ACappedSearchStopsWithLegalMovesOfTheFullList)
 
     for (const std::size_t cap : {1u, 40u, 400u, 4000u}) {
         SCOPED_TRACE("cap " + std::to_string(cap));
-        CapSearchSteps(cap);
+        game.CapSearchSteps(cap);
         for (const bool count : {true, false}) {
             const TMoveAnalysis capped = game.Analyse(100000, count);
             EXPECT_LE(capped.Count, all.Count);
@@ -394,12 +391,16 @@ TEST(MoveSearchAnalysis, ACappedSearchStopsWithLegalMovesOfTheFullList)
             }
         }
     }
-    CapSearchSteps(40);
+    game.CapSearchSteps(40);
     EXPECT_LT(game.Analyse(100000).Count, all.Count) << "the cap does not stop the search";
-    CapSearchSteps(0);
+    // The cap is the game's own: another game, or a search of the same board
+    // without it, runs in full.
+    EXPECT_TRUE(
+        SameMoves(SearchMoves(game.Board(), game.playerCardImages(), game.HighScoringGame(), 100000).Moves, all.Moves));
+    game.CapSearchSteps(0);
     EXPECT_TRUE(SameMoves(game.Analyse(100000).Moves, all.Moves));
 
-    CapSearchSteps(400);
+    game.CapSearchSteps(400);
     const TMoveAnalysis hint = game.Analyse(1, false);
     ASSERT_FALSE(hint.Moves.empty());
     EXPECT_EQ(Replay(game, hint.Moves.front(), view), hint.Moves.front().Points);

@@ -49,9 +49,10 @@ std::string CheckCardBooks(const TGame& game)
     return "";
 }
 
-std::string CheckGrids(const TGame& game)
+namespace {
+
+std::string CheckMoveSquares(const TBoard& board)
 {
-    const TBoard& board = game.Board();
     const int n = board.PlayerMovesMade();
     if (n < 0 || n > MaxMoveCards)
         return "iPlayerMovesMade is " + std::to_string(n);
@@ -63,15 +64,28 @@ std::string CheckGrids(const TGame& game)
             if (board.MoveSlot(k) == s)
                 return "a square twice in the move";
     }
+    return "";
+}
+
+std::string CheckDerivedGrids(const TBoard& board, bool playing)
+{
     TBoard fresh = board;
     fresh.UpdateStopEnds();
     if (fresh.StopEnds != board.StopEnds)
         return "stop ends out of date";
-    if (game.GameState() == gsPlaying) {
+    if (playing) {
         fresh.UpdateAllowedSlots();
         if (fresh.AllowedSlots != board.AllowedSlots)
             return "allowed squares out of date";
     }
+    return "";
+}
+
+// What the buttons, labels and provisional Jokers say against the board.
+std::string CheckGridsAgreement(const TGame& game)
+{
+    const TBoard& board = game.Board();
+    const int n = board.PlayerMovesMade();
     for (int col = 1; col <= BoardSize; ++col)
         for (int row = 1; row <= BoardSize; ++row)
             if (board.AllowedSlots[col][row] && board.Occupied(col, row))
@@ -97,6 +111,49 @@ std::string CheckGrids(const TGame& game)
     if (provisional && n == 0)
         return "a provisional Joker without a move";
     return "";
+}
+
+} // namespace
+
+std::string CheckGrids(const TGame& game)
+{
+    if (std::string problem = CheckMoveSquares(game.Board()); !problem.empty())
+        return problem;
+    if (std::string problem = CheckDerivedGrids(game.Board(), game.GameState() == gsPlaying); !problem.empty())
+        return problem;
+    return CheckGridsAgreement(game);
+}
+
+bool TGridBooks::SameLayout(const TBoard& board, bool playing) const
+{
+    if (!checked_ || playing != checkedPlaying_ || board.FirstMove() != checked_->FirstMove() ||
+        board.PlayerMovesMade() != checked_->PlayerMovesMade() || board.Cards != checked_->Cards)
+        return false;
+    for (int i = 1; i <= board.PlayerMovesMade(); ++i)
+        if (!(board.MoveSlot(i) == checked_->MoveSlot(i)))
+            return false;
+    return true;
+}
+
+std::string TGridBooks::Check(const TGame& game)
+{
+    const TBoard& board = game.Board();
+    if (std::string problem = CheckMoveSquares(board); !problem.empty())
+        return problem;
+    const bool playing = game.GameState() == gsPlaying;
+    if (SameLayout(board, playing)) {
+        if (board.StopEnds != checked_->StopEnds)
+            return "stop ends changed on a board that did not";
+        if (playing && board.AllowedSlots != checked_->AllowedSlots)
+            return "allowed squares changed on a board that did not";
+    } else {
+        ++recomputed_;
+        if (std::string problem = CheckDerivedGrids(board, playing); !problem.empty())
+            return problem;
+        checked_ = board;
+        checkedPlaying_ = playing;
+    }
+    return CheckGridsAgreement(game);
 }
 
 std::string CheckTurnStart(const TGame& game)
