@@ -1,9 +1,9 @@
 #pragma once
-// The window's clocks, the only QTimers of the game: the one-second
-// count-down of a move (CountDownTimer) and trigger of the end of a game
-// (AnimateTimer), which feed the game's Tick() and follow its switches, and
-// the OK button's frames (AnimTimer). A second that falls while the window
-// holds the clock is dropped, never made up later.
+// The main window's clocks: the one-second count-down of a move
+// (CountDownTimer) and trigger of the end of a game (AnimateTimer), which feed
+// the game's Tick() and follow its switches, and the OK button's frames
+// (AnimTimer). A second that falls while the window holds the clock is
+// dropped, never made up later.
 
 #include "OkAnimation.h"
 
