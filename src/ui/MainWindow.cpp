@@ -65,6 +65,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     setWindowTitle(DesignCaption());
     baseCaption_ = windowTitle();
 
+    // The labels' part filters the widgets' events, so it is there before them.
     TWindowLabels::THooks labelHooks;
     labelHooks.GameCall = GameCallHook();
     labelHooks.OpenWebPage = [this] { menu_->OpenWebPage(); };
