@@ -13,6 +13,7 @@ add_library(tarnwick_core STATIC
   src/core/board/Validation.cpp
   src/core/game/BoardHistory.cpp
   src/core/game/DealNumber.cpp
+  src/core/game/FoundMoveCards.cpp
   src/core/game/Game.cpp
   src/core/game/GameDrag.cpp
   src/core/game/GameReview.cpp

@@ -17,6 +17,7 @@ add_executable(game_tests
   tests/core/game/CommitTest.cpp
   tests/core/game/DealNumberTest.cpp
   tests/core/game/FlowTest.cpp
+  tests/core/game/FoundMoveCardsTest.cpp
   tests/core/game/GameReviewTest.cpp
   tests/core/game/HistoryExportTest.cpp
   tests/core/game/JokerTest.cpp

@@ -23,6 +23,7 @@ qt_add_resources(tarnwick_tutorial_resources resources/tutorial.qrc)
 
 add_library(tarnwick_platform STATIC
   src/platform/CursorConfinement.cpp
+  src/platform/FailureNotice.cpp
   src/platform/FileResult.cpp
   src/platform/KeptFile.cpp
   src/platform/JpegWriter.cpp

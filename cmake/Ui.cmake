@@ -18,6 +18,7 @@ add_library(tarnwick_ui STATIC
   src/ui/FocusReturn.cpp
   src/ui/GameResults.cpp
   src/ui/GameStatistics.cpp
+  src/ui/GameTimers.cpp
   src/ui/HighContrastSwitch.cpp
   src/ui/HintRouter.cpp
   src/ui/ImageList.cpp
@@ -26,6 +27,7 @@ add_library(tarnwick_ui STATIC
   src/ui/MainWindow.cpp
   src/ui/MainWindowLayout.cpp
   src/ui/PlayerInput.cpp
+  src/ui/MenuActions.cpp
   src/ui/MessageBox.cpp
   src/ui/MoveHint.cpp
   src/ui/MoveSearchRunner.cpp
@@ -38,7 +40,9 @@ add_library(tarnwick_ui STATIC
   src/ui/SoundSwitch.cpp
   src/ui/StartFlow.cpp
   src/ui/StatusBarPanels.cpp
+  src/ui/StatusFeed.cpp
   src/ui/StatusLine.cpp
+  src/ui/WindowLabels.cpp
   src/ui/dialogs/ChangePatternForm.cpp
   src/ui/dialogs/DealNumberForm.cpp
   src/ui/dialogs/DirectPlayForm.cpp

@@ -59,7 +59,7 @@ void TSettingsFile::WriteDeckImage(int deckImage)
 
 std::optional<std::string> TSettingsWriteNotice::Text(const TProfileWriteError& error)
 {
-    if (!told_.emplace(error.Path(), error.Why().Reason()).second)
+    if (!told_.FirstTime(error.Path(), error.Why()))
         return std::nullopt;
     return std::string(error.what()) + "\n\nThe settings of this game will not be kept.";
 }

@@ -3,10 +3,10 @@
 // Each call is one opening of the file; the writes throw TProfileWriteError
 // ("Unable to write to <path>: <reason>") when the file cannot be replaced.
 
+#include "FailureNotice.h"
+
 #include <optional>
-#include <set>
 #include <string>
-#include <utility>
 
 namespace tarnwick {
 
@@ -44,7 +44,7 @@ public:
     std::optional<std::string> Text(const TProfileWriteError& error);
 
 private:
-    std::set<std::pair<std::string, std::string>> told_;
+    TFailureNotice told_;
 };
 
 } // namespace tarnwick

@@ -6,13 +6,11 @@
 #include "ClockHoldDialogs.h"
 #include "FocusReturn.h"
 #include "GameResults.h"
-#include "HighContrastSwitch.h"
-#include "HintRouter.h"
-#include "LogoArt.h"
+#include "GameTimers.h"
+#include "MenuActions.h"
 #include "MessageBox.h"
 #include "MoveHint.h"
 #include "PlayerInput.h"
-#include "ProfileFile.h"
 #include "QtWindowDialogs.h"
 #include "RackSlot.h"
 #include "ScreenCheck.h"
@@ -20,11 +18,9 @@
 #include "SortBar.h"
 #include "SoundSwitch.h"
 #include "StatisticsFile.h"
-#include "StatusBarPanels.h"
-#include "StatusLine.h"
-#include "WebPage.h"
+#include "StatusFeed.h"
+#include "WindowLabels.h"
 #include "dialogs/RuleForms.h"
-#include "game/MoveExport.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -44,7 +40,7 @@ public:
     ~TGameCall()
     {
         if (--window_.iGameCallDepth_ == 0)
-            window_.ShowRefusal();
+            window_.statusFeed_->ShowRefusal();
     }
     TGameCall(const TGameCall&) = delete;
     TGameCall& operator=(const TGameCall&) = delete;
@@ -69,25 +65,23 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     setWindowTitle(DesignCaption());
     baseCaption_ = windowTitle();
 
-    ui_.Build(*this, *this);
-    statusLine_ = std::make_unique<TStatusLine>(*ui_.StatusBar);
+    // The labels' part filters the widgets' events, so it is there before them.
+    TWindowLabels::THooks labelHooks;
+    labelHooks.GameCall = GameCallHook();
+    labelHooks.OpenWebPage = [this] { menu_->OpenWebPage(); };
+    labelHooks.ShowError = [this](const QString& text) {
+        dialogs_->ShowMessage(TWindowDialogs::TMessageKind::Critical, text);
+    };
+    labels_ = new TWindowLabels(game_, ui_, *this, std::move(labelHooks));
+    ui_.Build(*this, *labels_);
     qtDialogs_ = std::make_unique<TQtWindowDialogs>(*this);
     heldDialogs_ = std::make_unique<TClockHoldDialogs>(*qtDialogs_);
     dialogs_ = heldDialogs_.get();
-    const auto writeError = [this](const TProfileWriteError& error) { ShowWriteError(error); };
-    sound_ = new TSoundSwitch(writeError, this);
-    sound_->SetAction(ui_.Sound1);
-    highContrast_ = new THighContrastSwitch(writeError, this);
-    highContrast_->SetAction(ui_.HighContrast1);
-    art_.SetHighContrast(highContrast_->IsOn());
-    connect(highContrast_, &THighContrastSwitch::Changed, this, [this](bool on) {
-        art_.SetHighContrast(on);
-        ui_.Board1->SetImageLists(art_.Lists());
-    });
-    flow_.SetWriteError(writeError);
+    menu_ = new TMenuActions(game_, ui_, art_, statistics_, *dialogs_, *this, [this] { BuildImageLists(); });
+    flow_.SetWriteError([this](const TProfileWriteError& error) { menu_->ShowWriteError(error); });
     flow_.SetBeforeSetup([this](const TSetupKeys& keys) {
-        sound_->ApplyStored();
-        ApplyDeckImage(keys.iDeckImage);
+        menu_->Sound().ApplyStored();
+        menu_->ApplyDeckImage(keys.iDeckImage);
     });
     BuildInput();
     moveHint_ = new TMoveHint(game_, ui_.Board1, ui_.RackSlots(), this);
@@ -96,26 +90,12 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     ui_.cardCountLbl->setText(QString::number(game_.Deck().Count()));
     ui_.MessageMemo->Clear();
     ui_.StatusPanel->move(8, ui_.StatusPanel->y());
+    statusFeed_ = new TStatusFeed(game_, ui_, *moveHint_, this);
 
-    hints_ = new THintRouter(this);
-    connect(hints_, &THintRouter::HintChanged, this, &TMainWindow::DisplayHint);
-    connect(moveHint_, &TMoveHint::MessageChanged, this,
-            [this](const QString& message) { statusLine_->SetMoveHint(message); });
-    hints_->WatchApplication();
-
-    CountDownTimer_ = MakeTimer("CountDownTimer", SecondInterval, &TMainWindow::CountDownTimerTimer);
-    endOfGameTimer_ = MakeTimer("AnimateTimer", SecondInterval, &TMainWindow::EndOfGameTimerTimer);
-    okAnimationTimer_ = MakeTimer("AnimTimer", AnimInterval, &TMainWindow::OkAnimationTimerTimer);
-    heldDialogs_->SetReleased([this] {
-        // The second that was running when the dialog opened is not owed: the
-        // first one after it closes is whole, never a tick at once.
-        for (QTimer* second : {CountDownTimer_, endOfGameTimer_})
-            if (second->isActive())
-                second->start();
-    });
+    BuildTimers();
 
     ui_.Board1->SetBoard(&game_.Board());
-    ui_.Board1->SetSound(&sound_->Sound());
+    ui_.Board1->SetSound(&menu_->Sound().Sound());
     focusReturn_ = new TFocusReturn(this);
 
     UpdateFormState();
@@ -134,13 +114,12 @@ void TMainWindow::SetDialogs(TWindowDialogs& dialogs)
     heldDialogs_->SetDialogs(dialogs);
 }
 
-QTimer* TMainWindow::MakeTimer(const char* name, int interval, void (TMainWindow::*handler)())
+std::function<void(const std::function<void()>&)> TMainWindow::GameCallHook()
 {
-    auto* timer = new QTimer(this);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setInterval(interval);
-    connect(timer, &QTimer::timeout, this, handler);
-    return timer;
+    return [this](const std::function<void()>& call) {
+        TGameCall guard(*this);
+        call();
+    };
 }
 
 void TMainWindow::ConnectControls()
@@ -151,46 +130,32 @@ void TMainWindow::ConnectControls()
     connect(ui_.PassBtn, &QPushButton::clicked, this, &TMainWindow::PassBtnOldClick);
     connect(ui_.UndoBtn, &QPushButton::clicked, this, &TMainWindow::UndoBtnOldClick);
 
+    // The rest of the menus' entries leave the game as it is: TMenuActions.
     connect(ui_.StartaNewGame1, &QAction::triggered, this, &TMainWindow::StartaNewGame1Click);
     connect(ui_.PlayaNumberedDeal1, &QAction::triggered, this, &TMainWindow::PlayaNumberedDeal1Click);
-    connect(ui_.ChangeDeckPattern1, &QAction::triggered, this, &TMainWindow::ChangeDeckPattern1Click);
     connect(ui_.Hint1, &QAction::triggered, this, &TMainWindow::Hint1Click);
-    connect(ui_.Statistics1, &QAction::triggered, this, &TMainWindow::Statistics1Click);
-    connect(ui_.Sound1, &QAction::triggered, this, &TMainWindow::Sound1Click);
-    connect(ui_.HighContrast1, &QAction::triggered, this, &TMainWindow::HighContrast1Click);
     connect(ui_.Exit1, &QAction::triggered, this, &TMainWindow::Exit1Click);
-    connect(ui_.ShowAllValidCardCombinations1, &QAction::triggered, this, [this] {
-        dialogs_->ShowRuleDialog(TRuleDialog::NoValidHands, QString::fromLatin1(TNoValidHandsForm::HelpCaption));
-    });
     connect(ui_.ShowGameRulesTutorial1, &QAction::triggered, this, &TMainWindow::ShowTutorial);
-    connect(ui_.ViewOurWebPage1, &QAction::triggered, this, &TMainWindow::OpenWebPage);
-    connect(ui_.Keyboard1, &QAction::triggered, this, &TMainWindow::Keyboard1Click);
 }
 
 void TMainWindow::BuildInput()
 {
     TPlayerInput::THooks hooks;
-    hooks.GameCall = [this](const std::function<void()>& call) {
-        TGameCall guard(*this);
-        call();
-    };
+    hooks.GameCall = GameCallHook();
     hooks.RefusalSound = [this] { PlaySound("whoops.wav"); };
     hooks.StateChanged = [this] { UpdateFormState(); };
     input_ = new TPlayerInput(game_, ui_, art_, *this, std::move(hooks));
-    connect(input_, &TPlayerInput::PlayerActed, this, &TMainWindow::ClearRefusal);
+    connect(input_, &TPlayerInput::PlayerActed, this, [this] { statusFeed_->ClearRefusal(); });
 }
 
-void TMainWindow::ShowLogo()
+void TMainWindow::BuildTimers()
 {
-    const qreal dpr = devicePixelRatioF();
-    ui_.LogoImage->setPixmap(QPixmap::fromImage(TLogoArt::Logo(palette().color(QPalette::Button), dpr)));
-}
-
-void TMainWindow::ShowDeckPicture()
-{
-    const QImage picture = art_.DeckPicture();
-    if (!picture.isNull())
-        ui_.CardDeckImage->setPixmap(QPixmap::fromImage(picture));
+    TGameTimers::THooks hooks;
+    hooks.GameCall = GameCallHook();
+    hooks.Held = [this] { return iGameCallDepth_ > 0 || heldDialogs_->Holding(); };
+    hooks.Closing = [this] { return bClosing_; };
+    timers_ = new TGameTimers(game_, *ui_.OKBtn, std::move(hooks), this);
+    heldDialogs_->SetReleased([this] { timers_->RestartSeconds(); });
 }
 
 void TMainWindow::PlaceOnScreen(const QScreen* screen)
@@ -231,10 +196,8 @@ void TMainWindow::BuildImageLists()
     art_.Build(dpr, ui_.Board1->size());
     ui_.Board1->SetImageLists(art_.Lists());
     dialogs_->CardPicturesChanged(art_.Lists());
-    ShowDeckPicture();
-    // The first logo comes after the first frame (see eventFilter); this one follows a change of screen.
-    if (!ui_.LogoImage->pixmap().isNull() && !qFuzzyCompare(ui_.LogoImage->pixmap().devicePixelRatio(), dpr))
-        ShowLogo();
+    menu_->ShowDeckPicture();
+    labels_->PixelRatioChanged();
 }
 
 void TMainWindow::FormActivate()
@@ -283,7 +246,7 @@ void TMainWindow::FormActivate()
         TGameCall call(*this);
         game_.NewNextDeal(*settings);
     }
-    okAnimationTimer_->start();
+    timers_->StartOkAnimation();
     UpdateFormState();
     bActivating_ = false;
 }
@@ -293,8 +256,8 @@ void TMainWindow::ShowResumedGame()
     // The first game of this run is the one resumed: the tutorial is not due
     // any more, and what the setup dialog would have applied is applied here.
     flow_.TutorialDue();
-    sound_->ApplyStored();
-    ApplyDeckImage(TSettingsFile::ReadDeckImage());
+    menu_->Sound().ApplyStored();
+    menu_->ApplyDeckImage(TSettingsFile::ReadDeckImage());
     const TGameSettings& settings = game_.Settings();
     setWindowTitle(TDirectPlayForm::MainCaption(baseCaption_, settings.iGameTimeChoice, settings.bHighScoringGame));
     // The replay spoke to a view of its own; the message box shows what it said.
@@ -302,7 +265,7 @@ void TMainWindow::ShowResumedGame()
     for (const std::string& line : game_.Messages())
         ui_.MessageMemo->AddLine(game_.GameGlobals().iLocalPlayer, QString::fromStdString(line));
     ui_.Board1->update();
-    okAnimationTimer_->start();
+    timers_->StartOkAnimation();
     UpdateFormState();
 }
 
@@ -331,9 +294,7 @@ void TMainWindow::closeEvent(QCloseEvent* event)
     resume_.SaveNow(game_, dialogs_);
     resume_.Freeze();
     bClosing_ = true;
-    endOfGameTimer_->stop();
-    CountDownTimer_->stop();
-    okAnimationTimer_->stop();
+    timers_->Stop();
     QMainWindow::closeEvent(event);
 }
 
@@ -366,62 +327,13 @@ void TMainWindow::StartOver()
     FormActivate();
 }
 
-// ---------------------------------------------------------------- the menus' dialogs
-
-void TMainWindow::ShowWriteError(const TProfileWriteError& error)
-{
-    if (const std::optional<std::string> text = writeNotice_.Text(error))
-        dialogs_->ShowMessage(TWindowDialogs::TMessageKind::Critical, QString::fromStdString(*text));
-}
-
-void TMainWindow::OpenWebPage()
-{
-    if (!TWebPage::Open())
-        dialogs_->ShowWebAddress(TWebPage::Address());
-}
+// ---------------------------------------------------------------- the menus
 
 void TMainWindow::ShowTutorial()
 {
     if (art_.Cards().Count() == 0)
         BuildImageLists();
     flow_.ShowTutorial(*dialogs_);
-}
-
-void TMainWindow::Keyboard1Click()
-{
-    dialogs_->ShowKeyboardHelp();
-}
-
-void TMainWindow::Sound1Click(bool on)
-{
-    sound_->Switch(on);
-}
-
-void TMainWindow::HighContrast1Click(bool on)
-{
-    highContrast_->Switch(on);
-}
-
-void TMainWindow::ChangeDeckPattern1Click()
-{
-    if (art_.IsStale(devicePixelRatioF()))
-        BuildImageLists();
-    const int chosen = dialogs_->AskDeckPattern(art_.Patterns(devicePixelRatioF()));
-    if (chosen == 0)
-        return;
-    ApplyDeckImage(chosen);
-    try {
-        TSettingsFile::WriteDeckImage(chosen);
-    } catch (const TProfileWriteError& error) {
-        ShowWriteError(error);
-    }
-}
-
-void TMainWindow::ApplyDeckImage(int n)
-{
-    art_.ApplyDeckImage(n, devicePixelRatioF());
-    ShowDeckPicture();
-    ui_.RedrawMarkedCards(art_.Cards(), *this);
 }
 
 void TMainWindow::PlayaNumberedDeal1Click()
@@ -437,12 +349,7 @@ void TMainWindow::PlayaNumberedDeal1Click()
     StartOver();
 }
 
-void TMainWindow::Statistics1Click()
-{
-    statistics_.Show(game_.HighScoringGame(), *dialogs_);
-}
-
-// ---------------------------------------------------------------- buttons and timers
+// ---------------------------------------------------------------- buttons
 
 void TMainWindow::Hint1Click()
 {
@@ -482,58 +389,6 @@ void TMainWindow::Panel13Click()
     game_.SortRack(false);
 }
 
-// The game counts both one-second timers in one Tick(): the end-of-game trigger
-// first, then the move count-down. Both QTimers follow the game's switches, and
-// a second reaches the game once, through the end-of-game timer whenever it runs.
-void TMainWindow::CountDownTimerTimer()
-{
-    if (!endOfGameTimer_->isActive())
-        FeedTick();
-}
-
-void TMainWindow::EndOfGameTimerTimer()
-{
-    FeedTick();
-}
-
-void TMainWindow::FeedTick()
-{
-    // A dialog is up: the clock stands while the player reads. One the game
-    // opened also leaves the game in the middle of a call, which must not be
-    // re-entered. The second is dropped.
-    if (iGameCallDepth_ > 0 || heldDialogs_->Holding() || bClosing_)
-        return;
-    TGameCall call(*this);
-    game_.Tick();
-}
-
-void TMainWindow::SyncTimers()
-{
-    const auto follow = [this](QTimer* timer, bool enabled) {
-        if (enabled && !bClosing_) {
-            if (!timer->isActive())
-                timer->start();
-        } else {
-            timer->stop();
-        }
-    };
-    follow(endOfGameTimer_, game_.bEndOfGameTimerEnabled());
-    follow(CountDownTimer_, game_.bCountDownEnabled());
-}
-
-void TMainWindow::OkAnimationTimerTimer()
-{
-    const bool legalMove = game_.PaintValidation().bLegal;
-    const int frame = okAnimation_.Tick(ui_.OKBtn->isEnabled(), legalMove, game_.CountSwapMarks());
-    const qreal dpr = devicePixelRatioF();
-    if (frame == animFrameShown_ && animIconRatio_ == dpr)
-        return;
-    animFrameShown_ = frame;
-    animIconRatio_ = dpr;
-    ui_.OKBtn->setIcon(okAnimation_.FrameIcon(frame, dpr));
-    ui_.OKBtn->repaint();
-}
-
 // ---------------------------------------------------------------- showing the game
 
 void TMainWindow::UpdateFormState()
@@ -552,81 +407,11 @@ void TMainWindow::UpdateFormState()
             ui_.Rack(slot)->ShowTag(tag, art_.Cards());
         }
     }
-    SyncTimers();
+    timers_->Sync();
     if (moveHint_)
         moveHint_->PositionMayHaveChanged();
     if (input_)
         input_->Refresh();
-}
-
-void TMainWindow::DisplayHint(const QString& hint)
-{
-    const QString last = statusLine_->ControlHint();
-    statusLine_->SetControlHint(hint);
-    for (QLabel* label : {ui_.InfoLbl, ui_.Info2Lbl}) {
-        const QString own = THintRouter::LongHint(THintRouter::Hint(label));
-        if (hint == own)
-            label->setEnabled(true);
-        if (last == own)
-            label->setEnabled(false);
-    }
-}
-
-void TMainWindow::ShowRefusal()
-{
-    const TRefusalNote& refusal = game_.LastRefusal();
-    if (refusal.iCount == iRefusalsShown_)
-        return;
-    iRefusalsShown_ = refusal.iCount;
-    statusLine_->ShowRefusal(QString::fromLatin1(RefusalText(refusal.Reason)));
-    ui_.Announcer->Announce(QString::fromLatin1(RefusalText(refusal.Reason)));
-}
-
-void TMainWindow::ClearRefusal()
-{
-    statusLine_->ClearRefusal();
-}
-
-bool TMainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    QLabel* logo = ui_.LogoImage;
-    // The logo and the icon (seven pictures read and handed to the window
-    // system) come once the first frame is out, so that they never hold the
-    // window back.
-    if (watched == logo && type == QEvent::Paint && logo->pixmap().isNull() && !bLogoDue_) {
-        bLogoDue_ = true;
-        QTimer::singleShot(0, this, [this] {
-            ShowLogo();
-            setWindowIcon(TLogoArt::AppIcon());
-        });
-    }
-    if (type == QEvent::MouseButtonDblClick && (watched == ui_.InfoLbl || watched == ui_.Info2Lbl || watched == logo)) {
-        OpenWebPage();
-        return true;
-    }
-    if (watched == ui_.Panel9 && type == QEvent::MouseButtonRelease) {
-        TGameCall call(*this);
-        game_.TakeSnapshot();
-        return true;
-    }
-    if (watched == ui_.Panel10 && type == QEvent::MouseButtonDblClick) {
-        std::string error;
-        bool written = false;
-        {
-            TGameCall call(*this);
-            written = game_.ExportMoves(MoveExportFileName, error);
-        }
-        if (!written)
-            dialogs_->ShowMessage(TWindowDialogs::TMessageKind::Critical, QString::fromStdString(error));
-        return true;
-    }
-    if (watched == ui_.Panel11 && type == QEvent::MouseButtonDblClick) {
-        TGameCall call(*this);
-        game_.EndGameNow();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------- TGameView
@@ -643,12 +428,12 @@ void TMainWindow::ShowInformation(const std::string& text)
 
 void TMainWindow::PlaySound(const std::string& fileName)
 {
-    sound_->Play(QString::fromStdString(fileName));
+    menu_->Sound().Play(QString::fromStdString(fileName));
 }
 
 void TMainWindow::Beep()
 {
-    sound_->Beep();
+    menu_->Sound().Beep();
 }
 
 void TMainWindow::MessageAdded(int player, const std::string& line)

@@ -5,41 +5,36 @@
 // player's clicks and the timers' ticks and draws what the game reports. Its
 // parts: the widgets (TMainWindowLayout), the start of a game (TStartFlow),
 // the card pictures (TDeckArt), the mouse and the keyboard (TPlayerInput),
-// the statistics (TGameStatistics), the hint line (TStatusLine), the sound and
-// high-contrast switches (TSoundSwitch, THighContrastSwitch) and the dialogs
-// (TWindowDialogs).
+// the statistics (TGameStatistics), the hint line (TStatusFeed), the timers
+// (TGameTimers), the menus' entries that leave the game as it is
+// (TMenuActions), the labels that answer the mouse (TWindowLabels) and the
+// dialogs (TWindowDialogs).
 
 #include "DeckArt.h"
 #include "GameStatistics.h"
 #include "MainWindowLayout.h"
-#include "OkAnimation.h"
 #include "ResumeFlow.h"
-#include "SettingsFile.h"
 #include "StartFlow.h"
 #include "game/Game.h"
 #include "game/GameView.h"
 
 #include <QMainWindow>
 
-#include <array>
+#include <functional>
 #include <memory>
-#include <optional>
-
-class QTimer;
 
 namespace tarnwick {
 
 class TClockHoldDialogs;
 class TFocusReturn;
-class THighContrastSwitch;
-class THintRouter;
+class TGameTimers;
+class TMenuActions;
 class TMoveHint;
 class TPlayerInput;
-class TProfileWriteError;
 class TQtWindowDialogs;
-class TSoundSwitch;
-class TStatusLine;
+class TStatusFeed;
 class TWindowDialogs;
+class TWindowLabels;
 
 class TMainWindow : public QMainWindow, private TGameView {
     Q_OBJECT
@@ -48,8 +43,6 @@ public:
     static constexpr int ClientWidth = TMainWindowLayout::ClientWidth;
     static constexpr int ClientHeight = TMainWindowLayout::ClientHeight;
     static constexpr int CentralHeight = TMainWindowLayout::CentralHeight;
-    static constexpr int AnimInterval = 150;
-    static constexpr int SecondInterval = 1000;
 
     // "TARNWICK: SOLITAIRE  ( v1.0n )  ", the caption the game's descriptions are appended to.
     static QString DesignCaption();
@@ -87,6 +80,7 @@ public:
     void PlaceOnScreen(const QScreen* screen);
 
     // ------------------------------------------------ handlers
+    // The timers' handlers are TGameTimers', the other menu entries TMenuActions'.
     // Every activation: starts a game when one is pending.
     void FormActivate();
     void Exit1Click();
@@ -94,13 +88,6 @@ public:
     void OKBtnOldClick();
     void PassBtnOldClick();
     void UndoBtnOldClick();
-    // One second of game time: the move count-down and the end-of-game trigger
-    // (object names CountDownTimer and AnimateTimer, see the .cpp).
-    void CountDownTimerTimer();
-    void EndOfGameTimerTimer();
-    // The OK button's drawing animation (object name AnimTimer).
-    void OkAnimationTimerTimer();
-    void DisplayHint(const QString& hint);
     // The sort bars: high to low (left) and low to high (right).
     void Panel12Click();
     void Panel13Click();
@@ -108,29 +95,14 @@ public:
     void UpdateFormState();
     // "Hint": the best move shown over board and rack, found off this thread.
     void Hint1Click();
-    // "Change Deck Pattern...": the chooser; a picture chosen is applied and stored.
-    void ChangeDeckPattern1Click();
     // "Play a Numbered Deal...": asks for a deal number and starts that deal.
     void PlayaNumberedDeal1Click();
-    // "Statistics...": the statistics dialog; its Reset clears the file.
-    void Statistics1Click();
     // The tutorial window, modally (the Help menu, and the first start of a run).
     void ShowTutorial();
-    // Deck picture n (1 ... 10, anything else the default) becomes the deck
-    // back: the deck image, image 56 and every rack card marked for swapping.
-    void ApplyDeckImage(int n);
-    // "Sound": on, the game's sounds and beeps are heard; the choice is stored in the settings file.
-    void Sound1Click(bool on);
-    // "High Contrast Board": the premium squares' labels and suits in light,
-    // distinct colours; the choice is stored in the settings file.
-    void HighContrast1Click(bool on);
-    // "Keyboard...": the keys of keyboard play in a small box.
-    void Keyboard1Click();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // TGameView
@@ -147,31 +119,21 @@ private:
 
     void ConnectControls();
     void BuildInput();
+    void BuildTimers();
     void BuildImageLists();
-    void ShowLogo();
-    void ShowDeckPicture();
-    void SyncTimers();
-    void FeedTick();
     // Leaving a game the player has put something into asks first; false: keep playing.
     bool MayAbandonGame();
     // The game on the table given up and the next one set up.
     void StartOver();
     // A kept game replayed at the start: the window shows it as it stands.
     void ShowResumedGame();
-    QTimer* MakeTimer(const char* name, int interval, void (TMainWindow::*handler)());
-    // A refused write of the settings file, shown in an error box; the game goes on.
-    // Once per cause in a run: the player need not confirm the same failure at every toggle.
-    void ShowWriteError(const TProfileWriteError& error);
-    // "View Our Web Page" and the double-clicked labels: the browser, or the address to copy.
-    void OpenWebPage();
-    // A refusal the game gave since the last one shown goes into the hint line.
-    void ShowRefusal();
-    void ClearRefusal();
 
     // Counts the window's calls into the game: the game may open a modal dialog
     // from inside one, and a tick must not reach it then.
     class TGameCall;
     int iGameCallDepth_ = 0;
+    // TGameCall as the window's parts take it.
+    std::function<void(const std::function<void()>&)> GameCallHook();
 
     TResumeFlow resume_;
     TGame game_;
@@ -179,27 +141,18 @@ private:
     TStartFlow flow_;
     TDeckArt art_;
     TGameStatistics statistics_;
-    std::unique_ptr<TStatusLine> statusLine_;
     std::unique_ptr<TQtWindowDialogs> qtDialogs_;
     std::unique_ptr<TClockHoldDialogs> heldDialogs_;
     TWindowDialogs* dialogs_ = nullptr; // heldDialogs_
-    TSettingsWriteNotice writeNotice_;
-    TSoundSwitch* sound_ = nullptr;
-    THighContrastSwitch* highContrast_ = nullptr;
-    TOkAnimation okAnimation_;
-    int animFrameShown_ = 0;
-    qreal animIconRatio_ = 0;
+    TWindowLabels* labels_ = nullptr;
+    TMenuActions* menu_ = nullptr;
+    TGameTimers* timers_ = nullptr;
     QString baseCaption_;
     bool bActivating_ = false;
     bool bClosing_ = false;
-    bool bLogoDue_ = false;
-    int iRefusalsShown_ = 0;
 
-    THintRouter* hints_ = nullptr;
+    TStatusFeed* statusFeed_ = nullptr;
     TMoveHint* moveHint_ = nullptr;
-    QTimer* CountDownTimer_ = nullptr;
-    QTimer* endOfGameTimer_ = nullptr;   // "AnimateTimer": one second, starts the end of a game
-    QTimer* okAnimationTimer_ = nullptr; // "AnimTimer": the OK button's frames
     TFocusReturn* focusReturn_ = nullptr;
     TPlayerInput* input_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "BoardWidget.h"
 #include "HintLook.h"
 #include "RackSlot.h"
+#include "game/FoundMoveCards.h"
 #include "game/Game.h"
 
 #include <QPainter>
@@ -153,18 +154,12 @@ void TMoveHint::Finished(int ticket, const TMoveAnalysis& analysis, const QStrin
 void TMoveHint::Show(const TFoundMove& move)
 {
     TGhostMove ghost;
+    for (const TJournalCard& card : FoundMoveCards(move, askedRack_))
+        ghost.Cards.push_back({card.Col, card.Row, card.Code, card.bJoker});
     std::array<bool, 8> framed{};
-    for (const TMoveCard& card : move.Cards) {
-        if (card.Slot < 1 || card.Slot > RackSize)
-            continue;
-        const int tag = askedRack_[static_cast<std::size_t>(card.Slot)];
-        const bool joker = card.Pick >= 0;
-        const int code = joker ? card.Pick : tag;
-        if (code < 0 || code > 51)
-            continue;
-        ghost.Cards.push_back({card.Col, card.Row, code, joker});
-        framed[static_cast<std::size_t>(card.Slot)] = true;
-    }
+    for (const TMoveCard& card : move.Cards)
+        if (TRack::ValidSlot(card.Slot))
+            framed[static_cast<std::size_t>(card.Slot)] = true;
     ghost.Label = PointsText(move.Points);
     shown_ = move;
     if (board_)

@@ -93,7 +93,7 @@ void TResumeFlow::Write(const TGame& game, TWindowDialogs* dialogs)
 
 void TResumeFlow::Tell(const TFileResult& failure, const std::string& text, TWindowDialogs* dialogs)
 {
-    if (!dialogs || !told_.emplace(failure.Errno(), failure.Reason()).second)
+    if (!dialogs || !told_.FirstTime(file_->Path(), failure))
         return;
     dialogs->ShowMessage(TWindowDialogs::TMessageKind::Warning, QString::fromStdString(text));
 }

@@ -5,12 +5,12 @@
 // is kept only while it can be replayed from its journal and a turn of it has
 // ended. Failures reach the player through the window's dialogs, each cause once.
 
+#include "FailureNotice.h"
 #include "SavedGameFile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -49,7 +49,7 @@ private:
     bool bFrozen_ = false;
     // The deal and the journal's length last written, so a change that ended no turn writes nothing.
     std::optional<std::pair<std::uint64_t, std::size_t>> written_;
-    std::set<std::pair<int, std::string>> told_;
+    TFailureNotice told_;
 };
 
 } // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "GameReview.h"
 
+#include "FoundMoveCards.h"
 #include "Game.h"
 #include "ScoreRules.h"
 
@@ -71,10 +72,7 @@ TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& 
         TReviewTurn turn = PlayedTurn(entry, before);
         if (!analysis.Moves.empty()) {
             turn.Best = std::move(analysis.Moves.front());
-            for (const TMoveCard& card : turn.Best->Cards) {
-                const bool joker = card.Pick >= 0;
-                turn.BestCards.push_back({card.Col, card.Row, joker ? card.Pick : rack[card.Slot], joker});
-            }
+            turn.BestCards = FoundMoveCards(*turn.Best, rack);
         }
         turn.iBestPoints = turn.Best ? turn.Best->Points : turn.iPoints;
         turn.iMissed = std::max(0, KindPoints(journal.bHighScoring, turn.iBestPoints - turn.iPoints));

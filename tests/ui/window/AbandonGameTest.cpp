@@ -7,6 +7,7 @@
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
+#include "GameTimers.h"
 #include "MainWindow.h"
 
 #include <QAction>
@@ -73,7 +74,7 @@ private:
     void Seconds(int n)
     {
         for (int i = 0; i < n; ++i)
-            window_->EndOfGameTimerTimer();
+            Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
     }
 
     void Leave(TLeave leave)

@@ -3,6 +3,7 @@
 // the board ignores; and the move timer, which waits while a card is held.
 
 #include "DragDropFixture.h"
+#include "GameTimers.h"
 #include "WindowProbe.h"
 
 #include <QTest>
@@ -177,7 +178,7 @@ private slots:
         QVERIFY(f.Game().bCardDragging());
 
         for (int second = 0; second < 45; ++second)
-            f.W->EndOfGameTimerTimer();
+            Child<TGameTimers>(*f.W)->EndOfGameTimerTimer();
         QVERIFY(!f.Messaged("within the time limit"));
         QVERIFY(f.Game().iCountDownTag() <= 0);
 
@@ -186,7 +187,7 @@ private slots:
         else
             f.ReleaseRack(3, f.RackOrigin(3) + DefaultGrab());
         QVERIFY(!f.Game().bCardDragging());
-        f.W->EndOfGameTimerTimer();
+        Child<TGameTimers>(*f.W)->EndOfGameTimerTimer();
         QVERIFY(f.Messaged("within the time limit"));
     }
 };

@@ -6,6 +6,7 @@
 #include "WindowUnderTest.h"
 
 #include "BoardWidget.h"
+#include "GameTimers.h"
 #include "MainWindow.h"
 #include "RackSlot.h"
 
@@ -74,7 +75,7 @@ private slots:
             }
             check("done");
         };
-        window_->EndOfGameTimerTimer();
+        Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
 
         QCOMPARE(window_.Dialogs.ResultsShown.size(), std::size_t(1));
         QCOMPARE(counted, 7);

@@ -8,6 +8,7 @@
 #include "FileBytes.h"
 #include "WindowProbe.h"
 
+#include "GameTimers.h"
 #include "MainWindow.h"
 #include "QtWindowDialogs.h"
 #include "SavedGameFile.h"
@@ -271,7 +272,7 @@ private slots:
         QVERIFY(FileExists());
         if (finish) {
             window.Game().EndGameNow();
-            window.EndOfGameTimerTimer();
+            Child<TGameTimers>(window)->EndOfGameTimerTimer();
             QCOMPARE(dialogs_.ResultsShown.size(), std::size_t{1});
         } else {
             dialogs_.AbandonAnswers = {true};

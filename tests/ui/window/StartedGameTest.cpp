@@ -7,6 +7,7 @@
 
 #include "BoardWidget.h"
 #include "CardArt.h"
+#include "GameTimers.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "RackSlot.h"
@@ -132,8 +133,8 @@ private slots:
     void one_second_counts_down_once_though_both_timers_tick()
     {
         Start(2);
-        window_->CountDownTimerTimer();
-        window_->EndOfGameTimerTimer();
+        Child<TGameTimers>(*window_)->CountDownTimerTimer();
+        Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
         QCOMPARE(StatusBarOf(*window_)->PanelText(1), QStringLiteral("Time Left: 59 seconds"));
     }
 
@@ -199,7 +200,7 @@ private slots:
         Start(0);
         QList<int> idle;
         for (int i = 0; i < 4; ++i) {
-            window_->OkAnimationTimerTimer();
+            Child<TGameTimers>(*window_)->OkAnimationTimerTimer();
             idle << OkFrameShown(*window_);
         }
         QCOMPARE(idle, (QList<int>{0, 0, 0, 0}));
@@ -207,16 +208,16 @@ private slots:
         window_->Game().DoubleClickRackCard(5);
         QList<int> marked;
         for (int i = 0; i < 4; ++i) {
-            window_->OkAnimationTimerTimer();
+            Child<TGameTimers>(*window_)->OkAnimationTimerTimer();
             marked << OkFrameShown(*window_);
         }
         std::sort(marked.begin(), marked.end());
         QCOMPARE(marked, (QList<int>{0, 1, 2, 3}));
 
         window_->UndoBtnOldClick();
-        window_->OkAnimationTimerTimer();
+        Child<TGameTimers>(*window_)->OkAnimationTimerTimer();
         QCOMPARE(OkFrameShown(*window_), 0);
-        window_->OkAnimationTimerTimer();
+        Child<TGameTimers>(*window_)->OkAnimationTimerTimer();
         QCOMPARE(OkFrameShown(*window_), 0);
     }
 
@@ -244,7 +245,7 @@ private slots:
         QTest::mouseDClick(header, Qt::LeftButton);
         QCOMPARE(window_->Game().GameState(), gsGameOver);
 
-        window_->EndOfGameTimerTimer();
+        Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
         QCOMPARE(window_.Dialogs.ResultsShown.size(), std::size_t(1));
         QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(window_->Game().History().Last() > snapshots);

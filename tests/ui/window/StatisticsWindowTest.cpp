@@ -8,6 +8,7 @@
 #include "WindowProbe.h"
 
 #include "Engine.h"
+#include "GameTimers.h"
 #include "MainWindow.h"
 #include "RackSlot.h"
 #include "StatisticsFile.h"
@@ -69,7 +70,7 @@ private:
         const std::size_t shown = dialogs_.ResultsShown.size();
         QTest::mouseDClick(window_->findChild<QWidget*>(QStringLiteral("Panel11")), Qt::LeftButton);
         // The game ends at the next second, which opens the results.
-        window_->EndOfGameTimerTimer();
+        Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
         return dialogs_.ResultsShown.size() == shown + 1 ? dialogs_.ResultsShown.back().Deal : QStringLiteral("none");
     }
 
@@ -231,7 +232,7 @@ private slots:
         QVERIFY(games[0].Journal.has_value());
         QVERIFY(*games[0].Journal == reviewed);
         // The statistics dialog is given the journal with the game it lists.
-        window_->Statistics1Click();
+        window_->findChild<QAction*>(QStringLiteral("Statistics1"))->trigger();
         QCOMPARE(dialogs_.StatisticsShown.size(), std::size_t(1));
         QVERIFY(dialogs_.StatisticsShown[0].High.Best.at(0).Journal == reviewed);
     }

@@ -8,6 +8,7 @@
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
+#include "GameTimers.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
 #include "StatusBarPanels.h"
@@ -193,7 +194,7 @@ private slots:
         }
         const TGame& game = window_->Game();
         for (int second = 0; second < 44; ++second)
-            window_->EndOfGameTimerTimer();
+            Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
         QCOMPARE(game.iCountDownTag(), 16);
         const int score = Score();
         const TRack rack = game.playerCardImages();
@@ -201,7 +202,7 @@ private slots:
         int whileOpen = -1;
         window_.Dialogs.WhileOpen = [&] {
             for (int second = 0; second < 62; ++second)
-                window_->EndOfGameTimerTimer();
+                Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
             whileOpen = game.iCountDownTag();
         };
         if (QAction* item = window_->findChild<QAction*>(opened))
@@ -217,7 +218,7 @@ private slots:
         QVERIFY(game.playerCardImages() == rack);
         QCOMPARE(MessageMemoOf(*window_)->LineCount(), 0);
         // Closed, the clock goes on from where it stood.
-        window_->EndOfGameTimerTimer();
+        Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
         QCOMPARE(game.iCountDownTag(), 15);
         QCOMPARE(StatusBarOf(*window_)->PanelText(1), QStringLiteral("Time Left: 15 seconds"));
     }

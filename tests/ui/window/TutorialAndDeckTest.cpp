@@ -10,6 +10,7 @@
 #include "CardArt.h"
 #include "DeckPatterns.h"
 #include "MainWindow.h"
+#include "MenuActions.h"
 #include "RackSlot.h"
 
 #include <QAction>
@@ -138,7 +139,7 @@ private slots:
 
     void applied_number_outside_the_ten_shows_the_first_picture()
     {
-        window_->ApplyDeckImage(77);
+        Child<TMenuActions>(*window_)->ApplyDeckImage(77);
         QCOMPARE(DeckPictureShown(*window_), 1);
         QCOMPARE(Image56(), Fitted(1));
     }
