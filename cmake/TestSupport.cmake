@@ -12,9 +12,10 @@ add_library(tarnwick_test_support STATIC
 target_include_directories(tarnwick_test_support PUBLIC tests/support)
 target_link_libraries(tarnwick_test_support PUBLIC tarnwick_core GTest::gtest GTest::gmock)
 
-# What the Qt tests share (tests/support/ui): the window's dialogs faked, the
-# card art drawn once per program, the drag fixture, the card picker's driver,
-# a modal message box answered, and JPEG files read back.
+# What the Qt tests share (tests/support/ui): the window's dialogs and the
+# boxes a dialog opens over itself faked, a dialog's timer stepped, the card
+# art drawn once per program, the drag fixture, the card picker's driver, a
+# modal message box of the real program answered, and JPEG files read back.
 add_library(tarnwick_qt_test_support STATIC
   tests/support/ui/TestArt.cpp
 )
