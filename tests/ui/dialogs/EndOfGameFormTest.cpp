@@ -7,10 +7,10 @@
 #include "BoardPainter.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
-#include "GameResults.h"
-#include "JpegReadBack.h"
 #include "FakeDialogBoxes.h"
 #include "FireTimer.h"
+#include "GameResults.h"
+#include "JpegReadBack.h"
 #include "TestArt.h"
 #include "game/GameTestSupport.h"
 

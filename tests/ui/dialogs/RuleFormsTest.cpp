@@ -351,8 +351,8 @@ private slots:
 
     void the_caller_sets_the_hand_table_caption()
     {
-        TRuleForm* form =
-            forms_->Captioned(TRuleDialog::NoValidHands, QString::fromLatin1(TNoValidHandsForm::RejectedCaption));
+        TRuleForm* form = forms_->Captioned(TRuleDialog::NoValidHands,
+                                            QString::fromLatin1(TNoValidHandsForm::RejectedCaption));
         QCOMPARE(form, forms_->Form(TRuleDialog::NoValidHands));
         QCOMPARE(form->windowTitle(), QStringLiteral("No valid hands were placed"));
         QCOMPARE(forms_->Captioned(TRuleDialog::NoValidHands, QStringLiteral("Tarnwick Information"))->windowTitle(),
