@@ -12,12 +12,16 @@ add_library(tarnwick_test_support STATIC
 target_include_directories(tarnwick_test_support PUBLIC tests/support)
 target_link_libraries(tarnwick_test_support PUBLIC tarnwick_core GTest::gtest GTest::gmock)
 
-# What the Qt tests share (tests/support/ui): the window's dialogs faked, the
-# card art drawn once per program, the drag fixture, the card picker's driver,
-# a modal message box answered, and JPEG files read back.
+# What the Qt tests share (tests/support/ui): the window's dialogs and the
+# boxes a dialog opens over itself faked, a dialog's timer stepped, the card
+# art drawn once per program, the drag fixture and the test class around it,
+# the card picker's driver, a
+# modal message box of the real program answered, and JPEG files read back.
 add_library(tarnwick_qt_test_support STATIC
+  tests/support/ui/DragDropTest.h
   tests/support/ui/TestArt.cpp
 )
+set_target_properties(tarnwick_qt_test_support PROPERTIES AUTOMOC ON)
 target_include_directories(tarnwick_qt_test_support PUBLIC tests/support/ui)
 target_link_libraries(tarnwick_qt_test_support PUBLIC tarnwick_ui tarnwick_test_support Qt6::Test JPEG::JPEG)
 

@@ -45,6 +45,7 @@ add_library(tarnwick_ui STATIC
   src/ui/WindowLabels.cpp
   src/ui/dialogs/ChangePatternForm.cpp
   src/ui/dialogs/DealNumberForm.cpp
+  src/ui/dialogs/DialogBoxes.cpp
   src/ui/dialogs/DirectPlayForm.cpp
   src/ui/dialogs/EndOfGameForm.cpp
   src/ui/dialogs/HowToPlayForm.cpp

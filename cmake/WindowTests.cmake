@@ -2,6 +2,14 @@
 # started game, the dialogs it opens (answered by TFakeWindowDialogs), drag and
 # drop with mouse events, and the whole program on its own X server.
 
+# tarnwick_add_program_x11_test(<name> <script> <timeout>): the real program
+# driven by tests/ui/window/<script> on an X server the script starts itself.
+function(tarnwick_add_program_x11_test name script timeout)
+  tarnwick_add_x11_test(${name}
+    --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/${script}" $<TARGET_FILE:tarnwick>)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout})
+endfunction()
+
 tarnwick_add_qt_test(window_game_test SOURCES tests/ui/window/StartedGameTest.cpp)
 tarnwick_add_qt_test(window_layout_test SOURCES tests/ui/window/LayoutTest.cpp)
 tarnwick_add_qt_test(window_setup_test SOURCES tests/ui/window/SetupTest.cpp)
@@ -46,9 +54,7 @@ tarnwick_add_qt_test(window_drag_x11_test X11 SOURCES tests/ui/window/DragX11Tes
 
 # The real program driven on its own X server through one whole game cycle:
 # tutorial, setup, a game, results with a saved screenshot, the next setup, QUIT.
-tarnwick_add_x11_test(window_whole_cycle_x11_test
-  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/whole-cycle-x11.sh" $<TARGET_FILE:tarnwick>)
-set_tests_properties(window_whole_cycle_x11_test PROPERTIES TIMEOUT 240)
+tarnwick_add_program_x11_test(window_whole_cycle_x11_test whole-cycle-x11.sh 240)
 
 # Statistics and deal numbers: the window against the engine (a deal number
 # deals the same rack in both), and the program's command line without a display.
@@ -66,19 +72,13 @@ tarnwick_add_qt_test(window_keyboard_game_x11_test X11
   SOURCES tests/ui/window/KeyboardGameX11Test.cpp
   ENVIRONMENT TARNWICK_XVFB_SCREEN=1280x1024x24 LANG=C.UTF-8 QTEST_FUNCTION_TIMEOUT=570000)
 set_tests_properties(window_keyboard_game_x11_test PROPERTIES TIMEOUT 600)
-tarnwick_add_x11_test(window_keyboard_cycle_x11_test
-  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/keyboard-x11.sh" $<TARGET_FILE:tarnwick>)
-set_tests_properties(window_keyboard_cycle_x11_test PROPERTIES TIMEOUT 240)
+tarnwick_add_program_x11_test(window_keyboard_cycle_x11_test keyboard-x11.sh 240)
 
 # The real program as a screen reader reads it over AT-SPI (a private D-Bus
 # session and accessibility bus), before and after a move played by keys.
-tarnwick_add_x11_test(window_accessibility_x11_test
-  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/accessibility-x11.sh" $<TARGET_FILE:tarnwick>)
-set_tests_properties(window_accessibility_x11_test PROPERTIES TIMEOUT 180)
+tarnwick_add_program_x11_test(window_accessibility_x11_test accessibility-x11.sh 180)
 
 # The unfinished game kept between runs: written, offered, resumed, given up.
 tarnwick_add_qt_test(window_resume_game_test SOURCES tests/ui/window/ResumeGameTest.cpp)
 # The same on the real program: killed, closed, told to end by SIGTERM.
-tarnwick_add_x11_test(window_resume_x11_test
-  --own-display "${CMAKE_SOURCE_DIR}/tests/ui/window/resume-x11.sh" $<TARGET_FILE:tarnwick>)
-set_tests_properties(window_resume_x11_test PROPERTIES TIMEOUT 240)
+tarnwick_add_program_x11_test(window_resume_x11_test resume-x11.sh 240)

@@ -102,10 +102,15 @@ void TChangePatternForm::PlaceOnScreen(const QScreen* screen)
 
 int TChangePatternForm::Choose()
 {
-    iChosen_ = 0;
-    CancelBtn_->setFocus();
+    FormActivate();
     exec();
     return iChosen_;
+}
+
+void TChangePatternForm::FormActivate()
+{
+    iChosen_ = 0;
+    CancelBtn_->setFocus();
 }
 
 void TChangePatternForm::Image1Click(int tag)

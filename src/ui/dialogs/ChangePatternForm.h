@@ -3,7 +3,7 @@
 // a click on one closes the window with that picture's number, Cancel (or
 // Escape) closes it with none. It shows what it is given and applies nothing.
 //
-// Use: SetPictures, then Choose().
+// Use: SetPictures, then Choose(); or FormActivate(), show, Chosen().
 
 #include <QDialog>
 #include <QImage>
@@ -38,6 +38,9 @@ public:
     // Shows the window modally; the number of the picture clicked, 1 ... 10,
     // or 0 when it was cancelled.
     int Choose();
+    // Every opening: nothing chosen, the focus on Cancel.
+    void FormActivate();
+    // The picture clicked at this opening, 0 for none.
     int Chosen() const { return iChosen_; }
 
     // Image1Click: picture `tag` (1 ... 10) was clicked.

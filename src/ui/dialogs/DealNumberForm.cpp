@@ -67,12 +67,24 @@ TDealNumberForm::TDealNumberForm(QWidget* parent) : QDialog(parent)
 
 std::optional<std::uint64_t> TDealNumberForm::Ask(std::optional<std::uint64_t> suggestion)
 {
+    FormActivate(suggestion);
+    exec();
+    return Number();
+}
+
+void TDealNumberForm::FormActivate(std::optional<std::uint64_t> suggestion)
+{
     number_.reset();
+    setResult(QDialog::Rejected);
     problem_->clear();
     edit_->setText(suggestion ? QString::number(*suggestion) : QString());
     edit_->selectAll();
     edit_->setFocus();
-    if (exec() != QDialog::Accepted)
+}
+
+std::optional<std::uint64_t> TDealNumberForm::Number() const
+{
+    if (result() != QDialog::Accepted)
         return std::nullopt;
     return number_;
 }

@@ -3,7 +3,7 @@
 // no deal number says why under the field and keeps the dialog open; Cancel
 // (or Escape) answers with none.
 //
-// Use: Ask(suggestion).
+// Use: Ask(suggestion); or FormActivate(suggestion), show, Number().
 
 #include <QDialog>
 
@@ -28,6 +28,10 @@ public:
     // Shows the dialog modally with `suggestion` in the field (empty without
     // one); the number typed, or none after Cancel.
     std::optional<std::uint64_t> Ask(std::optional<std::uint64_t> suggestion);
+    // Every opening: `suggestion` in the field, selected, and no complaint.
+    void FormActivate(std::optional<std::uint64_t> suggestion);
+    // The number OK accepted; none while open and after Cancel.
+    std::optional<std::uint64_t> Number() const;
 
     // OK: accepts a deal number, or shows why the text is none.
     void OKBtnClick();

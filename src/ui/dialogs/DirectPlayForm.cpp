@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -290,7 +289,8 @@ TSetupChoice TDirectPlayForm::Choice() const
 void TDirectPlayForm::BitBtn1Click()
 {
     if (PlayerNameEdit_->text().isEmpty()) {
-        QMessageBox::information(this, QStringLiteral("Tarnwick"), QString::fromLatin1(EmptyNameMessage));
+        boxes_->Tell(this, TDialogBoxes::TKind::Information, QStringLiteral("Tarnwick"),
+                     QString::fromLatin1(EmptyNameMessage));
         PlayerNameEdit_->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -7,6 +7,8 @@
 // Use: Ask(fields) opens it modally with what the settings file holds and
 // returns what the player chose. The dialog reads and writes no file.
 
+#include "DialogBoxes.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -63,6 +65,8 @@ public:
     explicit TDirectPlayForm(QWidget* parent = nullptr);
 
     void SetInformation(const QString& text);
+    // The boxes it tells through (not owned); none: the real ones.
+    void SetBoxes(TDialogBoxes* boxes) { boxes_ = boxes ? boxes : &realBoxes_; }
     // Opens modally, centred on the screen, with `fields`; returns the player's choice.
     TSetupChoice Ask(const TSetupFields& fields);
 
@@ -100,6 +104,8 @@ private:
     void Memo1Enter(Qt::FocusReason reason);
 
     bool bStarted_ = false;
+    TDialogBoxes realBoxes_;
+    TDialogBoxes* boxes_ = &realBoxes_;
     QGroupBox* NameGroupBox_ = nullptr;
     QLineEdit* PlayerNameEdit_ = nullptr;
     QGroupBox* GameTypeGroup_ = nullptr;

@@ -12,7 +12,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -484,11 +483,8 @@ void TEndOfGameForm::BitBtn1Click()
     }
     if (QFileInfo::exists(path)) {
         const QString full = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(Caption),
-                        QStringLiteral("Are you sure you want to overwrite ") + UnbrokenPath(full),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
+        if (!boxes_->Ask(this, TDialogBoxes::TKind::Warning, QString::fromLatin1(Caption),
+                         QStringLiteral("Are you sure you want to overwrite ") + UnbrokenPath(full)))
             return;
     }
 
@@ -498,7 +494,7 @@ void TEndOfGameForm::BitBtn1Click()
                 CaptionText(labels.Name, labels.iScore, captionDate_.isValid() ? captionDate_ : QDate::currentDate()));
     QString error;
     if (!TJpegWriter::Write(picture, path, JpegQuality, error)) {
-        QMessageBox::critical(this, QString::fromLatin1(Caption), error);
+        boxes_->Tell(this, TDialogBoxes::TKind::Critical, QString::fromLatin1(Caption), error);
         return;
     }
     bReplayHeld_ = false;

@@ -8,8 +8,9 @@
 // journal replays it. Escape presses the first enabled of OK and screenshot.
 //
 // Use: Run(host, mainWindow). The game's calls go through the host; the save
-// dialog can be replaced (tests answer it).
+// dialog and the boxes over the dialog can be replaced (tests answer them).
 
+#include "DialogBoxes.h"
 #include "ResultsHost.h"
 
 #include <QDate>
@@ -53,6 +54,8 @@ public:
     // Not owned; must outlive the showing.
     void SetHost(TResultsHost* host) { host_ = host; }
     void SetSaveFileDialog(TSaveFileDialog dialog) { saveFileDialog_ = std::move(dialog); }
+    // The boxes it asks and tells through (not owned); none: the real ones.
+    void SetBoxes(TDialogBoxes* boxes) { boxes_ = boxes ? boxes : &realBoxes_; }
     // The date the caption carries; a null date means today.
     void SetCaptionDate(QDate date) { captionDate_ = date; }
 
@@ -123,6 +126,8 @@ private:
 
     TResultsHost* host_ = nullptr;
     TSaveFileDialog saveFileDialog_;
+    TDialogBoxes realBoxes_;
+    TDialogBoxes* boxes_ = &realBoxes_;
     QDate captionDate_;
 
     int iTickCount_ = 0;

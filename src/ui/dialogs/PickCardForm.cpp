@@ -120,7 +120,8 @@ int TPickCardForm::Pick(int col, int row)
 {
     SlotCol = col;
     SlotRow = row;
-    return exec() == QDialog::Accepted ? PickedCode : -1;
+    exec();
+    return Picked();
 }
 
 QRect TPickCardForm::CellRect(int col, int row) const
@@ -215,6 +216,8 @@ void TPickCardForm::FormActivate()
     SavedCursorPos = QCursor::pos();
     bRestorePointer_ = true;
     bChosen_ = false;
+    // Shown without exec(), an opening must not answer with the last one's card.
+    setResult(QDialog::Rejected);
     bWasActive_ = false;
     LayOut();
     for (int code = 0; code < CardCount; ++code)

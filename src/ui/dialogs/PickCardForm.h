@@ -9,8 +9,8 @@
 // While open, the pointer is held inside the grid; on closing it goes back to
 // where it was.
 //
-// Use: set SlotCol and SlotRow, place the dialog, exec(), read PickedCode on
-// Accepted; or Pick(col, row), which does all of that.
+// Use: set SlotCol and SlotRow, place the dialog, exec() (or show()), read
+// Picked(); or Pick(col, row), which does all of that.
 
 #include <QDialog>
 #include <QImage>
@@ -61,6 +61,8 @@ public:
     // Opens modally for a Joker on (col, row) and returns the code picked, 0 ... 51,
     // or -1 if no card could be picked (every card excluded, or no pictures).
     int Pick(int col, int row);
+    // The code picked at the last opening, -1 when it closed without one.
+    int Picked() const { return result() == QDialog::Accepted ? PickedCode : -1; }
 
     // The slot of the Joker (set by the caller), the card chosen, the pointer's
     // screen position when the picker opened.

@@ -420,12 +420,17 @@ void TRuleForms::DrawRuleExamples(const TImageList& CardImageList)
 
 void TRuleForms::Show(TRuleDialog dialog, const QString& caption)
 {
-    TRuleForm* form = Form(dialog);
-    if (!form)
-        return;
-    form->setWindowTitle(caption.isEmpty() ? form->DefaultCaption() : caption);
     // The window's focus keeper gives the keyboard back when it closes.
-    form->exec();
+    if (TRuleForm* form = Captioned(dialog, caption))
+        form->exec();
+}
+
+TRuleForm* TRuleForms::Captioned(TRuleDialog dialog, const QString& caption) const
+{
+    TRuleForm* form = Form(dialog);
+    if (form)
+        form->setWindowTitle(caption.isEmpty() ? form->DefaultCaption() : caption);
+    return form;
 }
 
 } // namespace tarnwick

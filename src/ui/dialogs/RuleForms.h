@@ -136,6 +136,8 @@ public:
     void DrawRuleExamples(const TImageList& CardImageList);
     // Sets the caption (an empty one: the dialog's default) and shows the dialog modally.
     void Show(TRuleDialog dialog, const QString& caption);
+    // The dialog with the caption set as Show sets it, not shown.
+    TRuleForm* Captioned(TRuleDialog dialog, const QString& caption) const;
 
 private:
     std::array<TRuleForm*, 5> forms_{};

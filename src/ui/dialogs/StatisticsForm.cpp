@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -234,19 +233,23 @@ void TStatisticsForm::ReviewBtnClick()
 
 TStatisticsForm::TChoice TStatisticsForm::Show(const TStatistics& statistics, bool highFirst)
 {
-    SetStatistics(statistics);
-    tabs_->setCurrentIndex(highFirst ? 0 : 1);
-    choice_ = TChoice::Close;
-    closeBtn_->setFocus();
+    FormActivate(statistics, highFirst);
     exec();
     return choice_;
 }
 
+void TStatisticsForm::FormActivate(const TStatistics& statistics, bool highFirst)
+{
+    SetStatistics(statistics);
+    tabs_->setCurrentIndex(highFirst ? 0 : 1);
+    choice_ = TChoice::Close;
+    closeBtn_->setFocus();
+}
+
 void TStatisticsForm::ResetBtnClick()
 {
-    const auto answer = QMessageBox::question(this, QString::fromLatin1(Caption), QString::fromLatin1(ResetQuestion),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!boxes_->Ask(this, TDialogBoxes::TKind::Question, QString::fromLatin1(Caption),
+                     QString::fromLatin1(ResetQuestion)))
         return;
     choice_ = TChoice::Reset;
     accept();

@@ -6,8 +6,10 @@
 // listed game that kept its journal can be reviewed: Review for the chosen
 // row, or a double click on it, hands the journal to the review given.
 //
-// Use: SetReview(review), Show(statistics, highFirst).
+// Use: SetReview(review), Show(statistics, highFirst); or
+// FormActivate(statistics, highFirst), show, Choice().
 
+#include "DialogBoxes.h"
 #include "StatisticsFile.h"
 
 #include <QDialog>
@@ -39,11 +41,16 @@ public:
 
     // Opens the review of a listed game; without one no game can be reviewed.
     void SetReview(std::function<void(const TGameJournal&)> review);
+    // The boxes it asks through (not owned); none: the real ones.
+    void SetBoxes(TDialogBoxes* boxes) { boxes_ = boxes ? boxes : &realBoxes_; }
 
     // Fills both tabs, shows the dialog modally (the tab of the high-scoring
     // game first when `highFirst`) and returns Reset only once the player
     // confirmed it.
     TChoice Show(const TStatistics& statistics, bool highFirst);
+    // Every opening: both tabs filled, the one of `highFirst` shown, Close the answer so far.
+    void FormActivate(const TStatistics& statistics, bool highFirst);
+    TChoice Choice() const { return choice_; }
     void SetStatistics(const TStatistics& statistics);
 
     // A record's UTC date as the local short date and the time to the minute.
@@ -81,6 +88,8 @@ private:
     QPushButton* reviewBtn_ = nullptr;
     QPushButton* closeBtn_ = nullptr;
     TChoice choice_ = TChoice::Close;
+    TDialogBoxes realBoxes_;
+    TDialogBoxes* boxes_ = &realBoxes_;
 };
 
 } // namespace tarnwick

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
@@ -113,6 +114,21 @@ public:
         QVERIFY(TPositionEditor(Game()).SetupBoardCard(col, row, Card(name), joker));
         W->UpdateFormState();
     }
+    // A card of an earlier move: its square and its name.
+    struct TLaid {
+        int Col;
+        int Row;
+        const char* Name;
+    };
+    // Cards of earlier moves on the board, `rack` in the rack, and the sound
+    // log started afresh, so that a test hears only what it does itself.
+    void Position(const std::vector<TLaid>& board, const std::vector<const char*>& rack)
+    {
+        for (const TLaid& card : board)
+            BoardCard(card.Col, card.Row, card.Name);
+        Rack(rack);
+        Sounds->Clear();
+    }
     void DeckOf(const std::vector<const char*>& names)
     {
         std::vector<int> codes;
@@ -131,6 +147,16 @@ public:
     QPoint RackOrigin(int slot) const { return Slot(slot)->CardImage()->mapToGlobal(QPoint(0, 0)); }
     QPoint DeckOrigin() const { return Deck()->mapToGlobal(QPoint(0, 0)); }
     static QPoint Origin(const QWidget* widget) { return widget->mapToGlobal(QPoint(0, 0)); }
+    // A place named as a test's rows name it: "square <col>,<row>" is that
+    // square's picture, any other name the window's control of that name,
+    // `inside` from its top-left corner.
+    QPoint Place(const QString& where, QPoint inside) const
+    {
+        static const QRegularExpression square(QStringLiteral("^square (\\d+),(\\d+)$"));
+        if (const QRegularExpressionMatch m = square.match(where); m.hasMatch())
+            return SquareOrigin(m.captured(1).toInt(), m.captured(2).toInt());
+        return Origin(Named(where.toLatin1().constData())) + inside;
+    }
 
     // ------------------------------------------------ the mouse on a rack card
     void PressRack(int slot, QPoint grab = DefaultGrab(), Qt::MouseButton button = Qt::LeftButton)

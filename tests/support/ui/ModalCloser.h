@@ -2,6 +2,9 @@
 // Answers the next modal dialog: records its title, object name and text and closes it with
 // the given button (or Ok). Polls from the event loop so a test that opens the
 // dialog can go on; gives up after a while so a missing dialog cannot hang the run.
+// Only for the boxes the program opens itself with exec() and no seam (the
+// screen check's warning, the web address box); a dialog's own boxes go
+// through TDialogBoxes and its tests answer them with TFakeDialogBoxes.
 
 #include <QAbstractButton>
 #include <QApplication>

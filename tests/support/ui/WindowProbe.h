@@ -34,6 +34,28 @@ T* Child(const QObject& window, const char* name = nullptr)
     return name ? window.findChild<T*>(QString::fromLatin1(name)) : window.findChild<T*>();
 }
 
+// A finder of one part of the window: `BoardOf(window)` is its child of type
+// T named "Board1" (with no name, the one of its type).
+template <typename T>
+struct TPartFinder {
+    const char* Name = nullptr;
+    T* operator()(const QObject& window) const { return Child<T>(window, Name); }
+};
+
+inline constexpr TPartFinder<TBoardWidget> BoardOf{"Board1"};
+inline constexpr TPartFinder<TStatusBarPanels> StatusBarOf{"StatusBar"};
+inline constexpr TPartFinder<TMessageBox> MessageMemoOf{"MessageMemo"};
+inline constexpr TPartFinder<QPushButton> OKBtnOf{"OKBtn"};
+inline constexpr TPartFinder<QWidget> CardDeckImageOf{"CardDeckImage"};
+inline constexpr TPartFinder<THintRouter> HintRouterOf{};
+inline constexpr TPartFinder<TMoveHint> MoveHintOf{};
+inline constexpr TPartFinder<TDragController> DragControllerOf{"DragController"};
+inline constexpr TPartFinder<TKeyboardPlay> KeyboardPlayOf{"KeyboardPlay"};
+inline constexpr TPartFinder<TPickCardForm> PickCardFormOf{"PickCardForm"};
+inline constexpr TPartFinder<TFocusReturn> FocusReturnOf{};
+inline constexpr TPartFinder<TSoundSwitch> SoundSwitchOf{"SoundSwitch"};
+inline constexpr TPartFinder<THighContrastSwitch> HighContrastSwitchOf{"HighContrastSwitch"};
+
 // "CountDownTimer", "AnimateTimer" (the end of a game) or "AnimTimer" (the OK button's frames).
 inline QTimer* WindowTimer(const QObject& window, const char* name)
 {
@@ -43,61 +65,9 @@ inline TRackSlot* RackSlotOf(const QObject& window, int slot)
 {
     return window.findChild<TRackSlot*>(QStringLiteral("Panel%1").arg(slot + 1));
 }
-inline TBoardWidget* BoardOf(const QObject& window)
-{
-    return Child<TBoardWidget>(window, "Board1");
-}
-inline TStatusBarPanels* StatusBarOf(const QObject& window)
-{
-    return Child<TStatusBarPanels>(window, "StatusBar");
-}
-inline TMessageBox* MessageMemoOf(const QObject& window)
-{
-    return Child<TMessageBox>(window, "MessageMemo");
-}
-inline QPushButton* OKBtnOf(const QObject& window)
-{
-    return Child<QPushButton>(window, "OKBtn");
-}
-inline QWidget* CardDeckImageOf(const QObject& window)
-{
-    return Child<QWidget>(window, "CardDeckImage");
-}
 inline TSortBar* SortBarOf(const QObject& window, bool highToLow)
 {
     return Child<TSortBar>(window, highToLow ? "Panel12" : "Panel13");
-}
-inline THintRouter* HintRouterOf(const QObject& window)
-{
-    return Child<THintRouter>(window);
-}
-inline TMoveHint* MoveHintOf(const QObject& window)
-{
-    return Child<TMoveHint>(window);
-}
-inline TDragController* DragControllerOf(const QObject& window)
-{
-    return Child<TDragController>(window, "DragController");
-}
-inline TKeyboardPlay* KeyboardPlayOf(const QObject& window)
-{
-    return Child<TKeyboardPlay>(window, "KeyboardPlay");
-}
-inline TPickCardForm* PickCardFormOf(const QObject& window)
-{
-    return Child<TPickCardForm>(window, "PickCardForm");
-}
-inline TFocusReturn* FocusReturnOf(const QObject& window)
-{
-    return Child<TFocusReturn>(window);
-}
-inline TSoundSwitch* SoundSwitchOf(const QObject& window)
-{
-    return Child<TSoundSwitch>(window, "SoundSwitch");
-}
-inline THighContrastSwitch* HighContrastSwitchOf(const QObject& window)
-{
-    return Child<THighContrastSwitch>(window, "HighContrastSwitch");
 }
 // The card pictures the board draws from.
 inline const TImageList& CardImagesOf(const QObject& window)

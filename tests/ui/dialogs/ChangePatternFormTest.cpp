@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -26,17 +25,13 @@ std::array<QImage, TChangePatternForm::PictureCount> Pictures(const TCardArt& ar
     return pictures;
 }
 
-// Runs Choose() while `answer` acts on the open window from the event loop.
+// One opening as Choose() makes it, answered by `answer`: the picture chosen, 0 for none.
 int ChooseWith(TChangePatternForm& form, const std::function<void()>& answer)
 {
-    QTimer::singleShot(0, &form, [&] {
-        if (!form.isVisible())
-            return;
-        answer();
-    });
-    // A failed answer must not hang the run.
-    QTimer::singleShot(5000, &form, [&] { form.done(-1); });
-    return form.Choose();
+    form.FormActivate();
+    form.show();
+    answer();
+    return form.isVisible() ? -1 : form.Chosen();
 }
 
 QColor Pixel(const QImage& picture, qreal x, qreal y)

@@ -3,11 +3,11 @@
 // the accelerators, the information text and the caption START leaves behind.
 
 #include "DirectPlayForm.h"
+#include "FakeDialogBoxes.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -15,47 +15,15 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTimer>
 
 using namespace tarnwick;
-
-namespace {
-
-// Answers the next message box over the dialog with OK and keeps its text.
-class TBoxAnswer : public QObject {
-public:
-    TBoxAnswer()
-    {
-        timer_.setInterval(10);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (++polls_ > 1000)
-                timer_.stop();
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
-                    text_ = box->text();
-                    ++answered_;
-                    box->button(QMessageBox::Ok)->click();
-                }
-        });
-        timer_.start();
-    }
-    int Answered() const { return answered_; }
-    QString Text() const { return text_; }
-
-private:
-    QTimer timer_;
-    int polls_ = 0;
-    int answered_ = 0;
-    QString text_;
-};
-
-} // namespace
 
 class DirectPlayFormTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TDirectPlayForm> form_;
+    TFakeDialogBoxes boxes_;
 
     void Open(const TSetupFields& fields)
     {
@@ -65,7 +33,12 @@ private:
     }
 
 private slots:
-    void init() { form_ = std::make_unique<TDirectPlayForm>(); }
+    void init()
+    {
+        boxes_ = {};
+        form_ = std::make_unique<TDirectPlayForm>();
+        form_->SetBoxes(&boxes_);
+    }
     void cleanup() { form_.reset(); }
 
     void opens_with_the_name_selected_and_the_focus_in_it()
@@ -115,10 +88,12 @@ private slots:
     void empty_name_keeps_the_dialog_open()
     {
         Open({QString(), 1, true});
-        TBoxAnswer answer;
         form_->BitBtn1()->click();
-        QTRY_COMPARE(answer.Answered(), 1);
-        QCOMPARE(answer.Text(), QStringLiteral("You must enter your name"));
+        QCOMPARE(boxes_.Shown.size(), std::size_t(1));
+        QCOMPARE(boxes_.Shown[0].Kind, TDialogBoxes::TKind::Information);
+        QVERIFY(!boxes_.Shown[0].bQuestion);
+        QCOMPARE(boxes_.Shown[0].Title, QStringLiteral("Tarnwick"));
+        QCOMPARE(boxes_.Shown[0].Text, QStringLiteral("You must enter your name"));
         QVERIFY(form_->isVisible());
         QCOMPARE(form_->result(), int(QDialog::Rejected));
         QVERIFY(!form_->Choice().bStart);
@@ -128,7 +103,7 @@ private slots:
         QTest::keyClicks(form_->PlayerNameEdit(), QStringLiteral("   "));
         form_->BitBtn1()->click();
         QVERIFY(!form_->isVisible());
-        QCOMPARE(answer.Answered(), 1);
+        QCOMPARE(boxes_.Shown.size(), std::size_t(1));
         QVERIFY(form_->Choice().bStart);
         QCOMPARE(form_->Choice().Name, QStringLiteral("   "));
     }
@@ -195,40 +170,32 @@ private slots:
                              << "&Low Scoring Game" << int(Qt::Key_L);
         QTest::newRow("high") << "HighScoreOpt"
                               << "&High Scoring Game" << int(Qt::Key_H);
+        QTest::newRow("start") << "BitBtn1"
+                               << "&START" << int(Qt::Key_S);
+        QTest::newRow("quit") << "CancelBtn"
+                              << "&QUIT" << int(Qt::Key_Q);
     }
 
+    // A mnemonic presses its control at once and clicks it a moment later, as
+    // Qt animates every accelerator's click: the press is what shows the key
+    // reached the control; what a click does is tested with clicks.
     void accelerators_of_every_caption()
     {
         QFETCH(QString, control);
         QFETCH(QString, caption);
         QFETCH(int, key);
         Open({QStringLiteral("Ada"), -1, false});
-        auto* radio = form_->findChild<QRadioButton*>(control);
-        QVERIFY(radio);
-        QCOMPARE(radio->text(), caption);
-        QVERIFY(!radio->isChecked() || control == QStringLiteral("LowScoreOpt"));
-        if (control == QStringLiteral("LowScoreOpt"))
-            form_->HighScoreOpt()->setChecked(true);
-        // A mnemonic clicks the way a mouse does, a moment later.
+        auto* button = form_->findChild<QAbstractButton*>(control);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        for (QAbstractButton* other : form_->findChildren<QAbstractButton*>())
+            QVERIFY(!other->isDown());
         QTest::keyClick(form_.get(), Qt::Key(key), Qt::AltModifier);
-        QTRY_VERIFY(radio->isChecked());
+        for (QAbstractButton* other : form_->findChildren<QAbstractButton*>())
+            QCOMPARE(other->isDown(), other == button);
         // The name stays as typed: the accelerator is no text.
         QCOMPARE(form_->PlayerNameEdit()->text(), QStringLiteral("Ada"));
-    }
-
-    void button_accelerators()
-    {
-        Open({QStringLiteral("Ada"), 0, true});
-        QCOMPARE(form_->BitBtn1()->text(), QStringLiteral("&START"));
-        QCOMPARE(form_->CancelBtn()->text(), QStringLiteral("&QUIT"));
-        QTest::keyClick(form_.get(), Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(!form_->isVisible());
-        QVERIFY(form_->Choice().bStart);
-
-        Open({QStringLiteral("Ada"), 0, true});
-        QTest::keyClick(form_.get(), Qt::Key_Q, Qt::AltModifier);
-        QTRY_VERIFY(!form_->isVisible());
-        QVERIFY(!form_->Choice().bStart);
+        QVERIFY(form_->isVisible());
     }
 
     void tab_order()

@@ -7,13 +7,13 @@
 #include "BoardPainter.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
+#include "FakeDialogBoxes.h"
+#include "FireTimer.h"
 #include "GameResults.h"
 #include "JpegReadBack.h"
-#include "ModalCloser.h"
 #include "TestArt.h"
 #include "game/GameTestSupport.h"
 
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -33,9 +33,14 @@ struct TTable {
     TGame game{&view, 11};
     TBoardWidget widget;
     std::unique_ptr<TGameResults> results;
+    TFakeDialogBoxes boxes;
     TEndOfGameForm form;
 
-    explicit TTable(const TTestArt& art) { widget.SetImageLists(art.Lists()); }
+    explicit TTable(const TTestArt& art)
+    {
+        widget.SetImageLists(art.Lists());
+        form.SetBoxes(&boxes);
+    }
 
     // Ends a game where the rack holds `rack` after a pass with the deck empty.
     void Finish(bool high, const char* rack, int score, const std::vector<std::string>& rows = {})
@@ -262,37 +267,35 @@ void EndOfGameFormTest::escape_presses_the_first_enabled_button_and_ok_comes_on_
         ++saveDialogs;
         return QString();
     });
-    QWidget mainWindow;
-    QElapsedTimer clock;
-    qint64 okAt = -1;
-    bool escapedEarly = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!t.form.isVisible())
-            return;
-        if (!escapedEarly && clock.elapsed() > 500) {
-            escapedEarly = true;
-            QTest::keyClick(&t.form, Qt::Key_Escape); // OK is still disabled: the screenshot
-            return;
-        }
-        if (t.form.OKBtn()->isEnabled() && okAt < 0) {
-            okAt = clock.elapsed();
-            QTest::keyClick(&t.form, Qt::Key_Escape); // now OK
-        }
-        if (clock.elapsed() > 20000)
-            t.form.done(QDialog::Rejected);
-    });
-    poll.start();
-    clock.start();
-    const int result = t.form.Run(*t.results, mainWindow);
-    QCOMPARE(result, int(QDialog::Accepted));
+    // Shown as Run() shows it; the count-down's own timer is stepped, not waited for.
+    t.form.show();
+    QVERIFY(t.form.Timer1()->isActive());
+    QVERIFY(t.form.Timer2()->isActive());
+    QCOMPARE(t.form.Timer1()->interval(), TEndOfGameForm::CountDownInterval);
+    QCOMPARE(TEndOfGameForm::CountDownInterval, 300);
+
+    FireTimer(*t.form.Timer1());
+    QVERIFY(!t.form.OKBtn()->isEnabled());
+    QTest::keyClick(&t.form, Qt::Key_Escape); // OK is still disabled: the screenshot
     QCOMPARE(saveDialogs, 1);
-    // One card left: OK comes on the twelfth tick of 300 ms.
-    QVERIFY2(okAt >= 12 * 300 - 50 && okAt < 12 * 300 + 1000, qPrintable(QString::number(okAt)));
+    QVERIFY(t.form.isVisible());
+
+    // One card left: OK comes on the twelfth tick.
+    int ticks = 1;
+    while (!t.form.OKBtn()->isEnabled() && ticks < 100) {
+        FireTimer(*t.form.Timer1());
+        ++ticks;
+    }
+    QCOMPARE(ticks, 12);
+    QVERIFY(!t.form.Timer1()->isActive());
+    QTest::keyClick(&t.form, Qt::Key_Escape); // now OK
+    QCOMPARE(saveDialogs, 1);
+    QVERIFY(!t.form.isVisible());
+    QCOMPARE(t.form.result(), int(QDialog::Accepted));
     QVERIFY(!t.form.Timer1()->isActive());
     QVERIFY(!t.form.Timer2()->isActive());
     QCOMPARE(t.game.FormState().iCardsLeftLabel, 0);
+    QVERIFY(t.boxes.Shown.empty());
 }
 
 void EndOfGameFormTest::the_save_dialog_is_the_one_the_player_expects()
@@ -395,18 +398,20 @@ void EndOfGameFormTest::overwriting_asks_first_and_no_keeps_the_file()
     t.form.SetSaveFileDialog([&](QWidget*) { return path; });
     t.Open();
     t.form.Timer2()->start();
-    {
-        TModalCloser no(QMessageBox::No);
-        t.form.BitBtn1Click();
-        QCOMPARE(no.Closed(), 1);
-        // The question as it always read; the path is one unbreakable word that reads the same.
-        QString shown = no.Text();
-        shown.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
-        QCOMPARE(shown, QStringLiteral("Are you sure you want to overwrite ") + QDir::toNativeSeparators(path));
-        const QString shownPath = no.Text().mid(35);
-        QVERIFY(!shownPath.contains(QLatin1Char(' ')));
-        QCOMPARE(shownPath.count(QLatin1Char('/')), shownPath.count(QStringLiteral("/\u2060")));
-    }
+    t.boxes.Answers = {false, true};
+    t.form.BitBtn1Click();
+    QCOMPARE(t.boxes.Shown.size(), std::size_t(1));
+    const TFakeDialogBoxes::TBox asked = t.boxes.Shown[0];
+    QVERIFY(asked.bQuestion);
+    QCOMPARE(asked.Kind, TDialogBoxes::TKind::Warning);
+    QCOMPARE(asked.Title, QStringLiteral("Tarnwick Game Results"));
+    // The question as it always read; the path is one unbreakable word that reads the same.
+    QString shown = asked.Text;
+    shown.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+    QCOMPARE(shown, QStringLiteral("Are you sure you want to overwrite ") + QDir::toNativeSeparators(path));
+    const QString shownPath = asked.Text.mid(35);
+    QVERIFY(!shownPath.contains(QLatin1Char(' ')));
+    QCOMPARE(shownPath.count(QLatin1Char('/')), shownPath.count(QStringLiteral("/\u2060")));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("older picture"));
     old.close();
@@ -414,11 +419,9 @@ void EndOfGameFormTest::overwriting_asks_first_and_no_keeps_the_file()
     QVERIFY(!t.form.Timer2()->isActive());
     QCOMPARE(t.results->ShownSnapshot(), t.game.History().Last());
 
-    {
-        TModalCloser yes(QMessageBox::Yes);
-        t.form.BitBtn1Click();
-        QCOMPARE(yes.Closed(), 1);
-    }
+    t.form.BitBtn1Click();
+    QCOMPARE(t.boxes.Shown.size(), std::size_t(2));
+    QCOMPARE(t.boxes.Shown[1].Text, asked.Text);
     QCOMPARE(ReadJpeg(path).Image.size(), QSize(TBoardGeometry::Width, TBoardGeometry::Height));
     QVERIFY(!t.form.IsReplayHeld());
     QVERIFY(t.form.Timer2()->isActive());
@@ -457,11 +460,14 @@ void EndOfGameFormTest::a_failed_write_is_reported_and_the_replay_stays_stopped(
     });
     t.Open();
     t.form.Timer2()->start();
-    TModalCloser ok;
     t.form.BitBtn1Click();
-    QCOMPARE(ok.Closed(), 1);
-    QVERIFY2(ok.Text().startsWith(QStringLiteral("Unable to write to ")), qPrintable(ok.Text()));
-    QVERIFY(ok.Text().contains(QStringLiteral("TWK_Board.jpg")));
+    QCOMPARE(t.boxes.Shown.size(), std::size_t(1));
+    const TFakeDialogBoxes::TBox told = t.boxes.Shown[0];
+    QVERIFY(!told.bQuestion);
+    QCOMPARE(told.Kind, TDialogBoxes::TKind::Critical);
+    QCOMPARE(told.Title, QStringLiteral("Tarnwick Game Results"));
+    QVERIFY2(told.Text.startsWith(QStringLiteral("Unable to write to ")), qPrintable(told.Text));
+    QVERIFY(told.Text.contains(QStringLiteral("TWK_Board.jpg")));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(t.form.IsReplayHeld());
     QVERIFY(!t.form.Timer2()->isActive());

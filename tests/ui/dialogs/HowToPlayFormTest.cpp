@@ -7,6 +7,7 @@
 #include "BoardGeometry.h"
 #include "BoardWidget.h"
 #include "CardArt.h"
+#include "FireTimer.h"
 #include "RecordedGame.h"
 #include "TestArt.h"
 
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QtTest>
 
 using namespace tarnwick;
@@ -157,20 +157,17 @@ void HowToPlayFormTest::every_activation_starts_again_and_deactivation_pauses()
     form.SetRecordedGame(std::move(recorded.Frames), recorded.Problem);
     form.SetImageLists(art_->Lists());
     QVERIFY(!form.Timer1()->isActive());
-    // The test waits for steps, not seconds: a step of 20 ms where one must
-    // come, and of a minute where none may come before the test looks.
-    constexpr int Step = 20;
-    constexpr int Never = 60000;
-    form.Timer1()->setInterval(Never);
 
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.Timer1()->isActive());
+    QVERIFY(form.Timer1()->isActive());
     QCOMPARE(form.Playback().ShownFrame(), 1);
-    form.Timer1()->setInterval(Step);
-    // One step later the next state shows.
-    QTRY_VERIFY(form.Playback().ShownFrame() >= 2);
+    // Each step of the timer shows the next state.
+    FireTimer(*form.Timer1());
+    QCOMPARE(form.Playback().ShownFrame(), 2);
+    FireTimer(*form.Timer1());
+    QCOMPARE(form.Playback().ShownFrame(), 3);
 
     // Another window on top: the playback stands still.
     QWidget other;
@@ -178,16 +175,13 @@ void HowToPlayFormTest::every_activation_starts_again_and_deactivation_pauses()
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    QTRY_VERIFY(!form.Timer1()->isActive());
-    const int paused = form.Playback().ShownFrame();
-    QTest::qWait(5 * Step);
-    QCOMPARE(form.Playback().ShownFrame(), paused);
+    QVERIFY(!form.Timer1()->isActive());
+    QCOMPARE(form.Playback().ShownFrame(), 3);
 
     // Back again: from state 1 once more.
-    form.Timer1()->setInterval(Never);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTRY_VERIFY(form.Timer1()->isActive());
+    QVERIFY(form.Timer1()->isActive());
     QCOMPARE(form.Playback().ShownFrame(), 1);
 
     form.hide();

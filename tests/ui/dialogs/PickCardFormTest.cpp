@@ -13,10 +13,8 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -114,7 +112,7 @@ private slots:
     void clickBesideTheGridDoesNothing();
     void noWayOutButAChoice_data();
     void noWayOutButAChoice();
-    void pickRunsTheWholeModalRound();
+    void pickedAnswersTheCardOfThisOpening();
 
     void pointerIsCentredOnTheGridAndHeldThere();
     void pointerGoesBackWhenACardIsPicked();
@@ -556,30 +554,24 @@ void PickCardFormTest::noWayOutButAChoice()
     QVERIFY(form_->Confinement().IsActive());
 }
 
-void PickCardFormTest::pickRunsTheWholeModalRound()
+void PickCardFormTest::pickedAnswersTheCardOfThisOpening()
 {
     exclusions_.Codes = {Code(Eight, Clubs)};
-    QPointer<TPickCardForm> form = form_.get();
-    // Runs inside the modal loop; a watchdog ends a loop the click did not.
-    QTimer::singleShot(0, this, [this, form] {
-        if (!form || QApplication::activeModalWidget() != form)
-            return;
-        ClickAt(CellCentre(Diamonds, Ten));
-    });
-    QTimer::singleShot(10000, this, [form] {
-        if (form && form->isVisible())
-            form->done(QDialog::Rejected);
-    });
     const QPoint before = QCursor::pos();
-
-    const int picked = form_->Pick(4, 11);
-    QCOMPARE(picked, Code(Ten, Diamonds));
+    Open(4, 11);
+    QCOMPARE(form_->Picked(), -1);
+    ClickAt(CellCentre(Diamonds, Ten));
+    QCOMPARE(form_->Picked(), Code(Ten, Diamonds));
     QCOMPARE(form_->PickedCode, Code(Ten, Diamonds));
-    QCOMPARE(form_->SlotCol, 4);
-    QCOMPARE(form_->SlotRow, 11);
     QVERIFY(!exclusions_.Slots.empty());
     QCOMPARE(exclusions_.Slots.back(), QPoint(4, 11));
     QCOMPARE(QCursor::pos(), before);
+
+    // The next opening has picked nothing until a card is clicked.
+    Open(5, 2);
+    QCOMPARE(form_->Picked(), -1);
+    ClickAt(CellCentre(Hearts, Two));
+    QCOMPARE(form_->Picked(), Code(Two, Hearts));
 }
 
 // ---------------------------------------------------------------- the pointer
@@ -656,18 +648,12 @@ void PickCardFormTest::nothingToChooseLetsThePlayerOut()
         for (int code = 0; code < 52; ++code)
             exclusions_.Codes.insert(code);
     }
-    QPointer<TPickCardForm> form = form_.get();
-    QTimer::singleShot(0, this, [form] {
-        if (form && QApplication::activeModalWidget() == form)
-            QTest::keyClick(form, Qt::Key_Escape);
-    });
-    QTimer::singleShot(10000, this, [form] {
-        if (form && form->isVisible())
-            form->done(QDialog::Accepted);
-    });
     form_->PickedCode = 17;
+    Open();
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
 
-    QCOMPARE(form_->Pick(6, 6), -1);
+    QVERIFY(!form_->isVisible());
+    QCOMPARE(form_->Picked(), -1);
     QVERIFY(!form_->CanPick());
     QCOMPARE(form_->PickedCode, 17);
     QVERIFY(!form_->Confinement().IsActive());

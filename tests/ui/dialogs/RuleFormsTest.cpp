@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -62,25 +61,6 @@ QList<QLabel*> MarkLabels(const QWidget& form)
 {
     return form.findChildren<QLabel*>(QRegularExpression(QStringLiteral("^Card(Down|Right|Check|Cross)")));
 }
-
-// Closes the next modal dialog with `key` and records what it was.
-struct TKeyCloser {
-    QString title;
-    QString name;
-    int closed = 0;
-    void Arm(Qt::Key key)
-    {
-        QTimer::singleShot(0, [this, key] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            title = modal->windowTitle();
-            name = modal->objectName();
-            ++closed;
-            QTest::keyClick(modal, key);
-        });
-    }
-};
 
 } // namespace
 
@@ -371,18 +351,19 @@ private slots:
 
     void the_caller_sets_the_hand_table_caption()
     {
-        TKeyCloser closer;
-        closer.Arm(Qt::Key_Return);
-        forms_->Show(TRuleDialog::NoValidHands, QString::fromLatin1(TNoValidHandsForm::RejectedCaption));
-        QCOMPARE(closer.closed, 1);
-        QCOMPARE(closer.title, QStringLiteral("No valid hands were placed"));
-        QCOMPARE(closer.name, QStringLiteral("TNoValidHandsForm"));
-        closer.Arm(Qt::Key_Return);
-        forms_->Show(TRuleDialog::NoValidHands, QStringLiteral("Tarnwick Information"));
-        QCOMPARE(closer.title, QStringLiteral("Tarnwick Information"));
-        closer.Arm(Qt::Key_Return);
-        forms_->Show(TRuleDialog::NoValidHands, QString());
-        QCOMPARE(closer.title, QStringLiteral("Tarnwick Information")); // an empty caption is the dialog's own
+        TRuleForm* form = forms_->Captioned(TRuleDialog::NoValidHands,
+                                            QString::fromLatin1(TNoValidHandsForm::RejectedCaption));
+        QCOMPARE(form, forms_->Form(TRuleDialog::NoValidHands));
+        QCOMPARE(form->windowTitle(), QStringLiteral("No valid hands were placed"));
+        QCOMPARE(forms_->Captioned(TRuleDialog::NoValidHands, QStringLiteral("Tarnwick Information"))->windowTitle(),
+                 QStringLiteral("Tarnwick Information"));
+        forms_->Captioned(TRuleDialog::NoValidHands, QStringLiteral("No valid hands were placed"));
+        // An empty caption is the dialog's own.
+        QCOMPARE(forms_->Captioned(TRuleDialog::NoValidHands, QString())->windowTitle(),
+                 QStringLiteral("Tarnwick Information"));
+        QCOMPARE(forms_->Captioned(TRuleDialog::InvalidHand, QString())->windowTitle(),
+                 QStringLiteral("Invalid 'Tarnwick' Hand"));
+        QVERIFY(!form->isVisible());
     }
 
     void enter_escape_and_the_button_all_continue_data()
@@ -391,7 +372,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::newRow("Enter") << int(TRuleDialog::InvalidHand) << int(Qt::Key_Return);
         QTest::newRow("Escape") << int(TRuleDialog::KnockingRules) << int(Qt::Key_Escape);
-        QTest::newRow("Alt+C") << int(TRuleDialog::CardTwice) << -1;
+        QTest::newRow("a click on Continue") << int(TRuleDialog::CardTwice) << -1;
     }
 
     void enter_escape_and_the_button_all_continue()
@@ -399,14 +380,26 @@ private slots:
         QFETCH(int, dialog);
         QFETCH(int, key);
         TRuleForm* form = forms_->Form(TRuleDialog(dialog));
-        QTimer::singleShot(0, form, [form, key] {
-            if (key >= 0)
-                QTest::keyClick(form, Qt::Key(key));
-            else if (QTest::qWaitForWindowActive(form))
-                QTest::keyClick(form, Qt::Key_C, Qt::AltModifier);
-        });
-        QTimer::singleShot(3000, form, [form] { form->done(-1); }); // a watchdog
-        QCOMPARE(form->exec(), int(QDialog::Accepted));
+        form->show();
+        if (key >= 0)
+            QTest::keyClick(form, Qt::Key(key));
+        else
+            QTest::mouseClick(form->ContinueButton(), Qt::LeftButton);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->result(), int(QDialog::Accepted));
+    }
+
+    // Alt+C presses Continue at once and clicks it a moment later, as Qt
+    // animates every accelerator's click.
+    void alt_c_presses_continue()
+    {
+        TRuleForm* form = forms_->Form(TRuleDialog::CardTwice);
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QVERIFY(!form->ContinueButton()->isDown());
+        QTest::keyClick(form, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(form->ContinueButton()->isDown());
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "dialogs/StatisticsForm.h"
 #include "CommandLine.h"
-#include "ModalCloser.h"
+#include "FakeDialogBoxes.h"
 #include "dialogs/DealNumberForm.h"
 
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
 using namespace tarnwick;
 
@@ -29,21 +28,6 @@ TGameRecord Game(int score, bool high, const std::string& name)
     game.iScore = score;
     game.Deal = 18446744073709551615u;
     return game;
-}
-
-// Runs `step` once the dialog is up, from the event loop.
-void WhenShown(QWidget* dialog, const std::function<void()>& step)
-{
-    auto* timer = new QTimer(dialog);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, dialog, [=] {
-        if (!dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        step();
-    });
-    timer->start();
 }
 
 } // namespace
@@ -141,32 +125,41 @@ private slots:
 
     void reset_answers_only_after_yes_data()
     {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("reset");
-        QTest::newRow("No keeps the dialog, then Close") << int(QMessageBox::No) << false;
-        QTest::newRow("Yes answers Reset") << int(QMessageBox::Yes) << true;
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No keeps the dialog, then Close") << false;
+        QTest::newRow("Yes answers Reset") << true;
     }
 
     void reset_answers_only_after_yes()
     {
-        QFETCH(int, answer);
-        QFETCH(bool, reset);
+        QFETCH(bool, yes);
         TStatisticsForm form;
-        bool stillOpenAfterNo = false;
-        QString question;
-        WhenShown(&form, [&] {
-            TModalCloser closer(static_cast<QMessageBox::StandardButton>(answer));
-            form.ResetBtn()->click();
-            question = closer.Text();
-            stillOpenAfterNo = form.isVisible();
-            if (form.isVisible())
-                form.CloseBtn()->click();
-        });
-        const TStatisticsForm::TChoice choice = form.Show(Summarize({Game(5, false, "A")}), false);
-        QCOMPARE(question, QString::fromLatin1(TStatisticsForm::ResetQuestion));
-        QCOMPARE(choice == TStatisticsForm::TChoice::Reset, reset);
-        QCOMPARE(stillOpenAfterNo, !reset);
+        TFakeDialogBoxes boxes;
+        boxes.Answers = {yes};
+        form.SetBoxes(&boxes);
+        form.FormActivate(Summarize({Game(5, false, "A")}), false);
+        form.show();
         QCOMPARE(form.Tabs()->currentIndex(), 1);
+        QCOMPARE(form.Choice(), TStatisticsForm::TChoice::Close);
+
+        form.ResetBtn()->click();
+        QCOMPARE(boxes.Shown.size(), std::size_t(1));
+        QVERIFY(boxes.Shown[0].bQuestion);
+        QCOMPARE(boxes.Shown[0].Kind, TDialogBoxes::TKind::Question);
+        QCOMPARE(boxes.Shown[0].Title, QStringLiteral("Tarnwick Statistics"));
+        QCOMPARE(boxes.Shown[0].Text, QString::fromLatin1(TStatisticsForm::ResetQuestion));
+        QCOMPARE(form.isVisible(), !yes);
+        if (!yes) {
+            QCOMPARE(form.Choice(), TStatisticsForm::TChoice::Close);
+            form.CloseBtn()->click();
+            QVERIFY(!form.isVisible());
+        }
+        QCOMPARE(form.Choice() == TStatisticsForm::TChoice::Reset, yes);
+
+        // The next opening starts from Close again.
+        form.FormActivate(Summarize({Game(5, false, "A")}), true);
+        QCOMPARE(form.Choice(), TStatisticsForm::TChoice::Close);
+        QCOMPARE(form.Tabs()->currentIndex(), 0);
     }
 
     void deal_number_refused_with_a_reason_data()
@@ -184,35 +177,30 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, reason);
         TDealNumberForm form;
-        QString shown;
-        bool openAfterBadOk = false;
-        WhenShown(&form, [&] {
-            form.NumberEdit()->setText(text);
-            QTest::keyClick(form.NumberEdit(), Qt::Key_Return);
-            shown = form.ProblemLabel()->text();
-            openAfterBadOk = form.isVisible();
-            // A new attempt clears the complaint; a good number closes the dialog.
-            form.NumberEdit()->clear();
-            QTest::keyClicks(form.NumberEdit(), QStringLiteral(" 77 "));
-            QVERIFY(form.ProblemLabel()->text().isEmpty());
-            QTest::keyClick(form.NumberEdit(), Qt::Key_Return);
-        });
-        const std::optional<std::uint64_t> deal = form.Ask(std::nullopt);
-        QVERIFY2(shown.contains(reason), qPrintable(shown));
-        QVERIFY(openAfterBadOk);
-        QCOMPARE(deal, std::optional<std::uint64_t>(77));
+        form.FormActivate(std::nullopt);
+        form.show();
+        form.NumberEdit()->setText(text);
+        QTest::keyClick(form.NumberEdit(), Qt::Key_Return);
+        QVERIFY2(form.ProblemLabel()->text().contains(reason), qPrintable(form.ProblemLabel()->text()));
+        QVERIFY(form.isVisible());
+        // A new attempt clears the complaint; a good number closes the dialog.
+        form.NumberEdit()->clear();
+        QTest::keyClicks(form.NumberEdit(), QStringLiteral(" 77 "));
+        QVERIFY(form.ProblemLabel()->text().isEmpty());
+        QTest::keyClick(form.NumberEdit(), Qt::Key_Return);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.Number(), std::optional<std::uint64_t>(77));
     }
 
     void deal_number_suggested_and_cancelled()
     {
         TDealNumberForm form;
-        QString suggested;
-        WhenShown(&form, [&] {
-            suggested = form.NumberEdit()->text();
-            QTest::keyClick(&form, Qt::Key_Escape);
-        });
-        QCOMPARE(form.Ask(12345678901234567890u), std::nullopt);
-        QCOMPARE(suggested, QStringLiteral("12345678901234567890"));
+        form.FormActivate(12345678901234567890u);
+        form.show();
+        QCOMPARE(form.NumberEdit()->text(), QStringLiteral("12345678901234567890"));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.Number(), std::nullopt);
     }
 
     void command_line_data()

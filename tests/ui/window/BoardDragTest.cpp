@@ -2,7 +2,7 @@
 // into the rack, or where nothing takes it (back onto its own square); presses
 // the board ignores; and the move timer, which waits while a card is held.
 
-#include "DragDropFixture.h"
+#include "DragDropTest.h"
 #include "GameTimers.h"
 #include "WindowProbe.h"
 
@@ -10,25 +10,14 @@
 
 using namespace dragdrop;
 
-class BoardDragTest : public QObject {
+class BoardDragTest : public TDragDropTest {
     Q_OBJECT
 
 private:
-    TDragDropFixture f;
-
     // An earlier move of two Nines across the middle, and a rack to build on it.
-    void NinesOnTheBoard()
-    {
-        f.BoardCard(6, 6, "9C");
-        f.BoardCard(7, 6, "9D");
-        f.Rack({"9H", "9S", "2C", "3D", "4H", "5S", "KC"});
-        f.Sounds->Clear();
-    }
+    void NinesOnTheBoard() { f.Position({{6, 6, "9C"}, {7, 6, "9D"}}, {"9H", "9S", "2C", "3D", "4H", "5S", "KC"}); }
 
 private slots:
-    void init() { f.Start(); }
-    void cleanup() { f.Stop(); }
-
     void card_of_the_move_moves_to_another_square()
     {
         NinesOnTheBoard();
@@ -105,9 +94,7 @@ private slots:
         NinesOnTheBoard();
         f.DragRackToSquare(1, 8, 6);
         f.Sounds->Clear();
-        const QPoint topLeft = where == QLatin1String("square 2,2")
-                                   ? f.SquareOrigin(2, 2)
-                                   : TDragDropFixture::Origin(f.Named(where.toLatin1().constData())) + QPoint(2, 2);
+        const QPoint topLeft = f.Place(where, {2, 2});
 
         f.DragBoard(8, 6, topLeft);
 

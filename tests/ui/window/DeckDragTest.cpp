@@ -2,7 +2,7 @@
 // a double-click, the deck back dragged onto a card; the limit the deck sets,
 // Jokers, and the refusals while cards of the move lie on the board.
 
-#include "DragDropFixture.h"
+#include "DragDropTest.h"
 #include "WindowProbe.h"
 
 #include <QTest>
@@ -17,12 +17,10 @@ enum class TMarkBy { DropOnDeck, DoubleClick, DeckDrag };
 
 Q_DECLARE_METATYPE(TMarkBy)
 
-class DeckDragTest : public QObject {
+class DeckDragTest : public TDragDropTest {
     Q_OBJECT
 
 private:
-    TDragDropFixture f;
-
     void MarkBy(TMarkBy how, int slot)
     {
         switch (how) {
@@ -49,11 +47,9 @@ private:
 private slots:
     void init()
     {
-        f.Start();
-        f.Rack({"AC", "KD", "QH", "JS", "TC", "9D", "JK"});
-        f.Sounds->Clear();
+        TDragDropTest::init();
+        f.Position({}, {"AC", "KD", "QH", "JS", "TC", "9D", "JK"});
     }
-    void cleanup() { f.Stop(); }
 
     void card_is_marked_and_unmarked_data() { AddWays(); }
 

@@ -2,28 +2,24 @@
 // drop point and the drag image held inside it however far the mouse goes, and
 // the confinement ended by every drop.
 
-#include "DragDropFixture.h"
+#include "DragDropTest.h"
 
 #include <QTest>
 
 using namespace dragdrop;
 
-class ConfinementTest : public QObject {
+class ConfinementTest : public TDragDropTest {
     Q_OBJECT
 
 private:
-    TDragDropFixture f;
-
     QRect Screen(const char* name) const { return TDragController::ScreenRect(f.Named(name)); }
 
 private slots:
     void init()
     {
-        f.Start();
-        f.Rack({"AC", "KD", "QH", "JS", "TC", "9D", "8H"});
-        f.Sounds->Clear();
+        TDragDropTest::init();
+        f.Position({}, {"AC", "KD", "QH", "JS", "TC", "9D", "8H"});
     }
-    void cleanup() { f.Stop(); }
 
     void each_drag_has_its_pointer_rectangle_data()
     {

@@ -2,7 +2,7 @@
 // itself through xdotool: the events come from the server, go to whichever
 // control holds the button, and the pointer is held by real pointer warps.
 
-#include "DragDropFixture.h"
+#include "DragDropTest.h"
 #include "PickerDriver.h"
 
 #include <QCursor>
@@ -32,12 +32,10 @@ bool Button(const char* action)
 
 } // namespace
 
-class RealPointerX11Test : public QObject {
+class RealPointerX11Test : public TDragDropTest {
     Q_OBJECT
 
 private:
-    TDragDropFixture f;
-
     // Presses on rack slot `slot` at the default grab point, with the server's pointer.
     void PressOnSlot(int slot)
     {
@@ -59,14 +57,13 @@ private slots:
 
     void init()
     {
-        f.Start();
-        f.Rack({"9C", "9D", "2H", "JK", "5S", "KD", "QC"});
-        f.Sounds->Clear();
+        TDragDropTest::init();
+        f.Position({}, {"9C", "9D", "2H", "JK", "5S", "KD", "QC"});
     }
     void cleanup()
     {
         Button("mouseup");
-        f.Stop();
+        TDragDropTest::cleanup();
     }
 
     void rack_card_dragged_onto_the_middle_square()

@@ -2,7 +2,7 @@
 // window; the cards already in the Joker's lines cannot be picked; the picked
 // card lies on the board flagged as a Joker. Lifted again it is a Joker once more.
 
-#include "DragDropFixture.h"
+#include "DragDropTest.h"
 #include "PickerDriver.h"
 #include "WindowProbe.h"
 
@@ -10,25 +10,14 @@
 
 using namespace dragdrop;
 
-class JokerPickTest : public QObject {
+class JokerPickTest : public TDragDropTest {
     Q_OBJECT
 
 private:
-    TDragDropFixture f;
-
     // The Seven and Eight of Clubs across the middle; a Joker in slot 1.
-    void ClubsOnTheBoard()
-    {
-        f.BoardCard(6, 6, "7C");
-        f.BoardCard(7, 6, "8C");
-        f.Rack({"JK", "AD", "KD", "QD", "JD", "TD", "9D"});
-        f.Sounds->Clear();
-    }
+    void ClubsOnTheBoard() { f.Position({{6, 6, "7C"}, {7, 6, "8C"}}, {"JK", "AD", "KD", "QD", "JD", "TD", "9D"}); }
 
 private slots:
-    void init() { f.Start(); }
-    void cleanup() { f.Stop(); }
-
     void joker_lies_on_the_board_as_the_card_picked_data()
     {
         QTest::addColumn<QString>("pick");

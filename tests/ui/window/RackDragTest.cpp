@@ -2,23 +2,17 @@
 // where nothing takes it: what the game does with it, what the rack shows, the
 // drag image while it is held and the sound of a refusal.
 
-#include "DragDropFixture.h"
+#include "DragDropTest.h"
 #include "WindowProbe.h"
 
 #include <QTest>
 
 using namespace dragdrop;
 
-class RackDragTest : public QObject {
+class RackDragTest : public TDragDropTest {
     Q_OBJECT
 
-private:
-    TDragDropFixture f;
-
 private slots:
-    void init() { f.Start(); }
-    void cleanup() { f.Stop(); }
-
     // ---------------------------------------------------------------- onto the board
     void card_dropped_on_the_middle_square_is_placed_data()
     {
@@ -78,13 +72,7 @@ private slots:
         QFETCH(QString, where);
         const int slot = 3;
         const int tag = f.Tag(slot);
-        QPoint topLeft;
-        if (where == QLatin1String("square 6,5"))
-            topLeft = f.SquareOrigin(6, 5);
-        else if (where == QLatin1String("own slot"))
-            topLeft = f.RackOrigin(slot);
-        else
-            topLeft = TDragDropFixture::Origin(f.Named(where.toLatin1().constData())) + QPoint(30, 5);
+        const QPoint topLeft = where == QLatin1String("own slot") ? f.RackOrigin(slot) : f.Place(where, {30, 5});
 
         f.DragRack(slot, topLeft);
 

@@ -1,7 +1,7 @@
 // The two sort bars of the window, clicked with the mouse: where they sit, how
 // they sort the rack, and the flash while the button is held.
 
-#include "DragDropFixture.h"
+#include "DragDropTest.h"
 #include "SortBar.h"
 #include "WindowProbe.h"
 
@@ -9,16 +9,10 @@
 
 using namespace dragdrop;
 
-class SortBarClickTest : public QObject {
+class SortBarClickTest : public TDragDropTest {
     Q_OBJECT
 
-private:
-    TDragDropFixture f;
-
 private slots:
-    void init() { f.Start(); }
-    void cleanup() { f.Stop(); }
-
     void bars_sit_at_the_ends_of_the_rack()
     {
         const TSortBar* left = SortBarOf(*f.W, true);
