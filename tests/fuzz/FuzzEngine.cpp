@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A hint or a move list on an open board searches for tens of
     // milliseconds under the sanitizers; capped, a search still reaches its
     // judging and verifying of moves in a fraction of that.
-    engine.Game().CapSearchSteps(1000);
+    engine.Game().CapSearchSteps(2000);
     tarnwick::TLineReader reader(*input.rdbuf(), tarnwick::TEngine::MaxLineLength);
     std::string line;
     bool truncated = false;

@@ -66,9 +66,9 @@ public:
         view_.game = &game_;
         // The hint's full search of an open board takes tens of milliseconds
         // under the sanitizers; capped, it still yields moves to play and check.
-        // Each set of squares readied counts as a step: below about 1,000 the
-        // cap ends most searches before any card is tried.
-        game_.CapSearchSteps(1000);
+        // Each set of squares readied counts as a step: a hint readies all
+        // its sets before it tries a card, over a thousand in mid-game.
+        game_.CapSearchSteps(2000);
     }
 
     void Play()

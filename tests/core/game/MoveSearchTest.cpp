@@ -400,7 +400,8 @@ TEST(MoveSearchAnalysis, ACappedSearchStopsWithLegalMovesOfTheFullList)
     game.CapSearchSteps(0);
     EXPECT_TRUE(SameMoves(game.Analyse(100000).Moves, all.Moves));
 
-    game.CapSearchSteps(400);
+    // The fuzz targets' cap still finds a hint to play.
+    game.CapSearchSteps(2000);
     const TMoveAnalysis hint = game.Analyse(1, false);
     ASSERT_FALSE(hint.Moves.empty());
     EXPECT_EQ(Replay(game, hint.Moves.front(), view), hint.Moves.front().Points);
