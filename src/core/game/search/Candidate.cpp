@@ -15,14 +15,16 @@ TCandidate::TCandidate(const TBoard& board, bool highScoringGame) : board_(board
 
 bool TCandidate::SetSquares(const std::vector<TSlotPos>& squares, bool horizontal)
 {
+    if (squares.size() > MaxMoveCards)
+        return false;
     for (const TSlotPos s : squares_)
         moveIndex_[s.Col][s.Row] = -1;
     squares_ = squares;
     horizontal_ = horizontal;
     for (std::size_t i = 0; i < squares_.size(); ++i)
         moveIndex_[squares_[i].Col][squares_[i].Row] = static_cast<int>(i);
-    Codes.assign(squares_.size(), 0);
-    Jokers.assign(squares_.size(), false);
+    Codes.fill(0);
+    Jokers.fill(false);
     if (board_.FirstMove()) {
         if (!InMove(TSlotPos{.Row = MiddleRow, .Col = MiddleCol}))
             return false;

@@ -83,9 +83,10 @@ public:
     int RunPoints() const;
     std::vector<TPlaced> Placed() const;
 
-    // The card of each square, and whether a Joker stands for it.
-    std::vector<int> Codes;
-    std::vector<bool> Jokers;
+    // The card of each square, and whether a Joker stands for it: fixed
+    // arrays, as a search readies thousands of sets of squares.
+    std::array<int, MaxMoveCards> Codes{};
+    std::array<bool, MaxMoveCards> Jokers{};
 
 private:
     TRun RunThrough(TSlotPos from, bool horizontal) const;
