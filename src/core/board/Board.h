@@ -55,6 +55,23 @@ public:
     void ClearLastMove() { iLastMoveCardCount_ = 0; }
     void ClearHandList() { HandList_ = THandList{}; }
 
+    // The game flow's writes to the squares, outside the rules' placing and
+    // lifting: the cards and Joker flags as a position, a snapshot or the
+    // tutorial has them, a square's printed Joker shown or hidden, a card
+    // taken back off its square. The stop ends and allowed squares are the
+    // caller's to update.
+    void SetLayout(const TGrid<TPlayingCard>& cards, const TGrid<bool>& jokers)
+    {
+        Cards = cards;
+        JokerSlots = jokers;
+    }
+    void SetJokerSlot(int col, int row, bool joker) { JokerSlots[col][row] = joker; }
+    void ClearSquare(int col, int row)
+    {
+        Cards[col][row].Suite = SuiteNone;
+        JokerSlots[col][row] = false;
+    }
+
     bool Occupied(int col, int row) const { return Cards[col][row].Suite != SuiteNone; }
 
     // Placing and lifting. `host` hears of the picker, the messages, the Joker

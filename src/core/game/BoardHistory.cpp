@@ -55,8 +55,7 @@ bool TBoardHistory::CopyToBoard(int n, TBoard& board) const
 {
     if (!Has(n))
         return false;
-    board.Cards = Cards(n);
-    board.JokerSlots = Jokers(n);
+    board.SetLayout(Cards(n), Jokers(n));
     return true;
 }
 

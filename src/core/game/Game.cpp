@@ -27,12 +27,11 @@ void ReturnMoveCards(TBoard& board, TRack& rack, const std::vector<TSlotPos>& co
             break; // cannot happen: every card of the move left a slot behind
         const TPlayingCard card = board.Cards[pos.Col][pos.Row];
         rack[empty] = board.JokerSlots[pos.Col][pos.Row] ? JokerCode : CardToCode(card);
-        board.Cards[pos.Col][pos.Row].Suite = SuiteNone;
-        board.JokerSlots[pos.Col][pos.Row] = false;
+        board.ClearSquare(pos.Col, pos.Row);
     }
     for (const TSlotPos square : covered)
         if (!board.Occupied(square.Col, square.Row))
-            board.JokerSlots[square.Col][square.Row] = true;
+            board.SetJokerSlot(square.Col, square.Row, true);
 }
 
 } // namespace
@@ -781,8 +780,7 @@ TPosition TGame::SettledPosition() const
 
 void TGame::ApplyPosition(const TPosition& position)
 {
-    board_.Cards = position.Cards;
-    board_.JokerSlots = position.JokerSlots;
+    board_.SetLayout(position.Cards, position.JokerSlots);
     playerCardImages_ = position.Rack;
     deck_.DrawPile = position.DrawPile;
     deck_.ReturnedCards = position.ReturnedCards;

@@ -312,7 +312,7 @@ bool TGame::BeginBoardDrag(int col, int row)
 
     TPlayingCard lifted;
     if (board_.JokerSlots[col][row]) {
-        board_.JokerSlots[col][row] = false;
+        board_.SetJokerSlot(col, row, false);
         lifted = board_.LiftCard(col, row, this);
         lifted.Value = ValueJoker;
     } else {
@@ -321,7 +321,7 @@ bool TGame::BeginBoardDrag(int col, int row)
     const auto covered = std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{.Row = row, .Col = col});
     if (covered != coveredSquares_.end()) {
         // The printed Joker shows again and its provisional Joker leaves the rack.
-        board_.JokerSlots[col][row] = true;
+        board_.SetJokerSlot(col, row, true);
         coveredSquares_.erase(covered);
         BoardChanged();
         if (const int slot = playerCardImages_.LastWith(ProvisionalJokerCode); slot != 0)
@@ -468,11 +468,11 @@ bool TGame::DropOpensPicker(int slot, int col, int row) const
 TBoard TGame::LiftedCopy(int col, int row) const
 {
     TBoard board = board_;
-    board.JokerSlots[col][row] = false;
+    board.SetJokerSlot(col, row, false);
     board.LiftCard(col, row);
     if (std::find(coveredSquares_.begin(), coveredSquares_.end(), TSlotPos{.Row = row, .Col = col}) !=
         coveredSquares_.end())
-        board.JokerSlots[col][row] = true;
+        board.SetJokerSlot(col, row, true);
     return board;
 }
 

@@ -71,12 +71,7 @@ void TTutorialPlayback::Tick()
 void TTutorialPlayback::Show(int frame)
 {
     const TExportedBoard& state = frames_[static_cast<std::size_t>(frame - 1)];
-    for (int col = 1; col <= BoardSize; ++col) {
-        for (int row = 1; row <= BoardSize; ++row) {
-            board_.Cards[col][row] = state.Cards[col][row];
-            board_.JokerSlots[col][row] = state.Jokers[col][row];
-        }
-    }
+    board_.SetLayout(state.Cards, state.Jokers);
     board_.UpdateStopEnds();
     iShown_ = frame;
 }
