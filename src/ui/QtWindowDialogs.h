@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace tarnwick {
@@ -43,6 +44,14 @@ public:
     bool ShowTutorial(bool showAtStart) override;
     void ShowKeyboardHelp() override;
     void CardPicturesChanged(const TBoardImageLists& lists) override;
+
+    // The boxes the calls above open, built whole (words, buttons, the default
+    // and the escape button) but not shown; the calls only run them.
+    static std::unique_ptr<QMessageBox> AbandonBox(QWidget* parent);
+    static std::unique_ptr<QMessageBox> ResumeBox(const TResumeOffer& offer, QWidget* parent);
+    static std::unique_ptr<QMessageBox> MessageBox(TMessageKind kind, const QString& text, QWidget* parent);
+    static std::unique_ptr<QMessageBox> WebAddressBox(const QString& address, QWidget* parent);
+    static std::unique_ptr<QMessageBox> KeyboardHelpBox(QWidget* parent);
 
 private:
     QWidget& window_;
