@@ -8,6 +8,7 @@
 #include "dialogs/DealNumberForm.h"
 #include "dialogs/EndOfGameForm.h"
 #include "dialogs/HowToPlayForm.h"
+#include "dialogs/PickCardForm.h"
 #include "dialogs/ReviewForm.h"
 #include "dialogs/RuleForms.h"
 
@@ -224,6 +225,11 @@ void TQtWindowDialogs::ShowKeyboardHelp()
 {
     KeyboardHelpBox(&window_)->exec();
     window_.activateWindow();
+}
+
+void TQtWindowDialogs::RunCardPicker(TPickCardForm& picker)
+{
+    picker.exec();
 }
 
 void TQtWindowDialogs::CardPicturesChanged(const TBoardImageLists& lists)

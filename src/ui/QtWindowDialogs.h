@@ -17,6 +17,7 @@ class TDealNumberForm;
 class TDirectPlayForm;
 class TEndOfGameForm;
 class THowToPlayForm;
+class TPickCardForm;
 class TRuleForms;
 class TStatisticsForm;
 
@@ -43,6 +44,7 @@ public:
     void ShowRuleDialog(TRuleDialog dialog, const QString& caption) override;
     bool ShowTutorial(bool showAtStart) override;
     void ShowKeyboardHelp() override;
+    void RunCardPicker(TPickCardForm& picker) override;
     void CardPicturesChanged(const TBoardImageLists& lists) override;
 
     // The boxes the calls above open, built whole (words, buttons, the default
