@@ -95,6 +95,13 @@ void TClockHoldDialogs::ShowKeyboardHelp()
     dialogs_->ShowKeyboardHelp();
 }
 
+void TClockHoldDialogs::RunCardPicker(TPickCardForm& picker)
+{
+    // No hold of its own: the drop that opened it holds the clock, and its end
+    // must not restart the seconds.
+    dialogs_->RunCardPicker(picker);
+}
+
 void TClockHoldDialogs::CardPicturesChanged(const TBoardImageLists& lists)
 {
     // Not a dialog: nothing covers the game.

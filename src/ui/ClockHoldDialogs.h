@@ -37,6 +37,7 @@ public:
     void ShowRuleDialog(TRuleDialog dialog, const QString& caption) override;
     bool ShowTutorial(bool showAtStart) override;
     void ShowKeyboardHelp() override;
+    void RunCardPicker(TPickCardForm& picker) override;
     void CardPicturesChanged(const TBoardImageLists& lists) override;
 
 private:

@@ -144,6 +144,7 @@ void TMainWindow::BuildInput()
     hooks.GameCall = GameCallHook();
     hooks.RefusalSound = [this] { PlaySound("whoops.wav"); };
     hooks.StateChanged = [this] { UpdateFormState(); };
+    hooks.RunPicker = [this](TPickCardForm& picker) { dialogs_->RunCardPicker(picker); };
     input_ = new TPlayerInput(game_, ui_, art_, *this, std::move(hooks));
     connect(input_, &TPlayerInput::PlayerActed, this, [this] { statusFeed_->ClearRefusal(); });
 }

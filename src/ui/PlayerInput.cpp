@@ -15,7 +15,7 @@
 namespace tarnwick {
 
 TPlayerInput::TPlayerInput(TGame& game, TMainWindowLayout& ui, const TDeckArt& art, QWidget& window, THooks hooks)
-    : QObject(&window), window_(window)
+    : QObject(&window), window_(window), runPicker_(std::move(hooks.RunPicker))
 {
     pickForm_ = new TPickCardForm(&window);
     pickForm_->SetCardImageList(&art.Cards());
@@ -71,7 +71,13 @@ void TPlayerInput::Refresh()
 int TPlayerInput::PickJokerCard(int col, int row)
 {
     pickForm_->PlaceBeside(window_);
-    return pickForm_->Pick(col, row);
+    pickForm_->SlotCol = col;
+    pickForm_->SlotRow = row;
+    // A picker left unopened picks nothing, whatever it picked the last time.
+    pickForm_->setResult(QDialog::Rejected);
+    if (runPicker_)
+        runPicker_(*pickForm_);
+    return pickForm_->Picked();
 }
 
 } // namespace tarnwick

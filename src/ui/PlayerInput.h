@@ -23,8 +23,9 @@ class TPlayerInput : public QObject {
 public:
     struct THooks {
         std::function<void(const std::function<void()>&)> GameCall;
-        std::function<void()> RefusalSound; // a drop the game refused
-        std::function<void()> StateChanged; // the controls follow the game
+        std::function<void()> RefusalSound;            // a drop the game refused
+        std::function<void()> StateChanged;            // the controls follow the game
+        std::function<void(TPickCardForm&)> RunPicker; // opens the picker, set and placed, until a card is picked
     };
 
     // `window` is the drag area and the picker's neighbour; the input is its child.
@@ -46,6 +47,7 @@ signals:
 
 private:
     QWidget& window_;
+    std::function<void(TPickCardForm&)> runPicker_;
     TPickCardForm* pickForm_ = nullptr;
     TDragController* drag_ = nullptr;
     TKeyboardPlay* keys_ = nullptr;

@@ -8,6 +8,7 @@
 #include "dialogs/DealNumberForm.h"
 #include "dialogs/EndOfGameForm.h"
 #include "dialogs/HowToPlayForm.h"
+#include "dialogs/PickCardForm.h"
 #include "dialogs/ReviewForm.h"
 #include "dialogs/RuleForms.h"
 
@@ -88,15 +89,21 @@ void TQtWindowDialogs::ShowReview(const TGameJournal& journal)
         window_.activateWindow();
 }
 
+std::unique_ptr<QMessageBox> TQtWindowDialogs::AbandonBox(QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Tarnwick"),
+                                             QStringLiteral("Abandon the game in progress?"),
+                                             QMessageBox::Yes | QMessageBox::No, parent);
+    box->setObjectName(QStringLiteral("AbandonQuestion"));
+    // A game is lost only on purpose: Enter and Escape both keep it.
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    return box;
+}
+
 bool TQtWindowDialogs::AskAbandonGame()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnwick"), QStringLiteral("Abandon the game in progress?"),
-                    QMessageBox::Yes | QMessageBox::No, &window_);
-    box.setObjectName(QStringLiteral("AbandonQuestion"));
-    // A game is lost only on purpose: Enter and Escape both keep it.
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    const bool abandon = box.exec() == QMessageBox::Yes;
+    const bool abandon = AbandonBox(&window_)->exec() == QMessageBox::Yes;
     window_.activateWindow();
     return abandon;
 }
@@ -126,46 +133,55 @@ QString TQtWindowDialogs::ResumeDetails(const TResumeOffer& offer)
     return text;
 }
 
+std::unique_ptr<QMessageBox> TQtWindowDialogs::ResumeBox(const TResumeOffer& offer, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Tarnwick"),
+                                             QStringLiteral("Resume your unfinished game?"),
+                                             QMessageBox::Yes | QMessageBox::No, parent);
+    box->setObjectName(QStringLiteral("ResumeQuestion"));
+    box->setInformativeText(ResumeDetails(offer) + QStringLiteral("\n\nNew Game gives it up and starts afresh."));
+    box->button(QMessageBox::Yes)->setText(QStringLiteral("&Resume"));
+    box->button(QMessageBox::No)->setText(QStringLiteral("&New Game"));
+    // Giving the game up takes a deliberate click: Enter and Escape both resume.
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::Yes);
+    return box;
+}
+
 bool TQtWindowDialogs::AskResumeGame(const TResumeOffer& offer)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarnwick"), QStringLiteral("Resume your unfinished game?"),
-                    QMessageBox::Yes | QMessageBox::No, &window_);
-    box.setObjectName(QStringLiteral("ResumeQuestion"));
-    box.setInformativeText(ResumeDetails(offer) + QStringLiteral("\n\nNew Game gives it up and starts afresh."));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Resume"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&New Game"));
-    // Giving the game up takes a deliberate click: Enter and Escape both resume.
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Yes);
-    const bool resume = box.exec() == QMessageBox::Yes;
+    const bool resume = ResumeBox(offer, &window_)->exec() == QMessageBox::Yes;
     window_.activateWindow();
     return resume;
 }
 
+std::unique_ptr<QMessageBox> TQtWindowDialogs::MessageBox(TMessageKind kind, const QString& text, QWidget* parent)
+{
+    const QMessageBox::Icon icon = kind == TMessageKind::Information ? QMessageBox::Information
+                                   : kind == TMessageKind::Warning   ? QMessageBox::Warning
+                                                                     : QMessageBox::Critical;
+    return std::make_unique<QMessageBox>(icon, QStringLiteral("Tarnwick"), text, QMessageBox::Ok, parent);
+}
+
 void TQtWindowDialogs::ShowMessage(TMessageKind kind, const QString& text)
 {
-    const QString title = QStringLiteral("Tarnwick");
-    switch (kind) {
-    case TMessageKind::Information:
-        QMessageBox::information(&window_, title, text);
-        break;
-    case TMessageKind::Warning:
-        QMessageBox::warning(&window_, title, text);
-        break;
-    case TMessageKind::Critical:
-        QMessageBox::critical(&window_, title, text);
-        break;
-    }
+    MessageBox(kind, text, &window_)->exec();
+}
+
+std::unique_ptr<QMessageBox> TQtWindowDialogs::WebAddressBox(const QString& address, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Information, QStringLiteral("Tarnwick"),
+        QStringLiteral("No web browser could be opened. Our web page is at\n\n%1").arg(address), QMessageBox::Ok,
+        parent);
+    box->setObjectName(QStringLiteral("WebAddressBox"));
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return box;
 }
 
 void TQtWindowDialogs::ShowWebAddress(const QString& address)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick"),
-                    QStringLiteral("No web browser could be opened. Our web page is at\n\n%1").arg(address),
-                    QMessageBox::Ok, &window_);
-    box.setObjectName(QStringLiteral("WebAddressBox"));
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box.exec();
+    WebAddressBox(address, &window_)->exec();
 }
 
 void TQtWindowDialogs::ShowRuleDialog(TRuleDialog dialog, const QString& caption)
@@ -196,14 +212,24 @@ bool TQtWindowDialogs::ShowTutorial(bool showAtStart)
     return howToPlayForm_->ShowAtStart();
 }
 
+std::unique_ptr<QMessageBox> TQtWindowDialogs::KeyboardHelpBox(QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Tarnwick Keyboard"),
+                                             QString::fromLatin1(TKeyboardPlay::HelpText()), QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("KeyboardHelp"));
+    box->setTextFormat(Qt::RichText);
+    return box;
+}
+
 void TQtWindowDialogs::ShowKeyboardHelp()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick Keyboard"),
-                    QString::fromLatin1(TKeyboardPlay::HelpText()), QMessageBox::Ok, &window_);
-    box.setObjectName(QStringLiteral("KeyboardHelp"));
-    box.setTextFormat(Qt::RichText);
-    box.exec();
+    KeyboardHelpBox(&window_)->exec();
     window_.activateWindow();
+}
+
+void TQtWindowDialogs::RunCardPicker(TPickCardForm& picker)
+{
+    picker.exec();
 }
 
 void TQtWindowDialogs::CardPicturesChanged(const TBoardImageLists& lists)

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace tarnwick {
@@ -16,6 +17,7 @@ class TDealNumberForm;
 class TDirectPlayForm;
 class TEndOfGameForm;
 class THowToPlayForm;
+class TPickCardForm;
 class TRuleForms;
 class TStatisticsForm;
 
@@ -42,7 +44,16 @@ public:
     void ShowRuleDialog(TRuleDialog dialog, const QString& caption) override;
     bool ShowTutorial(bool showAtStart) override;
     void ShowKeyboardHelp() override;
+    void RunCardPicker(TPickCardForm& picker) override;
     void CardPicturesChanged(const TBoardImageLists& lists) override;
+
+    // The boxes the calls above open, built whole (words, buttons, the default
+    // and the escape button) but not shown; the calls only run them.
+    static std::unique_ptr<QMessageBox> AbandonBox(QWidget* parent);
+    static std::unique_ptr<QMessageBox> ResumeBox(const TResumeOffer& offer, QWidget* parent);
+    static std::unique_ptr<QMessageBox> MessageBox(TMessageKind kind, const QString& text, QWidget* parent);
+    static std::unique_ptr<QMessageBox> WebAddressBox(const QString& address, QWidget* parent);
+    static std::unique_ptr<QMessageBox> KeyboardHelpBox(QWidget* parent);
 
 private:
     QWidget& window_;

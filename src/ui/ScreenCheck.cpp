@@ -15,17 +15,27 @@ QString TScreenCheck::WarningText()
     return QStringLiteral("You must be running in at least 800x600 16 bit graphics mode.\r\nDo you wish to continue?");
 }
 
-bool TScreenCheck::Confirm(const QScreen* screen)
+std::unique_ptr<QMessageBox> TScreenCheck::WarningBox()
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("Tarnwick"), WarningText(),
+                                             QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
+bool TScreenCheck::AskToGoOn()
+{
+    return WarningBox()->exec() == QMessageBox::Yes;
+}
+
+bool TScreenCheck::Confirm(const QScreen* screen, const std::function<bool()>& ask)
 {
     if (screen) {
         const QSize size = screen->geometry().size();
         if (!NeedsWarning(size.width(), size.height(), screen->depth()))
             return true;
     }
-    // Parentless: no window of the game exists yet.
-    const auto answer = QMessageBox::warning(nullptr, QStringLiteral("Tarnwick"), WarningText(),
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    return answer == QMessageBox::Yes;
+    return ask();
 }
 
 } // namespace tarnwick

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
+class QMessageBox;
 class QScreen;
 class QWidget;
 
@@ -21,9 +25,15 @@ public:
     // it goes to the top left corner instead.
     static bool PlaceAtTopLeft(int screenHeight) { return screenHeight == MinHeight; }
 
-    // Checks `screen` and, when it falls short, asks with Yes and No whether to
-    // go on. True to go on; a missing screen counts as falling short.
-    static bool Confirm(const QScreen* screen);
+    // The warning with Yes, the default, and No, built but not shown; parentless,
+    // as no window of the game exists yet.
+    static std::unique_ptr<QMessageBox> WarningBox();
+    // Runs the warning box: true for Yes.
+    static bool AskToGoOn();
+
+    // Checks `screen` and, when it falls short, asks `ask` whether to go on.
+    // True to go on; a missing screen counts as falling short.
+    static bool Confirm(const QScreen* screen, const std::function<bool()>& ask = AskToGoOn);
 };
 
 } // namespace tarnwick

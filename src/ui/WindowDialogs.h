@@ -22,6 +22,8 @@
 
 namespace tarnwick {
 
+class TPickCardForm;
+
 class TWindowDialogs {
 public:
     enum class TMessageKind { Information, Warning, Critical };
@@ -71,6 +73,10 @@ public:
     virtual bool ShowTutorial(bool showAtStart) { return showAtStart; }
     // The keys of keyboard play.
     virtual void ShowKeyboardHelp() {}
+    // The card picker, set for its Joker and placed, run until the player has
+    // picked. It opens from inside a drop, whose game call already holds the
+    // clock. The default leaves it unopened: no card picked.
+    virtual void RunCardPicker(TPickCardForm& /*picker*/) {}
 
     // Not a dialog: the card pictures were drawn anew, and dialogs that show
     // cards draw from them (the lists must outlive the next call).

@@ -3,7 +3,7 @@
 // the reason of a refused drop in the status bar, and the sound switch.
 
 #include "DragDropFixture.h"
-#include "PickerDriver.h"
+#include "PickerMouse.h"
 #include "WindowProbe.h"
 
 #include "HintRouter.h"
@@ -237,7 +237,7 @@ private slots:
         FrameCard(4);
         QCOMPARE(f.Tag(Keys().RackFocus()), JokerCode);
         int first = -1;
-        TPickerDriver driver([&](TPickCardForm& picker) {
+        f.Dialogs.OnCardPicker = [&](TPickCardForm& picker) {
             // No highlight yet: the first arrow key lights the first card it may be; the
             // greyed Eight of Clubs is stepped over going down the Clubs.
             picker.HideHighlight();
@@ -247,10 +247,10 @@ private slots:
                 QTest::keyClick(&picker, Qt::Key_Down);
             QTest::keyClick(&picker, Qt::Key_Right);
             QTest::keyClick(&picker, Qt::Key_Return);
-        });
+        };
         Key(Qt::Key_Space);
-        QCOMPARE(driver.Opened(), 1);
-        QVERIFY(!driver.TimedOut());
+        QCOMPARE(f.Dialogs.iCardPickers, 1);
+        QCOMPARE(f.Dialogs.iPickersLeftOpen, 0);
         QCOMPARE(first, Code("AC"));
         // Ace, King, Queen, Jack, Ten, Nine, then Seven: the Eight is greyed out in the Clubs' column.
         QCOMPARE(f.At(7, 6), Card("7D"));

@@ -392,8 +392,9 @@ private slots:
         }
 
         gate.Open();
+        // A bounded wait for the search thread's answer; then whatever it set off runs.
         QTRY_VERIFY(!Hint().Runner()->Running());
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
         QCOMPARE(f.Game().Board().CardCount(), 0);
         if (!askedAgain) {
             VerifyNothingShown();
@@ -482,7 +483,11 @@ private slots:
         // Closing neither waits for the search nor hears from it afterwards.
         f.Stop();
         gate.Open();
-        QTest::qWait(50);
+        // The search thread holds the gate until its last step (the look for
+        // its owner) is done: a bounded wait for that, then anything it posted
+        // would be delivered.
+        QVERIFY(QTest::qWaitFor([this] { return gate_.use_count() == 1; }, 60000));
+        QCoreApplication::processEvents();
     }
 };
 

@@ -5,6 +5,7 @@
 // without one a call answers as TWindowDialogs does.
 
 #include "WindowDialogs.h"
+#include "dialogs/PickCardForm.h"
 
 #include <QStringList>
 
@@ -34,6 +35,10 @@ public:
     std::function<void()> OnSettings;
     // Runs while a rule dialog is up (a test may run the event loop in it, as the real dialog does).
     std::function<void(tarnwick::TRuleDialog)> OnRuleDialog;
+    // Works the card picker, shown modal as the real dialogs open it but without
+    // their loop; a picker it leaves up is closed without a card, and counted.
+    // Without it the picker stays unopened: no card picked.
+    std::function<void(tarnwick::TPickCardForm&)> OnCardPicker;
     // Runs while any dialog is up, after the hooks above: what the player does meanwhile.
     std::function<void()> WhileOpen;
 
@@ -53,6 +58,8 @@ public:
     int iTutorials = 0;
     std::vector<bool> TutorialShowAtStart; // the box as each tutorial opened
     int iKeyboardHelps = 0;
+    int iCardPickers = 0;
+    int iPickersLeftOpen = 0;
     int iCardPictureChanges = 0;
     tarnwick::TBoardImageLists Lists;
 
@@ -152,6 +159,19 @@ public:
     {
         ++iKeyboardHelps;
         Opened();
+    }
+    void RunCardPicker(tarnwick::TPickCardForm& picker) override
+    {
+        ++iCardPickers;
+        if (!OnCardPicker)
+            return;
+        picker.setModal(true);
+        picker.show();
+        OnCardPicker(picker);
+        if (picker.isVisible()) {
+            ++iPickersLeftOpen;
+            picker.done(QDialog::Rejected);
+        }
     }
     void CardPicturesChanged(const tarnwick::TBoardImageLists& lists) override
     {

@@ -4,17 +4,21 @@
 // Yes goes on as the action always did. The question itself, on the real
 // dialogs: a Yes/No box whose default, Enter, is No.
 
+#include "BoxAnswer.h"
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
 #include "GameTimers.h"
 #include "MainWindow.h"
+#include "QtWindowDialogs.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <memory>
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -48,6 +52,7 @@ struct TSnapshot {
 
 Q_DECLARE_METATYPE(TLeave)
 Q_DECLARE_METATYPE(TBefore)
+Q_DECLARE_METATYPE(std::function<QMessageBox::StandardButton(QMessageBox&)>)
 
 class AbandonGameTest : public QObject {
     Q_OBJECT
@@ -183,66 +188,31 @@ private slots:
     }
 
     // The real question: its words, Yes and No with No the default, so Enter
-    // and Escape keep the game; Yes starts the next one.
+    // and Escape keep the game; only a click on Yes gives it up.
+    void the_real_question_defaults_to_no_data()
+    {
+        QTest::addColumn<std::function<QMessageBox::StandardButton(QMessageBox&)>>("answer");
+        QTest::addColumn<int>("closedWith");
+        QTest::newRow("Enter") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Return); })
+                               << int(QMessageBox::No);
+        QTest::newRow("Escape") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Escape); })
+                                << int(QMessageBox::No);
+        QTest::newRow("Yes") << std::function([](QMessageBox& box) { return ClickOn(box, QMessageBox::Yes); })
+                             << int(QMessageBox::Yes);
+    }
+
     void the_real_question_defaults_to_no()
     {
-        window_.MakeWithRealDialogs();
-        Start();
-        QCOMPARE(Game().DoubleClickRackCard(2), TOutcome::Moved);
-        window_->OKBtnOldClick();
-        const std::optional<std::uint64_t> deal = Game().DealNumber();
-
-        QString title;
-        QString text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-        int asked = 0;
-        const auto answerWith = [&](std::function<void(QMessageBox&)> answer) {
-            auto* poll = new QTimer(this);
-            int polls = 0;
-            connect(poll, &QTimer::timeout, this, [&, poll, answer, polls]() mutable {
-                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                if (!box && ++polls < 500)
-                    return;
-                poll->deleteLater();
-                poll->stop();
-                if (!box)
-                    return;
-                ++asked;
-                title = box->windowTitle();
-                text = box->text();
-                icon = box->icon();
-                buttons = box->standardButtons();
-                defaultButton = box->standardButton(box->defaultButton());
-                answer(*box);
-            });
-            poll->start(10);
-        };
-
-        answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
-        window_->StartaNewGame1Click();
-        QCOMPARE(asked, 1);
-        QCOMPARE(title, QStringLiteral("Tarnwick"));
-        QCOMPARE(text, QStringLiteral("Abandon the game in progress?"));
-        QCOMPARE(icon, QMessageBox::Question);
-        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(defaultButton, QMessageBox::No);
-        QCOMPARE(Game().DealNumber(), deal);
-        QVERIFY(Game().bGameUnderWay());
-
-        answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-        QVERIFY(!window_->close());
-        QCOMPARE(asked, 2);
-        QVERIFY(window_->isVisible());
-        QCOMPARE(Game().DealNumber(), deal);
-
-        answerWith([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-        window_->StartaNewGame1Click();
-        QCOMPARE(asked, 3);
-        QVERIFY(Game().DealNumber() != deal);
-        QCOMPARE(Game().GameState(), gsPlaying);
-        QVERIFY(!Game().bGameUnderWay());
+        QFETCH(std::function<QMessageBox::StandardButton(QMessageBox&)>, answer);
+        QFETCH(int, closedWith);
+        const std::unique_ptr<QMessageBox> box = TQtWindowDialogs::AbandonBox(window_.get());
+        QCOMPARE(box->parentWidget(), window_.get());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Tarnwick"));
+        QCOMPARE(box->text(), QStringLiteral("Abandon the game in progress?"));
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box->standardButton(box->defaultButton()), QMessageBox::No);
+        QCOMPARE(int(answer(*box)), closedWith);
     }
 };
 

@@ -3,7 +3,7 @@
 // control holds the button, and the pointer is held by real pointer warps.
 
 #include "DragDropTest.h"
-#include "PickerDriver.h"
+#include "dialogs/PickCardForm.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(PointerTo(f.SquareOrigin(6, 6) + DefaultGrab()));
         bool bClicked = false;
         // Answered from inside the picker's own loop, once it is up.
-        TPickerDriver driver([&](TPickCardForm& picker) {
+        f.Dialogs.OnCardPicker = [&](TPickCardForm& picker) {
             // Once on screen the picker puts the pointer in the middle of its grid.
             QTRY_VERIFY(picker.Confinement().IsActive());
             QTRY_COMPARE(QCursor::pos(), picker.PointerRect().center());
@@ -120,10 +120,10 @@ private slots:
             QTRY_COMPARE(picker.HighlightedCode(), Code("7H"));
             bClicked = Button("click");
             QTRY_VERIFY(!picker.isVisible());
-        });
+        };
         QVERIFY(Button("mouseup"));
         QTRY_VERIFY(bClicked);
-        QVERIFY(!driver.TimedOut());
+        QCOMPARE(f.Dialogs.iPickersLeftOpen, 0);
         QTRY_COMPARE(f.At(6, 6), Card("7H"));
         QVERIFY(f.Game().Board().JokerSlots[6][6]);
         QCOMPARE(f.Tag(4), RackEmptyTag);

@@ -88,10 +88,14 @@ private slots:
         // The board widget shows the game's board again.
         QCOMPARE(BoardOf(*window_)->Board(), &window_->Game().Board());
 
-        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
+        // The next game starts from the event loop, once the tick that ended this one has returned.
+
+        QCoreApplication::processEvents();
+
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(Label("Player1CardsLeftLbl"), QStringLiteral("7"));
         QCOMPARE(RackCardsShown(), 7);
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_.get()));
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_.get()));
     }
 };
 

@@ -3,7 +3,7 @@
 // card lies on the board flagged as a Joker. Lifted again it is a Joker once more.
 
 #include "DragDropTest.h"
-#include "PickerDriver.h"
+#include "PickerMouse.h"
 #include "WindowProbe.h"
 
 #include <QTest>
@@ -33,17 +33,17 @@ private slots:
         const int code = Code(pick.toLatin1().constData());
         int picked = -1;
         bool bBeside = false;
-        TPickerDriver driver([&](TPickCardForm& picker) {
+        f.Dialogs.OnCardPicker = [&](TPickCardForm& picker) {
             bBeside = picker.pos().x() == f.W->frameGeometry().left() + TPickCardForm::OffsetFromMainWindow &&
                       picker.pos().y() == f.W->frameGeometry().top();
-            TPickerDriver::Click(picker, code % 4, code / 4);
+            ClickPicker(picker, code % 4, code / 4);
             picked = picker.PickedCode;
-        });
+        };
 
         f.DragRackToSquare(1, 5, 6);
 
-        QCOMPARE(driver.Opened(), 1);
-        QVERIFY(!driver.TimedOut());
+        QCOMPARE(f.Dialogs.iCardPickers, 1);
+        QCOMPARE(f.Dialogs.iPickersLeftOpen, 0);
         QVERIFY(bBeside);
         QCOMPARE(picked, code);
         QCOMPARE(CardToCode(f.At(5, 6)), code);
@@ -61,33 +61,33 @@ private slots:
         QList<int> greyed;
         bool bHighlightOverGrey = true;
         bool bOpenAfterGreyClicks = false;
-        TPickerDriver driver([&](TPickCardForm& picker) {
+        f.Dialogs.OnCardPicker = [&](TPickCardForm& picker) {
             for (int code = 0; code < 52; ++code)
                 if (picker.IsExcluded(code))
                     greyed << code;
             for (const char* name : {"7C", "8C"}) {
                 const int code = Code(name);
-                TPickerDriver::Hover(picker, code % 4, code / 4);
+                HoverPicker(picker, code % 4, code / 4);
                 bHighlightOverGrey = bHighlightOverGrey && picker.IsHighlightShown();
-                TPickerDriver::Click(picker, code % 4, code / 4);
+                ClickPicker(picker, code % 4, code / 4);
             }
             bOpenAfterGreyClicks = picker.isVisible();
-            TPickerDriver::Click(picker, 0, 9); // the Five of Clubs
-        });
+            ClickPicker(picker, 0, 9); // the Five of Clubs
+        };
 
         f.DragRackToSquare(1, 5, 6);
 
         QCOMPARE(greyed, (QList<int>{Code("8C"), Code("7C")}));
         QVERIFY(!bHighlightOverGrey);
         QVERIFY(bOpenAfterGreyClicks);
-        QVERIFY(!driver.TimedOut());
+        QCOMPARE(f.Dialogs.iPickersLeftOpen, 0);
         QCOMPARE(f.At(5, 6), Card("5C"));
     }
 
     void joker_of_the_move_lifted_back_into_the_rack_is_a_joker_again()
     {
         ClubsOnTheBoard();
-        TPickerDriver driver([](TPickCardForm& picker) { TPickerDriver::Click(picker, 0, 8); });
+        f.Dialogs.OnCardPicker = [](TPickCardForm& picker) { ClickPicker(picker, 0, 8); };
         f.DragRackToSquare(1, 5, 6);
         QCOMPARE(f.At(5, 6), Card("6C"));
 
@@ -97,7 +97,7 @@ private slots:
         f.MoveBoard(end);
         f.ReleaseBoard(end);
 
-        QCOMPARE(driver.Opened(), 1);
+        QCOMPARE(f.Dialogs.iCardPickers, 1);
         QCOMPARE(f.Tag(1), JokerCode);
         QVERIFY(f.At(5, 6).IsEmpty());
         QVERIFY(!f.Game().Board().JokerSlots[5][6]);
@@ -108,20 +108,20 @@ private slots:
     {
         ClubsOnTheBoard();
         int answers = 0;
-        TPickerDriver driver([&](TPickCardForm& picker) {
+        f.Dialogs.OnCardPicker = [&](TPickCardForm& picker) {
             ++answers;
             // The Six of Clubs first, the Nine of Clubs the second time.
             if (answers == 1)
-                TPickerDriver::Click(picker, 0, 8);
+                ClickPicker(picker, 0, 8);
             else
-                TPickerDriver::Click(picker, 0, 5);
-        });
+                ClickPicker(picker, 0, 5);
+        };
         f.DragRackToSquare(1, 5, 6);
 
         f.DragBoard(5, 6, f.SquareOrigin(8, 6));
 
-        QCOMPARE(driver.Opened(), 2);
-        QVERIFY(!driver.TimedOut());
+        QCOMPARE(f.Dialogs.iCardPickers, 2);
+        QCOMPARE(f.Dialogs.iPickersLeftOpen, 0);
         QCOMPARE(f.At(8, 6), Card("9C"));
         QVERIFY(f.Game().Board().JokerSlots[8][6]);
         QVERIFY(f.At(5, 6).IsEmpty());

@@ -309,6 +309,11 @@ private slots:
         W->SetDialogs(dialogs_);
         W->SetAskForSettings(true);
         dialogs_.SettingsAnswers = {TFakeWindowDialogs::Start(QStringLiteral("Keys")), TFakeWindowDialogs::Quit()};
+        // The picker is answered by keys from the X server, from the poll: its
+        // showing lasts until they have reached it.
+        dialogs_.OnCardPicker = [](TPickCardForm& picker) {
+            (void)QTest::qWaitFor([&picker] { return !picker.isVisible(); }, 60000);
+        };
         W->show();
         W->activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(W));

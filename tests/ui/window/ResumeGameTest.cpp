@@ -4,6 +4,7 @@
 // abandoned game leaves nothing behind; a damaged file is told and set aside,
 // and a refused write is told once while the game goes on.
 
+#include "BoxAnswer.h"
 #include "FakeWindowDialogs.h"
 #include "FileBytes.h"
 #include "WindowProbe.h"
@@ -70,35 +71,9 @@ struct TObservable {
     }
 };
 
-// Answers the next message box shown anywhere in the application, from its own
-// event loop once it is up: no polling.
-class TAnswerNextBox : public QObject {
-public:
-    explicit TAnswerNextBox(std::function<void(QMessageBox&)> act) : act_(std::move(act))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~TAnswerNextBox() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box && event->type() == QEvent::Show && act_) {
-            std::function<void(QMessageBox&)> act = std::move(act_);
-            act_ = nullptr;
-            QTimer::singleShot(0, box, [box, act] { act(*box); });
-        }
-        return false;
-    }
-
-private:
-    std::function<void(QMessageBox&)> act_;
-};
-
 } // namespace
 
-Q_DECLARE_METATYPE(std::function<void(QMessageBox&)>)
+Q_DECLARE_METATYPE(std::function<QMessageBox::StandardButton(QMessageBox&)>)
 
 class ResumeGameTest : public QObject {
     Q_OBJECT
@@ -363,41 +338,32 @@ private slots:
 
     void the_real_question_gives_the_game_up_only_on_purpose_data()
     {
-        QTest::addColumn<std::function<void(QMessageBox&)>>("answer");
-        QTest::addColumn<bool>("resumed");
-        QTest::newRow("Enter") << std::function<void(QMessageBox&)>([](QMessageBox& box) {
-            QTest::keyClick(&box, Qt::Key_Return);
-        }) << true;
-        QTest::newRow("Escape") << std::function<void(QMessageBox&)>([](QMessageBox& box) {
-            QTest::keyClick(&box, Qt::Key_Escape);
-        }) << true;
-        QTest::newRow("New Game") << std::function<void(QMessageBox&)>([](QMessageBox& box) {
-            box.button(QMessageBox::No)->click();
-        }) << false;
+        QTest::addColumn<std::function<QMessageBox::StandardButton(QMessageBox&)>>("answer");
+        QTest::addColumn<int>("closedWith");
+        QTest::newRow("Enter") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Return); })
+                               << int(QMessageBox::Yes);
+        QTest::newRow("Escape") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Escape); })
+                                << int(QMessageBox::Yes);
+        QTest::newRow("New Game") << std::function([](QMessageBox& box) { return ClickOn(box, QMessageBox::No); })
+                                  << int(QMessageBox::No);
     }
 
     void the_real_question_gives_the_game_up_only_on_purpose()
     {
-        QFETCH(std::function<void(QMessageBox&)>, answer);
-        QFETCH(bool, resumed);
+        QFETCH(std::function<QMessageBox::StandardButton(QMessageBox&)>, answer);
+        QFETCH(int, closedWith);
         QWidget parent;
-        TQtWindowDialogs dialogs(parent);
         const TResumeOffer offer{"Grace", false, 3, 9160371562718238321u, 95, 12, "2026-12-16T18:04:05Z"};
-        QString text;
-        QString details;
-        QString buttons;
-        TAnswerNextBox answerer([&](QMessageBox& box) {
-            text = box.text();
-            details = box.informativeText();
-            buttons = box.button(QMessageBox::Yes)->text() + QLatin1Char('|') + box.button(QMessageBox::No)->text();
-            answer(box);
-        });
-        QCOMPARE(dialogs.AskResumeGame(offer), resumed);
-        QCOMPARE(text, QStringLiteral("Resume your unfinished game?"));
-        QCOMPARE(buttons, QStringLiteral("&Resume|&New Game"));
+        const std::unique_ptr<QMessageBox> box = TQtWindowDialogs::ResumeBox(offer, &parent);
+        QCOMPARE(box->parentWidget(), &parent);
+        QCOMPARE(box->text(), QStringLiteral("Resume your unfinished game?"));
+        QCOMPARE(box->button(QMessageBox::Yes)->text() + QLatin1Char('|') + box->button(QMessageBox::No)->text(),
+                 QStringLiteral("&Resume|&New Game"));
+        const QString details = box->informativeText();
         for (const char* part : {"Grace, low scoring game, 30 seconds per move", "Score 95 after 12 turns",
                                  "Deal number 9160371562718238321", "Left on "})
             QVERIFY2(details.contains(QLatin1String(part)), qPrintable(details));
+        QCOMPARE(int(answer(*box)), closedWith);
     }
 
     void a_termination_saves_and_closes_without_asking()

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -262,18 +261,20 @@ private slots:
         {
             QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnwick"), QStringLiteral("Note"),
                             QMessageBox::Ok, window_);
-            QTimer::singleShot(0, &other, [&other, &box] {
-                other.show();
-                other.activateWindow();
-                box.button(QMessageBox::Ok)->click();
-            });
-            box.exec();
+            box.setModal(true);
+            box.show();
+            other.show();
+            other.activateWindow();
+            box.button(QMessageBox::Ok)->click();
         }
-        QTRY_COMPARE(FocusReturnOf(*window_)->Returns(), 1);
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_));
+        // The keyboard goes back from the event loop, once the close has run its course.
+        QCoreApplication::processEvents();
+        QCOMPARE(FocusReturnOf(*window_)->Returns(), 1);
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window_));
 
         QTest::keyClick(window_, Qt::Key_G, Qt::AltModifier);
-        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(QApplication::activePopupWidget() != nullptr);
         QCOMPARE(QApplication::activePopupWidget()->objectName(), QStringLiteral("Game1"));
         QApplication::activePopupWidget()->close();
     }

@@ -1,13 +1,15 @@
 // Starting and ending: the screen check before any window exists, where the
 // window is placed, the product web address, and closing the window.
 
-#include "ModalCloser.h"
+#include "BoxAnswer.h"
+#include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
 
 #include "BoardWidget.h"
 #include "CardArt.h"
 #include "LogoArt.h"
 #include "MainWindow.h"
+#include "QtWindowDialogs.h"
 #include "ScreenCheck.h"
 #include "WebPage.h"
 
@@ -22,6 +24,8 @@
 
 using namespace tarnwick;
 using namespace tarnwick::test;
+
+Q_DECLARE_METATYPE(std::function<QMessageBox::StandardButton(QMessageBox&)>)
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -57,30 +61,59 @@ private slots:
                      "You must be running in at least 800x600 16 bit graphics mode.\r\nDo you wish to continue?"));
     }
 
-    void warning_answer_decides_whether_to_go_on_data()
+    void the_warning_asks_only_for_a_screen_that_falls_short_data()
     {
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goodScreen");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("asked");
         QTest::addColumn<bool>("goOn");
-        QTest::newRow("Yes goes on") << int(QMessageBox::Yes) << true;
-        QTest::newRow("No ends the program") << int(QMessageBox::No) << false;
+        // The offscreen screen is 800 x 800 at 32 bits; no screen at all falls
+        // short of every requirement.
+        QTest::newRow("a good screen") << true << false << 0 << true;
+        QTest::newRow("no screen, Yes goes on") << false << true << 1 << true;
+        QTest::newRow("no screen, No ends the program") << false << false << 1 << false;
     }
 
-    void warning_answer_decides_whether_to_go_on()
+    void the_warning_asks_only_for_a_screen_that_falls_short()
     {
-        QFETCH(int, answer);
+        QFETCH(bool, goodScreen);
+        QFETCH(bool, answer);
+        QFETCH(int, asked);
         QFETCH(bool, goOn);
-        TModalCloser closer{QMessageBox::StandardButton(answer)};
-        // No screen at all falls short of every requirement.
-        QCOMPARE(TScreenCheck::Confirm(nullptr), goOn);
-        QCOMPARE(closer.Closed(), 1);
-        QCOMPARE(closer.Text(), TScreenCheck::WarningText());
+        int n = 0;
+        const QScreen* screen = goodScreen ? QGuiApplication::primaryScreen() : nullptr;
+        QCOMPARE(TScreenCheck::Confirm(screen,
+                                       [&] {
+                                           ++n;
+                                           return answer;
+                                       }),
+                 goOn);
+        QCOMPARE(n, asked);
     }
 
-    void a_good_screen_asks_nothing()
+    void the_warning_box_goes_on_unless_told_no_data()
     {
-        // The offscreen screen is 800 x 800 at 32 bits.
-        QCOMPARE(TScreenCheck::Confirm(QGuiApplication::primaryScreen()), true);
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QTest::addColumn<std::function<QMessageBox::StandardButton(QMessageBox&)>>("answer");
+        QTest::addColumn<int>("closedWith");
+        QTest::newRow("Enter") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Return); })
+                               << int(QMessageBox::Yes);
+        QTest::newRow("Escape") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Escape); })
+                                << int(QMessageBox::No);
+        QTest::newRow("No") << std::function([](QMessageBox& box) { return ClickOn(box, QMessageBox::No); })
+                            << int(QMessageBox::No);
+    }
+
+    void the_warning_box_goes_on_unless_told_no()
+    {
+        QFETCH(std::function<QMessageBox::StandardButton(QMessageBox&)>, answer);
+        QFETCH(int, closedWith);
+        const std::unique_ptr<QMessageBox> box = TScreenCheck::WarningBox();
+        QCOMPARE(box->parent(), nullptr);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Tarnwick"));
+        QCOMPARE(box->text(), TScreenCheck::WarningText());
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(int(answer(*box)), closedWith);
     }
 
     void top_left_only_on_a_screen_600_high_data()
@@ -161,13 +194,24 @@ private slots:
     {
         // The offscreen screen opens no browser, as a desktop without one.
         TMainWindow window(5);
-        TModalCloser closer;
+        TFakeWindowDialogs dialogs;
+        window.SetDialogs(dialogs);
         QAction* web = window.findChild<QAction*>(QStringLiteral("ViewOurWebPage1"));
         QVERIFY(web);
         web->trigger();
-        QCOMPARE(closer.Closed(), 1);
-        QCOMPARE(closer.ObjectName(), QStringLiteral("WebAddressBox"));
-        QVERIFY2(closer.Text().contains(TWebPage::Address()), qPrintable(closer.Text()));
+        QCOMPARE(dialogs.WebAddresses, QStringList{TWebPage::Address()});
+    }
+
+    void the_address_box_lets_the_address_be_copied()
+    {
+        QWidget window;
+        const std::unique_ptr<QMessageBox> box = TQtWindowDialogs::WebAddressBox(TWebPage::Address(), &window);
+        QCOMPARE(box->parentWidget(), &window);
+        QCOMPARE(box->objectName(), QStringLiteral("WebAddressBox"));
+        QVERIFY2(box->text().contains(TWebPage::Address()), qPrintable(box->text()));
+        QVERIFY(box->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(PressOn(*box, Qt::Key_Return), QMessageBox::Ok);
     }
 
     void high_contrast_switch_redraws_the_squares_and_is_kept()

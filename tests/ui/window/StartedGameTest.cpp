@@ -247,7 +247,9 @@ private slots:
 
         Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
         QCOMPARE(window_.Dialogs.ResultsShown.size(), std::size_t(1));
-        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
+        // The next game starts from the event loop, once the tick that ended this one has returned.
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
         QVERIFY(window_->Game().History().Last() > snapshots);
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
     }

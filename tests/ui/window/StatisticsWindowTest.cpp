@@ -203,7 +203,9 @@ private slots:
         QVERIFY(when.isValid());
         QVERIFY(qAbs(when.secsTo(QDateTime::currentDateTimeUtc())) < 60);
         // The next game has begun.
-        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
+        // The next game starts from the event loop, once the tick that ended this one has returned.
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void the_results_review_the_game_and_its_record_keeps_its_journal()
@@ -258,7 +260,9 @@ private slots:
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("{\"games\": [oops"));
         QCOMPARE(Recorded().size(), std::size_t(1));
-        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
+        // The next game starts from the event loop, once the tick that ended this one has returned.
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void failed_write_is_reported_and_the_game_goes_on()
@@ -275,7 +279,9 @@ private slots:
         const QString text = MessageTexts()[0];
         QVERIFY2(text.contains(QStringLiteral("could not be added to the statistics")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("not-a-folder/tarnwick/statistics.json")));
-        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
+        // The next game starts from the event loop, once the tick that ended this one has returned.
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
     }
 
     void no_folder_keeps_no_statistics()
@@ -283,7 +289,9 @@ private slots:
         window_->SetStatisticsFolder(QString());
         Start();
         FinishGame();
-        QTRY_COMPARE(window_->Game().GameState(), gsPlaying);
+        // The next game starts from the event loop, once the tick that ended this one has returned.
+        QCoreApplication::processEvents();
+        QCOMPARE(window_->Game().GameState(), gsPlaying);
         QCOMPARE(MessageTexts(), QStringList());
         QVERIFY(QDir(folder_->path()).isEmpty());
     }

@@ -1,10 +1,12 @@
 // The move time limit on the real window, driven by its own QTimers: a game
 // left alone in the 30-second game, the time-out with the deck empty, and
-// seconds that fall while a dialog of the game is up. The test shortens the
-// timers' interval (the window's, found by their object names), so
-// a 30-second turn passes in a fraction of a second; every second still goes
-// through the same timer slots, the same drop rule and the same game calls.
+// seconds that fall while a dialog of the game is up. The timers (the
+// window's, found by their object names) are set too slow to fall during the
+// test, and the test makes each second fall by hand, through the timers'
+// timeout signals: every second still goes through the same timer slots, the
+// same drop rule and the same game calls, and no test waits for the clock.
 
+#include "FireTimer.h"
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
@@ -14,7 +16,6 @@
 #include "StatusBarPanels.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -27,7 +28,8 @@ class TimeLimitTest : public QObject {
     Q_OBJECT
 
 private:
-    static constexpr int FastSecond = 4; // milliseconds
+    // More seconds than any of the tests needs; a broken clock cannot hang the run.
+    static constexpr int SecondsAtMost = 2000;
 
     TWindowUnderTest window_;
     QStringList faults_;
@@ -42,12 +44,34 @@ private:
     {
         QVERIFY(window_.Start({"Ada", 3, true})); // 30 seconds a move, the high-scoring game
         QCOMPARE(window_->Game().GameState(), gsPlaying);
-        WindowTimer(*window_, "CountDownTimer")->setInterval(FastSecond);
-        WindowTimer(*window_, "AnimateTimer")->setInterval(FastSecond);
         lastScore_ = Score();
-        // Connected after the window's own slots, so each look sees the second just counted.
-        for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")})
+        for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")}) {
+            timer->setInterval(3600 * 1000);
+            if (timer->isActive())
+                timer->start();
+            // Connected after the window's own slots, so each look sees the second just counted.
             connect(timer, &QTimer::timeout, this, [this] { Look(); });
+        }
+    }
+
+    // One second on the clock: each one-second timer of the window that runs
+    // falls once, as both would; then what the game posted (the next game
+    // after the results) runs.
+    void Second()
+    {
+        for (const char* name : {"AnimateTimer", "CountDownTimer"})
+            if (QTimer* timer = WindowTimer(*window_, name); timer->isActive())
+                FireTimer(*timer);
+        QCoreApplication::processEvents();
+    }
+
+    // Seconds until `done`; false if it never came.
+    template <typename TDone>
+    bool SecondsUntil(TDone done)
+    {
+        for (int i = 0; i < SecondsAtMost && !done(); ++i)
+            Second();
+        return done();
     }
 
     // After every second: the count-down shown is never below zero, the score
@@ -87,7 +111,7 @@ private slots:
         const int start = Score();
         const int deck = window_->Game().Deck().Count();
         constexpr int Turns = 5;
-        QTRY_VERIFY_WITH_TIMEOUT(timeOuts_ >= Turns, 60000);
+        QVERIFY(SecondsUntil([&] { return timeOuts_ >= Turns; }));
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
         QCOMPARE(Score(), start - 10 * timeOuts_);
         QCOMPARE(window_->Game().GameState(), gsPlaying);
@@ -117,7 +141,7 @@ private slots:
                 lines << MessageMemoOf(*window_)->Line(i);
             TWindowDialogs().ShowResults(host);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(resultsShown, 60000);
+        QVERIFY(SecondsUntil([&] { return resultsShown; }));
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
         QVERIFY2(lines.join(QLatin1Char('|')).contains(QStringLiteral("within the time limit and have passed")),
                  qPrintable(lines.join(QLatin1Char('|'))));
@@ -129,9 +153,9 @@ private slots:
     void seconds_that_fall_while_a_dialog_is_up_are_dropped()
     {
         Start();
-        QTRY_VERIFY_WITH_TIMEOUT(window_->Game().iCountDownTag() < 25, 60000);
+        QVERIFY(SecondsUntil([&] { return window_->Game().iCountDownTag() < 25; }));
         // PASS with cards in the deck shows the knocking rules from inside the
-        // game's call; the timers run on in the dialog's event loop.
+        // game's call; the timers run on while it is up.
         int whileUp = -1;
         int afterWaiting = -1;
         int ticksWhileUp = 0;
@@ -143,10 +167,8 @@ private slots:
         window_.Dialogs.OnRuleDialog = [&](TRuleDialog) {
             bUp = true;
             whileUp = window_->Game().iCountDownTag();
-            QElapsedTimer up;
-            up.start();
-            // Long enough for dozens of shortened seconds.
-            (void)QTest::qWaitFor([&] { return up.elapsed() >= 60 * FastSecond && ticksWhileUp >= 20; }, 10000);
+            for (int i = 0; i < 60; ++i)
+                Second();
             afterWaiting = window_->Game().iCountDownTag();
             bUp = false;
         };
@@ -161,7 +183,7 @@ private slots:
             if (firstAfter < 0)
                 firstAfter = window_->Game().iCountDownTag();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(window_->Game().iCountDownTag() < whileUp, 10000);
+        QVERIFY(SecondsUntil([&] { return window_->Game().iCountDownTag() < whileUp; }));
         QCOMPARE(firstAfter, whileUp - 1);
         QVERIFY2(faults_.isEmpty(), qPrintable(faults_.join(QStringLiteral("; "))));
     }
