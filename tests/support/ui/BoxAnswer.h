@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QMetaType>
 #include <QTest>
+#include <functional>
 
 namespace tarnwick::test {
 
@@ -31,4 +33,23 @@ inline QMessageBox::StandardButton ClickOn(QMessageBox& box, QMessageBox::Standa
     return AnsweredWith(box);
 }
 
+// One way of answering a box, for a table of answers.
+using TBoxAnswer = std::function<QMessageBox::StandardButton(QMessageBox&)>;
+
+// The table every box's test reads: Enter, Escape and a click on `clicked`
+// (its row named `clickRow`), each with the button the box must close with.
+inline void AddBoxAnswerRows(QMessageBox::StandardButton onEnter, QMessageBox::StandardButton onEscape,
+                             const char* clickRow, QMessageBox::StandardButton clicked)
+{
+    QTest::addColumn<TBoxAnswer>("answer");
+    QTest::addColumn<int>("closedWith");
+    QTest::newRow("Enter") << TBoxAnswer([](QMessageBox& box) { return PressOn(box, Qt::Key_Return); }) << int(onEnter);
+    QTest::newRow("Escape") << TBoxAnswer([](QMessageBox& box) { return PressOn(box, Qt::Key_Escape); })
+                            << int(onEscape);
+    QTest::newRow(clickRow) << TBoxAnswer([clicked](QMessageBox& box) { return ClickOn(box, clicked); })
+                            << int(clicked);
+}
+
 } // namespace tarnwick::test
+
+Q_DECLARE_METATYPE(tarnwick::test::TBoxAnswer)

@@ -52,7 +52,6 @@ struct TSnapshot {
 
 Q_DECLARE_METATYPE(TLeave)
 Q_DECLARE_METATYPE(TBefore)
-Q_DECLARE_METATYPE(std::function<QMessageBox::StandardButton(QMessageBox&)>)
 
 class AbandonGameTest : public QObject {
     Q_OBJECT
@@ -191,19 +190,12 @@ private slots:
     // and Escape keep the game; only a click on Yes gives it up.
     void the_real_question_defaults_to_no_data()
     {
-        QTest::addColumn<std::function<QMessageBox::StandardButton(QMessageBox&)>>("answer");
-        QTest::addColumn<int>("closedWith");
-        QTest::newRow("Enter") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Return); })
-                               << int(QMessageBox::No);
-        QTest::newRow("Escape") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Escape); })
-                                << int(QMessageBox::No);
-        QTest::newRow("Yes") << std::function([](QMessageBox& box) { return ClickOn(box, QMessageBox::Yes); })
-                             << int(QMessageBox::Yes);
+        AddBoxAnswerRows(QMessageBox::No, QMessageBox::No, "Yes", QMessageBox::Yes);
     }
 
     void the_real_question_defaults_to_no()
     {
-        QFETCH(std::function<QMessageBox::StandardButton(QMessageBox&)>, answer);
+        QFETCH(TBoxAnswer, answer);
         QFETCH(int, closedWith);
         const std::unique_ptr<QMessageBox> box = TQtWindowDialogs::AbandonBox(window_.get());
         QCOMPARE(box->parentWidget(), window_.get());

@@ -73,8 +73,6 @@ struct TObservable {
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::function<QMessageBox::StandardButton(QMessageBox&)>)
-
 class ResumeGameTest : public QObject {
     Q_OBJECT
 
@@ -338,19 +336,12 @@ private slots:
 
     void the_real_question_gives_the_game_up_only_on_purpose_data()
     {
-        QTest::addColumn<std::function<QMessageBox::StandardButton(QMessageBox&)>>("answer");
-        QTest::addColumn<int>("closedWith");
-        QTest::newRow("Enter") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Return); })
-                               << int(QMessageBox::Yes);
-        QTest::newRow("Escape") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Escape); })
-                                << int(QMessageBox::Yes);
-        QTest::newRow("New Game") << std::function([](QMessageBox& box) { return ClickOn(box, QMessageBox::No); })
-                                  << int(QMessageBox::No);
+        AddBoxAnswerRows(QMessageBox::Yes, QMessageBox::Yes, "New Game", QMessageBox::No);
     }
 
     void the_real_question_gives_the_game_up_only_on_purpose()
     {
-        QFETCH(std::function<QMessageBox::StandardButton(QMessageBox&)>, answer);
+        QFETCH(TBoxAnswer, answer);
         QFETCH(int, closedWith);
         QWidget parent;
         const TResumeOffer offer{"Grace", false, 3, 9160371562718238321u, 95, 12, "2026-12-16T18:04:05Z"};

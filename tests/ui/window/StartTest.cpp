@@ -25,8 +25,6 @@
 using namespace tarnwick;
 using namespace tarnwick::test;
 
-Q_DECLARE_METATYPE(std::function<QMessageBox::StandardButton(QMessageBox&)>)
-
 class StartTest : public QObject {
     Q_OBJECT
 
@@ -93,19 +91,12 @@ private slots:
 
     void the_warning_box_goes_on_unless_told_no_data()
     {
-        QTest::addColumn<std::function<QMessageBox::StandardButton(QMessageBox&)>>("answer");
-        QTest::addColumn<int>("closedWith");
-        QTest::newRow("Enter") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Return); })
-                               << int(QMessageBox::Yes);
-        QTest::newRow("Escape") << std::function([](QMessageBox& box) { return PressOn(box, Qt::Key_Escape); })
-                                << int(QMessageBox::No);
-        QTest::newRow("No") << std::function([](QMessageBox& box) { return ClickOn(box, QMessageBox::No); })
-                            << int(QMessageBox::No);
+        AddBoxAnswerRows(QMessageBox::Yes, QMessageBox::No, "No", QMessageBox::No);
     }
 
     void the_warning_box_goes_on_unless_told_no()
     {
-        QFETCH(std::function<QMessageBox::StandardButton(QMessageBox&)>, answer);
+        QFETCH(TBoxAnswer, answer);
         QFETCH(int, closedWith);
         const std::unique_ptr<QMessageBox> box = TScreenCheck::WarningBox();
         QCOMPARE(box->parent(), nullptr);
