@@ -71,10 +71,7 @@ void TPlayerInput::Refresh()
 int TPlayerInput::PickJokerCard(int col, int row)
 {
     pickForm_->PlaceBeside(window_);
-    pickForm_->SlotCol = col;
-    pickForm_->SlotRow = row;
-    // A picker left unopened picks nothing, whatever it picked the last time.
-    pickForm_->setResult(QDialog::Rejected);
+    pickForm_->ForSquare(col, row);
     if (runPicker_)
         runPicker_(*pickForm_);
     return pickForm_->Picked();

@@ -116,12 +116,11 @@ void TPickCardForm::PlaceBeside(const QWidget& mainWindow)
     move(frame.left() + OffsetFromMainWindow, frame.top());
 }
 
-int TPickCardForm::Pick(int col, int row)
+void TPickCardForm::ForSquare(int col, int row)
 {
     SlotCol = col;
     SlotRow = row;
-    exec();
-    return Picked();
+    setResult(QDialog::Rejected);
 }
 
 QRect TPickCardForm::CellRect(int col, int row) const

@@ -9,8 +9,7 @@
 // While open, the pointer is held inside the grid; on closing it goes back to
 // where it was.
 //
-// Use: set SlotCol and SlotRow, place the dialog, exec() (or show()), read
-// Picked(); or Pick(col, row), which does all of that.
+// Use: ForSquare(col, row), place the dialog, exec() (or show()), read Picked().
 
 #include <QDialog>
 #include <QImage>
@@ -58,10 +57,11 @@ public:
 
     // Places the picker 500 pixels right of `mainWindow`'s left edge, level with its top.
     void PlaceBeside(const QWidget& mainWindow);
-    // Opens modally for a Joker on (col, row) and returns the code picked, 0 ... 51,
-    // or -1 if no card could be picked (every card excluded, or no pictures).
-    int Pick(int col, int row);
-    // The code picked at the last opening, -1 when it closed without one.
+    // Readies the picker for a Joker on (col, row), with no card picked: a
+    // picker that is then not opened answers -1, whatever it picked before.
+    void ForSquare(int col, int row);
+    // The code picked at the last opening, 0 ... 51, or -1 when it closed
+    // without one (every card excluded, no pictures, or closed).
     int Picked() const { return result() == QDialog::Accepted ? PickedCode : -1; }
 
     // The slot of the Joker (set by the caller), the card chosen, the pointer's
