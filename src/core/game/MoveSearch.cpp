@@ -41,10 +41,10 @@ TRackCards ReadRack(const TRack& rack)
     return cards;
 }
 
-// The main run's hands with a Joker on square `depth` of the move, per card it
-// may stand for. The run reads the card's suit only for a flush, so the card's
-// value and whether its suit is the suit of the other known cards are enough:
-// at most 26 readings where there are 52 cards.
+// The main run's hands with a Joker on square `square` of the move, per card
+// it may stand for. The run reads the card's suit only for a flush, so the
+// card's value and whether its suit is the suit of the other known cards are
+// enough: at most 26 readings where there are 52 cards.
 class TMainRanges {
 public:
     struct TRange {
@@ -54,26 +54,27 @@ public:
         int Most = 0;
     };
 
-    TMainRanges(const TCandidate& candidate, std::size_t depth) : candidate_(candidate), depth_(depth)
+    TMainRanges(const TCandidate& candidate, TKnown known, std::size_t square)
+        : candidate_(candidate), known_(known | KnownBit(square))
     {
         const TRun& main = candidate.Main();
         for (int k = 0; k < main.Length; ++k) {
             const int i = main.Index[static_cast<std::size_t>(k)];
-            if (i >= 0 && static_cast<std::size_t>(i) >= depth)
+            if (i >= 0 && (known & KnownBit(static_cast<std::size_t>(i))) == 0)
                 continue;
             const int suite = candidate.CardAt(main, k).Suite;
             suite_ = suite_ == NoSuite || suite_ == suite ? suite : MixedSuites;
         }
     }
 
-    // `code` must be the card on square `depth` now.
+    // `code` must be the card on the Joker's square now.
     const TRange& Of(int code)
     {
         const TPlayingCard card = CodeToCard(code);
         TRange& range = ranges_[static_cast<std::size_t>(card.Value)][card.Suite == suite_ ? 1 : 0];
         if (!range.Ready) {
             range.Ready = true;
-            range.Hand = MainRange(candidate_, depth_ + 1, range.Least, range.Most);
+            range.Hand = MainRange(candidate_, known_, range.Least, range.Most);
         }
         return range;
     }
@@ -82,7 +83,7 @@ private:
     static constexpr int NoSuite = -1;
     static constexpr int MixedSuites = -2;
     const TCandidate& candidate_;
-    std::size_t depth_;
+    TKnown known_;        // the Joker's square included
     int suite_ = NoSuite; // the one suit of the other known cards, if they have one
     std::array<std::array<TRange, 2>, ValueJoker> ranges_{};
 };
@@ -113,7 +114,7 @@ public:
                                                       // readies as a step too.
                                                       if (OutOfSteps() || !Prepare(squares, horizontal))
                                                           return false;
-                                                      bound = count_ ? 0 : Bound(candidate_, crossing_, 0);
+                                                      bound = count_ ? 0 : Bound(candidate_, crossing_, 0u);
                                                       return true;
                                                   });
         if (count_) {
@@ -147,10 +148,11 @@ private:
     {
         shapes_.NewSquares();
         jokersUsed_ = 0;
+        known_ = 0;
         if (!candidate_.SetSquares(squares, horizontal))
             return false;
         crossing_.Prepare(candidate_);
-        return MainMayBeHand(candidate_, 0);
+        return MainMayBeHand(candidate_, 0u);
     }
 
     // Counts one step against the cap, if there is one.
@@ -164,69 +166,93 @@ private:
         return false;
     }
 
+    // Square `depth` onwards: a rack card on each, or a Joker whose card is
+    // chosen once every rack card lies. A Joker's card is one of up to 52, and
+    // with the rack cards known most of them can no longer make the main run
+    // a hand: chosen first, each would be searched again under every rack card.
     void Assign(std::size_t depth)
     {
         if (OutOfSteps())
             return;
         if (depth == candidate_.Size()) {
-            Finish();
+            PickJokers(0);
             return;
         }
-        const bool pruneMain = candidate_.Size() > 1 && candidate_.Main().Length >= 2;
+        const TKnown with = known_ | KnownBit(depth);
         const TCross& cross = crossing_.At(depth);
-        auto fits = [&](int code) {
-            if (!cross.Fits[static_cast<std::size_t>(code)])
-                return false;
-            candidate_.Codes[depth] = code;
-            if (!count_)
-                return Bound(candidate_, crossing_, depth + 1) >= ranking_.Threshold();
-            return !pruneMain || MainMayBeHand(candidate_, depth + 1);
-        };
         for (std::size_t i = 0; i < rack_.Codes.size(); ++i) {
-            if (used_[i])
+            if (used_[i] || !Fits(cross, depth, rack_.Codes[i], with))
                 continue;
             used_[i] = true;
-            candidate_.Jokers[depth] = false;
-            if (fits(rack_.Codes[i]))
-                Assign(depth + 1);
+            known_ = with;
+            Assign(depth + 1);
+            known_ &= ~KnownBit(depth);
             used_[i] = false;
         }
         if (jokersUsed_ < (count_ ? rack_.JokerSlots.size() : maxJokers_)) {
-            ++jokersUsed_;
             candidate_.Jokers[depth] = true;
-            if (count_) {
-                for (const int pick : cross.Picks)
-                    if (fits(pick))
-                        Assign(depth + 1);
-            } else {
-                // Best first: the picks that promise most, while they can still be kept.
-                std::array<std::pair<int, int>, CardCount> order;
-                std::size_t n = 0;
-                TMainRanges ranges(candidate_, depth);
-                for (const int pick : cross.Picks) {
-                    candidate_.Codes[depth] = pick;
-                    int bound = CrossGain(candidate_, crossing_, depth + 1);
-                    if (candidate_.Main().Length >= 2) {
-                        const TMainRanges::TRange& range = ranges.Of(pick);
-                        if (!range.Hand)
-                            continue;
-                        bound += MainGain(candidate_, depth + 1, range.Least, range.Most);
-                    }
-                    if (bound >= ranking_.Threshold())
-                        order[n++] = {bound, pick};
-                }
-                std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n),
-                          [](const auto& a, const auto& b) {
-                              return a.first != b.first ? a.first > b.first : a.second < b.second;
-                          });
-                for (std::size_t k = 0; k < n && order[k].first >= ranking_.Threshold(); ++k) {
-                    candidate_.Codes[depth] = order[k].second;
-                    Assign(depth + 1);
-                }
-            }
-            candidate_.Jokers[depth] = false;
+            jokerSquares_[jokersUsed_++] = depth;
+            Assign(depth + 1);
             --jokersUsed_;
+            candidate_.Jokers[depth] = false;
         }
+    }
+
+    // Whether `code` on square `depth` leaves a move worth searching, with the `with` cards known.
+    bool Fits(const TCross& cross, std::size_t depth, int code, TKnown with)
+    {
+        if (!cross.Fits[static_cast<std::size_t>(code)])
+            return false;
+        candidate_.Codes[depth] = code;
+        if (!count_)
+            return Bound(candidate_, crossing_, with) >= ranking_.Threshold();
+        const bool pruneMain = candidate_.Size() > 1 && candidate_.Main().Length >= 2;
+        return !pruneMain || MainMayBeHand(candidate_, with);
+    }
+
+    // The card of the Joker `k` onwards.
+    void PickJokers(std::size_t k)
+    {
+        if (k == jokersUsed_) {
+            Finish();
+            return;
+        }
+        if (OutOfSteps())
+            return;
+        const std::size_t depth = jokerSquares_[k];
+        const TKnown with = known_ | KnownBit(depth);
+        const TCross& cross = crossing_.At(depth);
+        known_ = with;
+        if (count_) {
+            for (const int pick : cross.Picks)
+                if (Fits(cross, depth, pick, with))
+                    PickJokers(k + 1);
+        } else {
+            // Best first: the picks that promise most, while they can still be kept.
+            std::array<std::pair<int, int>, CardCount> order;
+            std::size_t n = 0;
+            TMainRanges ranges(candidate_, known_ & ~KnownBit(depth), depth);
+            for (const int pick : cross.Picks) {
+                candidate_.Codes[depth] = pick;
+                int bound = CrossGain(candidate_, crossing_, with);
+                if (candidate_.Main().Length >= 2) {
+                    const TMainRanges::TRange& range = ranges.Of(pick);
+                    if (!range.Hand)
+                        continue;
+                    bound += MainGain(candidate_, with, range.Least, range.Most);
+                }
+                if (bound >= ranking_.Threshold())
+                    order[n++] = {bound, pick};
+            }
+            std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(n), [](const auto& a, const auto& b) {
+                return a.first != b.first ? a.first > b.first : a.second < b.second;
+            });
+            for (std::size_t i = 0; i < n && order[i].first >= ranking_.Threshold(); ++i) {
+                candidate_.Codes[depth] = order[i].second;
+                PickJokers(k + 1);
+            }
+        }
+        known_ &= ~KnownBit(depth);
     }
 
     // Every square has its card.
@@ -295,7 +321,9 @@ private:
     bool count_ = true;
     std::array<bool, RackSize + 1> used_{};
     std::size_t jokersUsed_ = 0;
-    std::size_t maxJokers_ = 0; // the Jokers a move may use in this pass
+    std::array<std::size_t, MaxMoveCards> jokerSquares_{}; // the move's squares of the Jokers used, in order
+    TKnown known_ = 0;                                     // the squares whose card is chosen
+    std::size_t maxJokers_ = 0;                            // the Jokers a move may use in this pass
     int found_ = 0;
     std::size_t stepsLeft_;
     bool capped_ = stepsLeft_ != 0;

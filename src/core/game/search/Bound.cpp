@@ -68,36 +68,36 @@ bool HandRange(const TPlayingCard* cards, const bool* known, int length, int& le
     return most >= 0;
 }
 
-bool MainRange(const TCandidate& candidate, std::size_t assigned, int& least, int& most)
+bool MainRange(const TCandidate& candidate, TKnown known, int& least, int& most)
 {
     const TRun& main = candidate.Main();
     TPlayingCard cards[MaxMoveCards];
-    bool known[MaxMoveCards];
+    bool isKnown[MaxMoveCards];
     for (int k = 0; k < main.Length; ++k) {
         const int i = main.Index[static_cast<std::size_t>(k)];
-        known[k] = i < 0 || static_cast<std::size_t>(i) < assigned;
+        isKnown[k] = i < 0 || (known & KnownBit(static_cast<std::size_t>(i))) != 0;
         cards[k] = candidate.CardAt(main, k);
     }
-    return HandRange(cards, known, main.Length, least, most);
+    return HandRange(cards, isKnown, main.Length, least, most);
 }
 
-bool MainMayBeHand(const TCandidate& candidate, std::size_t assigned)
+bool MainMayBeHand(const TCandidate& candidate, TKnown known)
 {
     int least = 0;
     int most = 0;
-    return candidate.Main().Length < 2 || MainRange(candidate, assigned, least, most);
+    return candidate.Main().Length < 2 || MainRange(candidate, known, least, most);
 }
 
-int CrossGain(const TCandidate& candidate, const TCrossingLines& crossing, std::size_t assigned)
+int CrossGain(const TCandidate& candidate, const TCrossingLines& crossing, TKnown known)
 {
-    int gain = (candidate.Size() == MaxMoveCards ? candidate.Gain(KindPoints(candidate.High(), FiveCardBonus)) : 0) +
-               crossing.Rest(assigned);
-    for (std::size_t i = 0; i < assigned; ++i)
-        gain += crossing.At(i).Value[static_cast<std::size_t>(candidate.Codes[i])];
+    int gain = candidate.Size() == MaxMoveCards ? candidate.Gain(KindPoints(candidate.High(), FiveCardBonus)) : 0;
+    for (std::size_t i = 0; i < candidate.Size(); ++i)
+        gain += (known & KnownBit(i)) != 0 ? crossing.At(i).Value[static_cast<std::size_t>(candidate.Codes[i])]
+                                           : crossing.At(i).Best;
     return gain;
 }
 
-int MainGain(const TCandidate& candidate, std::size_t assigned, int least, int most)
+int MainGain(const TCandidate& candidate, TKnown known, int least, int most)
 {
     const TRun& main = candidate.Main();
     // An open square may yet take the card of its premium.
@@ -108,7 +108,7 @@ int MainGain(const TCandidate& candidate, std::size_t assigned, int least, int m
         if (i < 0)
             continue;
         const TSlotPos q = main.Squares[static_cast<std::size_t>(k)];
-        const int f = static_cast<std::size_t>(i) < assigned
+        const int f = (known & KnownBit(static_cast<std::size_t>(i))) != 0
                           ? PremiumFactor(q.Col, q.Row, CodeToCard(candidate.Codes[static_cast<std::size_t>(i)]))
                           : PremiumFactorAt(q.Col, q.Row);
         if (f >= 2) {

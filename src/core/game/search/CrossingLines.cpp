@@ -14,11 +14,8 @@ TCrossingLines::TCrossingLines(const std::vector<int>& rackCards, bool withJoker
 
 void TCrossingLines::Prepare(const TCandidate& candidate)
 {
-    rest_.fill(0);
-    for (std::size_t i = candidate.Size(); i-- > 0;) {
+    for (std::size_t i = 0; i < candidate.Size(); ++i)
         crosses_[i] = &Of(candidate, i);
-        rest_[i] = rest_[i + 1] + crosses_[i]->Best;
-    }
 }
 
 TCross& TCrossingLines::Of(const TCandidate& candidate, std::size_t i)

@@ -28,8 +28,6 @@ public:
     // Takes the crossing lines of the candidate's squares.
     void Prepare(const TCandidate& candidate);
     const TCross& At(std::size_t i) const { return *crosses_[i]; }
-    // The most the crossing lines of squares i ... can bring.
-    int Rest(std::size_t i) const { return rest_[i]; }
 
 private:
     TCross& Of(const TCandidate& candidate, std::size_t i);
@@ -38,7 +36,6 @@ private:
     bool withJokers_ = false;
     std::vector<TCross> table_; // per square and direction of the main run
     std::array<const TCross*, MaxMoveCards> crosses_{};
-    std::array<int, MaxMoveCards + 1> rest_{};
 };
 
 } // namespace tarnwick::search
