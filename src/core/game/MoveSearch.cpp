@@ -96,6 +96,8 @@ public:
         : rack_(ReadRack(rack)), candidate_(board, high), crossing_(rack_.Codes, !rack_.JokerSlots.empty()),
           ranking_(std::max(limit, 0)), limit_(std::max(limit, 0)), count_(count), stepsLeft_(stepCap)
     {
+        for (std::size_t k = 0; k < rack_.Codes.size(); ++k)
+            slotOf_[static_cast<std::size_t>(rack_.Codes[k])] = rack_.Slots[k];
     }
 
     int Count() const { return found_; }
@@ -134,6 +136,8 @@ public:
                 for (const TSquareSet& set : sets) {
                     if (set.Bound < ranking_.Threshold() || OutOfSteps())
                         break;
+                    if (set.Bound == ranking_.Threshold() && LosesTie(set.Squares, nullptr, 0))
+                        continue;
                     Prepare(set.Squares, set.Horizontal);
                     Assign(0);
                 }
@@ -152,6 +156,7 @@ private:
         if (!candidate_.SetSquares(squares, horizontal))
             return false;
         crossing_.Prepare(candidate_);
+        plainLines_ = PlainLines(candidate_);
         return MainMayBeHand(candidate_, 0u);
     }
 
@@ -204,8 +209,13 @@ private:
         if (!cross.Fits[static_cast<std::size_t>(code)])
             return false;
         candidate_.Codes[depth] = code;
-        if (!count_)
-            return Bound(candidate_, crossing_, with) >= ranking_.Threshold();
+        if (!count_) {
+            const int bound = Bound(candidate_, crossing_, with);
+            if (bound != ranking_.Threshold())
+                return bound > ranking_.Threshold();
+            // The squares before the first Joker hold rack cards, whose slots are theirs.
+            return !CandidateLosesTie(jokersUsed_ == 0 ? depth + 1 : jokerSquares_[0]);
+        }
         const bool pruneMain = candidate_.Size() > 1 && candidate_.Main().Length >= 2;
         return !pruneMain || MainMayBeHand(candidate_, with);
     }
@@ -232,6 +242,7 @@ private:
             std::array<std::pair<int, int>, CardCount> order;
             std::size_t n = 0;
             TMainRanges ranges(candidate_, known_ & ~KnownBit(depth), depth);
+            const bool slotsKnown = JokerSlotsKnown(depth);
             for (const int pick : cross.Picks) {
                 candidate_.Codes[depth] = pick;
                 int bound = CrossGain(candidate_, crossing_, with);
@@ -249,10 +260,113 @@ private:
             });
             for (std::size_t i = 0; i < n && order[i].first >= ranking_.Threshold(); ++i) {
                 candidate_.Codes[depth] = order[i].second;
+                // Sorted by bound, then pick: the rest tie at best, with higher picks.
+                if (order[i].first == ranking_.Threshold() && slotsKnown && CandidateLosesTie(depth + 1))
+                    break;
                 PickJokers(k + 1);
             }
         }
         known_ &= ~KnownBit(depth);
+    }
+
+    // Ties of gain with the kept worst. Of moves with as many cards, the one
+    // whose cards come first in board order (square, then slot, then pick)
+    // wins; so a search whose first cards already sort after the worst's can
+    // only find ties that lose. Without this, ties multiply: four Jokers in a
+    // straight are 256 moves of one gain, of which only the first is kept.
+
+    // Whether every move on `squares`, whose first `known` cards have the keys
+    // `keys`, loses a tie to the kept worst.
+    bool LosesTie(const std::vector<TSlotPos>& squares, const int* keys, std::size_t known) const
+    {
+        std::size_t cards = 0;
+        const TRanking::TSortKey* worst = ranking_.WorstKey(cards);
+        if (worst == nullptr || squares.size() != cards)
+            return worst != nullptr && squares.size() > cards;
+        for (std::size_t t = 0; t < cards; ++t) {
+            const int square = TRanking::SquareKey(squares[t].Col, squares[t].Row);
+            const int worstSquare = TRanking::SquareOfKey((*worst)[t]);
+            if (square != worstSquare)
+                return square > worstSquare;
+            if (t >= known)
+                return false;
+            if (keys[t] != (*worst)[t])
+                return keys[t] > (*worst)[t];
+        }
+        return false;
+    }
+
+    // The same for the candidate's cards, the first `known` of them chosen
+    // with their slots known.
+    bool CandidateLosesTie(std::size_t known) const
+    {
+        std::array<int, MaxMoveCards> keys{};
+        for (std::size_t t = 0; t < known; ++t) {
+            const TSlotPos s = candidate_.Squares()[t];
+            const int code = candidate_.Codes[t];
+            keys[t] = TRanking::CardKey(TMoveCard{.Slot = candidate_.Jokers[t] ? jokerSlotAt_[t] : slotOf_[code],
+                                                  .Col = s.Col,
+                                                  .Row = s.Row,
+                                                  .Pick = candidate_.Jokers[t] ? code : -1});
+        }
+        return LosesTie(candidate_.Squares(), keys.data(), known);
+    }
+
+    // A Joker's slot follows the order the move's cards are dropped in. Where
+    // the cards can repeat nothing across lines and make no four alike (no
+    // stop end on the main run, no crossing line, no four of one value), every
+    // move on these squares is dropped in their shape's order, which gives
+    // each Joker its slot before its card is chosen. False elsewhere.
+    bool JokerSlotsKnown(std::size_t depth)
+    {
+        if (!plainLines_ || MayMakeFourAlike(depth))
+            return false;
+        const std::vector<int>* order = shapes_.PlacingOrder(candidate_);
+        if (order == nullptr)
+            return false;
+        std::size_t joker = 0;
+        for (const int i : *order)
+            if (candidate_.Jokers[static_cast<std::size_t>(i)])
+                jokerSlotAt_[static_cast<std::size_t>(i)] = rack_.JokerSlots[joker++];
+        return true;
+    }
+
+    // Four cards of one value side by side: with no crossing lines only a main
+    // run of four can hold them, and two values known rule them out.
+    bool MayMakeFourAlike(std::size_t depth) const
+    {
+        const TRun& main = candidate_.Main();
+        if (main.Length != 4)
+            return false;
+        int value = -1;
+        for (int k = 0; k < main.Length; ++k) {
+            const int i = main.Index[static_cast<std::size_t>(k)];
+            if (i >= 0 &&
+                (static_cast<std::size_t>(i) == depth || (known_ & KnownBit(static_cast<std::size_t>(i))) == 0))
+                continue;
+            const int v = candidate_.CardAt(main, k).Value;
+            if (value >= 0 && v != value)
+                return false;
+            value = v;
+        }
+        return true;
+    }
+
+    // No stop end on the main run and no crossing line: a card twice in the
+    // move's lines is then refused, never unsure, and four alike can lie only
+    // along the main run.
+    static bool PlainLines(const TCandidate& candidate)
+    {
+        for (std::size_t i = 0; i < candidate.CrossCount(); ++i)
+            if (candidate.Cross(i).Length >= 2)
+                return false;
+        const TRun& main = candidate.Main();
+        for (int k = 0; k < main.Length; ++k) {
+            const TSlotPos s = main.Squares[static_cast<std::size_t>(k)];
+            if (candidate.Board().StopEnds[s.Col][s.Row])
+                return false;
+        }
+        return true;
     }
 
     // Every square has its card.
@@ -323,7 +437,10 @@ private:
     std::size_t jokersUsed_ = 0;
     std::array<std::size_t, MaxMoveCards> jokerSquares_{}; // the move's squares of the Jokers used, in order
     TKnown known_ = 0;                                     // the squares whose card is chosen
-    std::size_t maxJokers_ = 0;                            // the Jokers a move may use in this pass
+    bool plainLines_ = false;                              // no stop end on the main run, no crossing line
+    std::array<int, CodeCount> slotOf_{};                  // the slot of each rack card
+    std::array<int, MaxMoveCards> jokerSlotAt_{}; // where JokerSlotsKnown: the slot of the Joker on each square
+    std::size_t maxJokers_ = 0;                   // the Jokers a move may use in this pass
     int found_ = 0;
     std::size_t stepsLeft_;
     bool capped_ = stepsLeft_ != 0;

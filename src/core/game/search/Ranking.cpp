@@ -11,10 +11,8 @@ TRanking::TSortKey TRanking::SortKey(const TFoundMove& move)
     TSortKey key;
     key.fill(0);
     const std::size_t n = std::min(move.Cards.size(), key.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const TMoveCard& c = move.Cards[i];
-        key[i] = ((c.Row * (BoardSize + 1) + c.Col) * (RackSize + 1) + c.Slot) * (CardCount + 1) + (c.Pick + 1);
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        key[i] = CardKey(move.Cards[i]);
     for (std::size_t i = 1; i < n; ++i)
         for (std::size_t k = i; k > 0 && key[k - 1] > key[k]; --k)
             std::swap(key[k - 1], key[k]);

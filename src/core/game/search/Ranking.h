@@ -29,11 +29,29 @@ public:
     void Keep(TFoundMove move, int gain);
     std::vector<TFoundMove> Take();
 
-private:
     // Board order of a move's cards: per card one number ordered by row,
     // column, slot and pick, in ascending order. Keys are compared only
     // between moves of as many cards.
     using TSortKey = std::array<int, MaxMoveCards>;
+    static int CardKey(const TMoveCard& card)
+    {
+        return (SquareKey(card.Col, card.Row) * (RackSize + 1) + card.Slot) * (CardCount + 1) + (card.Pick + 1);
+    }
+    // The part of CardKey the square gives: squares in board order, each above every slot and pick of the one before.
+    static int SquareKey(int col, int row) { return row * (BoardSize + 1) + col; }
+    static int SquareOfKey(int key) { return key / ((RackSize + 1) * (CardCount + 1)); }
+
+    // The move a tie of gain must beat to be kept, once the list is full: its
+    // number of cards and its key; null before.
+    const TSortKey* WorstKey(std::size_t& cards) const
+    {
+        if (limit_ == 0 || static_cast<int>(kept_.size()) < limit_)
+            return nullptr;
+        cards = kept_.back().Move.Cards.size();
+        return &kept_.back().Key;
+    }
+
+private:
     static TSortKey SortKey(const TFoundMove& move);
 
     struct TKept {
