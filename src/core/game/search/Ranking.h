@@ -21,8 +21,10 @@ public:
     {
         if (limit_ == 0)
             return InfiniteGain;
+        // Above the bound of what can make no hand: before the first move is
+        // found, that bound must still leave out what can never be one.
         if (static_cast<int>(kept_.size()) < limit_)
-            return -InfiniteGain;
+            return -InfiniteGain + 1;
         return kept_.back().Gain;
     }
     // Keeps the move if it is among the best `limit` so far.
