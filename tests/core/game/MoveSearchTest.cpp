@@ -341,7 +341,7 @@ TEST(MoveSearchAnalysis, TheHintsSearchAgreesWithTheFullSearchWithManyJokers)
     // Racks of the seeded games with up to four Jokers in place of their last
     // cards: the best moves of the pruned search are the full search's.
     for (std::uint64_t seed = 11; seed <= (SanitizedBuild ? 11 : 13); ++seed) {
-        for (const int turns : {1, 12, 22}) {
+        for (const int turns : {0, 1, 12, 22}) {
             TRecordingView view;
             TGame game(&view, seed);
             PlayTo(game, seed, turns, view);
