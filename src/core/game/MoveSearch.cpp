@@ -324,10 +324,7 @@ private:
         const std::vector<int>* order = shapes_.PlacingOrder(candidate_);
         if (order == nullptr)
             return false;
-        std::size_t joker = 0;
-        for (const int i : *order)
-            if (candidate_.Jokers[static_cast<std::size_t>(i)])
-                jokerSlotAt_[static_cast<std::size_t>(i)] = rack_.JokerSlots[joker++];
+        SlotsInOrder(*order, jokerSlotAt_);
         return true;
     }
 
@@ -398,6 +395,18 @@ private:
             Record(candidate_.RunPoints(), *order);
     }
 
+    // The slot of each square's card, the move dropped in `order`: a rack
+    // card's own, and the Jokers' slots in the order their cards are dropped.
+    void SlotsInOrder(const std::vector<int>& order, std::array<int, MaxMoveCards>& slots) const
+    {
+        std::size_t joker = 0;
+        for (const int i : order) {
+            const auto at = static_cast<std::size_t>(i);
+            slots[at] = candidate_.Jokers[at] ? rack_.JokerSlots[joker++]
+                                              : slotOf_[static_cast<std::size_t>(candidate_.Codes[at])];
+        }
+    }
+
     void Record(int points, const std::vector<int>& order)
     {
         ++found_;
@@ -406,22 +415,15 @@ private:
             return;
         TFoundMove move;
         move.Points = points;
-        const std::vector<TPlaced> cards = candidate_.Placed();
-        std::size_t joker = 0;
+        std::array<int, MaxMoveCards> slots{};
+        SlotsInOrder(order, slots);
         for (const int i : order) {
-            const TPlaced& p = cards[static_cast<std::size_t>(i)];
-            TMoveCard card;
-            card.Col = p.Square.Col;
-            card.Row = p.Square.Row;
-            if (p.Joker) {
-                card.Slot = rack_.JokerSlots[joker++];
-                card.Pick = p.Code;
-            } else {
-                for (std::size_t k = 0; k < rack_.Codes.size(); ++k)
-                    if (rack_.Codes[k] == p.Code)
-                        card.Slot = rack_.Slots[k];
-            }
-            move.Cards.push_back(card);
+            const auto at = static_cast<std::size_t>(i);
+            const TSlotPos square = candidate_.Squares()[at];
+            move.Cards.push_back(TMoveCard{.Slot = slots[at],
+                                           .Col = square.Col,
+                                           .Row = square.Row,
+                                           .Pick = candidate_.Jokers[at] ? candidate_.Codes[at] : -1});
         }
         ranking_.Keep(std::move(move), gain);
     }

@@ -25,16 +25,6 @@ bool TCandidate::SetSquares(const std::vector<TSlotPos>& squares, bool horizonta
         moveIndex_[squares_[i].Col][squares_[i].Row] = static_cast<int>(i);
     Codes.fill(0);
     Jokers.fill(false);
-    if (board_.FirstMove()) {
-        if (!InMove(TSlotPos{.Row = MiddleRow, .Col = MiddleCol}))
-            return false;
-    } else {
-        bool touches = false;
-        for (const TSlotPos s : squares_)
-            touches = touches || board_.HasNeighbour(s.Col, s.Row);
-        if (!touches)
-            return false;
-    }
     main_ = RunThrough(squares_.front(), horizontal);
     if (main_.TooLong)
         return false;

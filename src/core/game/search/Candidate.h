@@ -40,7 +40,15 @@ public:
     // Points as a gain: more is better in either kind of game.
     int Gain(int points) const { return High() ? points : -points; }
 
+    // Whether a move holding square `s` joins the game: it touches a card
+    // already down, or, on the first move, it is the middle square.
+    bool JoinsPlay(TSlotPos s) const
+    {
+        return board_.FirstMove() ? s.Col == MiddleCol && s.Row == MiddleRow : board_.HasNeighbour(s.Col, s.Row);
+    }
+
     // Takes these squares, along `horizontal`; false if no move can lie there.
+    // One of them must join the game (SquareSets offers no other sets).
     // The codes are then all the first card's, and no square holds a Joker.
     bool SetSquares(const std::vector<TSlotPos>& squares, bool horizontal);
     const std::vector<TSlotPos>& Squares() const { return squares_; }

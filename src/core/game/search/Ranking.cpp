@@ -32,7 +32,7 @@ void TRanking::Keep(TFoundMove move, int gain)
             return x.Move.Cards.size() < y.Move.Cards.size();
         return x.Key < y.Key;
     };
-    if (static_cast<int>(kept_.size()) == limit_ && !better(kept, kept_.back()))
+    if (Full() && !better(kept, kept_.back()))
         return;
     for (const TKept& k : kept_)
         if (k.Key == kept.Key && k.Move.Cards.size() == kept.Move.Cards.size())

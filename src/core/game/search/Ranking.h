@@ -23,7 +23,7 @@ public:
             return InfiniteGain;
         // Above the bound of what can make no hand: before the first move is
         // found, that bound must still leave out what can never be one.
-        if (static_cast<int>(kept_.size()) < limit_)
+        if (!Full())
             return -InfiniteGain + 1;
         return kept_.back().Gain;
     }
@@ -47,13 +47,14 @@ public:
     // number of cards and its key; null before.
     const TSortKey* WorstKey(std::size_t& cards) const
     {
-        if (limit_ == 0 || static_cast<int>(kept_.size()) < limit_)
+        if (!Full())
             return nullptr;
         cards = kept_.back().Move.Cards.size();
         return &kept_.back().Key;
     }
 
 private:
+    bool Full() const { return limit_ > 0 && static_cast<int>(kept_.size()) == limit_; }
     static TSortKey SortKey(const TFoundMove& move);
 
     struct TKept {

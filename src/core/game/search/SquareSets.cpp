@@ -22,24 +22,20 @@ std::vector<TSquareSet> SquareSets(const TCandidate& candidate, int most,
                 if (!candidate.Free(At(horizontal, line, a)))
                     continue;
                 std::vector<TSlotPos> squares;
-                // A move touches a card already down, or covers the middle
-                // square on the first move: most stretches of a board do
-                // neither, and are left out before they are readied.
-                bool reaches = false;
+                // Most stretches of a board join no play, and are left out
+                // before they are readied.
+                bool joins = false;
                 for (int b = a; b <= BoardSize; ++b) {
                     const TSlotPos s = At(horizontal, line, b);
-                    if (board.Occupied(s.Col, s.Row)) {
-                        reaches = true;
+                    if (board.Occupied(s.Col, s.Row))
                         continue;
-                    }
                     if (!candidate.Free(s))
                         break;
                     squares.push_back(s);
                     if (static_cast<int>(squares.size()) > most)
                         break;
-                    reaches = reaches || (board.FirstMove() ? s.Col == MiddleCol && s.Row == MiddleRow
-                                                            : board.HasNeighbour(s.Col, s.Row));
-                    if (!reaches || (squares.size() == 1 && !horizontal))
+                    joins = joins || candidate.JoinsPlay(s);
+                    if (!joins || (squares.size() == 1 && !horizontal))
                         continue;
                     int bound = 0;
                     if (accept(squares, horizontal, bound))
