@@ -90,14 +90,8 @@ struct TPosition {
     bool FixedRack = false; // the rack is searched as it is, Jokers included
 };
 
-// A silent view that answers the picker with the card the hint chose.
-struct TPickView : TGameView {
-    int pick = 0;
-    int PickJokerCard(int, int) override { return pick; }
-};
-
 // Plays the hint's move (or swaps, or passes); false when the game is over.
-bool PlayHintTurn(TGame& game, TPickView& view, bool withJokers)
+bool PlayHintTurn(TGame& game, bool withJokers)
 {
     if (game.GameState() != gsPlaying)
         return false;
@@ -108,8 +102,8 @@ bool PlayHintTurn(TGame& game, TPickView& view, bool withJokers)
     const TMoveAnalysis analysis = SearchMoves(game.Board(), rack, game.HighScoringGame(), 1, false);
     if (!analysis.Moves.empty()) {
         for (const TMoveCard& c : analysis.Moves.front().Cards) {
-            view.pick = c.Pick;
-            game.DropRackCardOnBoard(c.Slot, c.Col, c.Row);
+            if (game.DropRackCardOnBoard(c.Slot, c.Col, c.Row) == TOutcome::PickPending)
+                game.ChoosePick(c.Pick);
         }
         if (game.OkClick() != TOutcome::Accepted)
             std::abort(); // the hint must always be accepted
@@ -146,8 +140,7 @@ const std::vector<TPosition>& Positions()
     static const std::vector<TPosition> positions = [] {
         std::vector<TPosition> all;
         for (int seed = 1; seed <= games; ++seed) {
-            TPickView view;
-            TGame game(&view, static_cast<std::uint64_t>(seed));
+            TGame game(nullptr, static_cast<std::uint64_t>(seed));
             TGameSettings settings;
             settings.bHighScoringGame = seed % 2 == 1;
             game.NewGame(settings);
@@ -163,7 +156,7 @@ const std::vector<TPosition>& Positions()
                 }
                 last = Snapshot(game);
                 ++turn;
-            } while (PlayHintTurn(game, view, false) && turn < 200);
+            } while (PlayHintTurn(game, false) && turn < 200);
             if (!late)
                 all.push_back(last);
         }
@@ -264,13 +257,12 @@ void BM_SelfPlayGame(benchmark::State& state)
     int turns = 0;
     int cut = 0;
     for (auto _ : state) {
-        TPickView view;
-        TGame game(&view, seed);
+        TGame game(nullptr, seed);
         TGameSettings settings;
         settings.bHighScoringGame = seed % 2 == 1;
         game.NewGame(settings);
         int gameTurns = 0;
-        while (gameTurns < TurnsPerGame && PlayHintTurn(game, view, true))
+        while (gameTurns < TurnsPerGame && PlayHintTurn(game, true))
             ++gameTurns;
         if (gameTurns == TurnsPerGame)
             ++cut;

@@ -3,6 +3,7 @@
 #include "Notation.h"
 #include "StatePrinter.h"
 #include "game/GameReview.h"
+#include "game/ScoreRules.h"
 
 #include <array>
 #include <cmath>
@@ -132,8 +133,6 @@ const char* ResultWord(TOutcome outcome)
     return nullptr;
 }
 
-// Scores are kept well inside int so that no later charge or bonus can overflow.
-constexpr int ScoreLimit = 999'999'999;
 constexpr int TickLimit = 1'000'000;
 constexpr int MovesLimit = 1'000'000;
 
@@ -219,17 +218,12 @@ std::optional<std::string> TEngine::Execute(std::string_view line, bool truncate
             return std::nullopt;
         const TArgs args(words.begin() + 1, words.end());
         TJson reply = Dispatch(words.front(), args, RestOfLine(line));
-        if (view_.PickerOpened() != view_.PickSet())
-            ++iPickerSurprises_;
-        view_.ClearPick();
         if (reply.is_null())
             return std::nullopt;
         return Dump(reply);
     } catch (const TCommandError& error) {
-        view_.ClearPick();
         return Dump(TJson{{"error", error.Sentence}});
     } catch (const std::exception& error) {
-        view_.ClearPick();
         return Dump(TJson{{"error", std::string("The command failed: ") + error.what() + "."}});
     }
 }
@@ -301,11 +295,16 @@ TEngine::TJson TEngine::EventsAndState()
     return reply;
 }
 
-TEngine::TJson TEngine::ActionReply(TOutcome outcome, const std::string& notTaken)
+TEngine::TJson TEngine::ActionReply(const TAnswer& answer, const std::string& notTaken)
 {
-    if (outcome == TOutcome::NotAvailable)
+    if (answer.Outcome == TOutcome::NotAvailable)
         Fail(NotTaken(notTaken));
-    if (const char* word = ResultWord(outcome))
+    // What the window shows once the action has returned, in the order it shows it.
+    if (answer.bMiddleSquare)
+        view_.AddInformation(MiddleSquareText);
+    if (answer.Dialog)
+        view_.AddDialog(RuleDialogClassName(*answer.Dialog), RuleDialogCaption(*answer.Dialog));
+    if (const char* word = ResultWord(answer.Outcome))
         view_.AddResult(word);
     return EventsAndState();
 }
@@ -363,6 +362,14 @@ TEngine::TJson TEngine::NewGameMenu(const TArgs& args)
 
 // ---------------------------------------------------------------- drags
 
+TAnswer TEngine::AnswerPicker(const TAnswer& answer, int pick)
+{
+    // The command named the card before the drop; -1 (none) closes the picker without one.
+    if (answer.Outcome != TOutcome::PickPending)
+        return answer;
+    return pick >= 0 ? game_.ChoosePick(pick) : game_.CancelPick();
+}
+
 TEngine::TJson TEngine::Drop(const TArgs& args)
 {
     ExpectArgs(args, 3, 4, "drop SLOT COL ROW [PICK]");
@@ -372,17 +379,17 @@ TEngine::TJson TEngine::Drop(const TArgs& args)
     // The picker must be answered before the drop, and a card it would grey
     // out is an error, so both are settled before the game is touched.
     const bool picker = game_.DropOpensPicker(slot, col, row);
+    int pick = -1;
     if (args.size() == 4) {
         if (!picker)
             Fail(NotTaken("This drop opens no card picker, so it takes no PICK."));
-        const int pick = Card(args[3], "PICK");
+        pick = Card(args[3], "PICK");
         if (game_.PickerExcludes(col, row, pick))
             Fail("The card picker greys out " + CardText(pick) + " for " + SquareName(col, row) + ".");
-        view_.SetPick(pick);
     } else if (picker) {
         Fail("This drop opens the card picker: PICK, the card the Joker stands for, is missing.");
     }
-    return ActionReply(game_.PlayRackCard(slot, col, row), "No game is in play.");
+    return ActionReply(AnswerPicker(game_.PlayRackCard(slot, col, row), pick), "No game is in play.");
 }
 
 TEngine::TJson TEngine::Shift(const TArgs& args)
@@ -393,17 +400,17 @@ TEngine::TJson TEngine::Shift(const TArgs& args)
     const int col2 = Col(args[2], "COL2");
     const int row2 = Row(args[3], "ROW2");
     const bool picker = game_.ShiftOpensPicker(col, row, col2, row2);
+    int pick = -1;
     if (args.size() == 5) {
         if (!picker)
             Fail(NotTaken("This shift opens no card picker, so it takes no PICK."));
-        const int pick = Card(args[4], "PICK");
+        pick = Card(args[4], "PICK");
         if (game_.ShiftPickerExcludes(col, row, col2, row2, pick))
             Fail("The card picker greys out " + CardText(pick) + " for " + SquareName(col2, row2) + ".");
-        view_.SetPick(pick);
     } else if (picker) {
         Fail("This shift opens the card picker: PICK, the card the Joker stands for, is missing.");
     }
-    return ActionReply(game_.ShiftMoveCard(col, row, col2, row2),
+    return ActionReply(AnswerPicker(game_.ShiftMoveCard(col, row, col2, row2), pick),
                        SquareName(col, row) + " holds no card of the current move.");
 }
 

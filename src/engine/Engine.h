@@ -34,12 +34,6 @@ public:
     std::optional<std::string> Execute(std::string_view line, bool truncated = false);
     bool QuitRequested() const { return bQuit_; }
 
-    // Times the game's forecast of the card picker (DropOpensPicker,
-    // ShiftOpensPicker) and the drop itself disagreed: the picker opened
-    // without a PICK to answer it (the drop was refused), or a PICK was
-    // demanded and no picker opened. Both stay 0 while the forecast holds.
-    int PickerSurprises() const { return iPickerSurprises_; }
-
     TGame& Game() { return game_; }
     const TGame& Game() const { return game_; }
 
@@ -75,7 +69,9 @@ private:
     TJson EventsAndState();
     // The reply to a player's action: an error if the game did not take it,
     // else its events (closed by the result word, where there is one) and the state.
-    TJson ActionReply(TOutcome outcome, const std::string& notTaken);
+    TJson ActionReply(const TAnswer& answer, const std::string& notTaken);
+    // Answers a card picker the action left open with the card the command named.
+    TAnswer AnswerPicker(const TAnswer& answer, int pick);
 
     // The sentence for an action the game refused to take at all.
     std::string NotTaken(const std::string& whenPlaying) const;
@@ -83,7 +79,6 @@ private:
     TRecordingView view_; // before game_, which is handed its address
     TGame game_;
     bool bQuit_ = false;
-    int iPickerSurprises_ = 0;
 };
 
 } // namespace tarnwick

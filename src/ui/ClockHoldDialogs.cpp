@@ -97,8 +97,7 @@ void TClockHoldDialogs::ShowKeyboardHelp()
 
 void TClockHoldDialogs::RunCardPicker(TPickCardForm& picker)
 {
-    // No hold of its own: the drop that opened it holds the clock, and its end
-    // must not restart the seconds.
+    THold hold(*this);
     dialogs_->RunCardPicker(picker);
 }
 

@@ -43,7 +43,7 @@ QRect TDragController::ScreenRect(const QWidget* widget)
     return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
 }
 
-void TDragController::Call(const std::function<void()>& call)
+void TDragController::Call(const TGameAction& call)
 {
     if (gameCall_)
         gameCall_(call);
@@ -162,7 +162,10 @@ void TDragController::CardImage1MouseDown(int slot, Qt::MouseButton button, QPoi
     if (drag_ != TDrag::None)
         return;
     bool bPressed = false;
-    Call([&] { bPressed = game_.PressRackCard(slot); });
+    Call([&] {
+        bPressed = game_.PressRackCard(slot);
+        return TAnswer();
+    });
     if (!bPressed)
         return;
 
@@ -207,13 +210,13 @@ void TDragController::DropRackCard(int slot, QPoint pictureTopLeft)
     // Board, deck and the rack's centre test cannot overlap: a picture near
     // enough to a square to land on it is far from the deck and the rack.
     if (BoardSquareAt(pictureTopLeft, col, row)) {
-        Call([&] { game_.DropRackCardOnBoard(slot, col, row); });
+        Call([&] { return game_.DropRackCardOnBoard(slot, col, row); });
     } else if (OverDeck(pictureTopLeft)) {
-        Call([&] { game_.DropRackCardOnDeck(slot); });
+        Call([&] { return game_.DropRackCardOnDeck(slot); });
     } else if (const int target = RackPictureAt(PictureCentre(pictureTopLeft), slot); target != 0) {
-        Call([&] { game_.DropRackCardOnRack(slot, target); });
+        Call([&] { return game_.DropRackCardOnRack(slot, target); });
     } else {
-        Call([&] { game_.DropRackCardNowhere(slot); });
+        Call([&] { return game_.DropRackCardNowhere(slot); });
     }
     controls_.Rack[static_cast<std::size_t>(slot)]->SetLifted(false);
     sourceSlot_ = 0;
@@ -224,7 +227,7 @@ void TDragController::CardImage1DblClick(int slot, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton || drag_ != TDrag::None)
         return;
-    Call([&] { game_.DoubleClickRackCard(slot); });
+    Call([&] { return game_.DoubleClickRackCard(slot); });
     Finish();
 }
 
@@ -244,7 +247,10 @@ void TDragController::Board1MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
     if (!TBoardGeometry::SquareAt(QPoint(x, y), col, row))
         return;
     bool bLifted = false;
-    Call([&] { bLifted = game_.BeginBoardDrag(col, row); });
+    Call([&] {
+        bLifted = game_.BeginBoardDrag(col, row);
+        return TAnswer();
+    });
     if (!bLifted)
         return;
 
@@ -281,13 +287,13 @@ void TDragController::DropBoardCard(QPoint pictureTopLeft)
     int row = 0;
     if (BoardSquareAt(pictureTopLeft, col, row)) {
         // Refused, the card goes back onto the square it came from.
-        Call([&] { game_.DropLiftedCard(col, row); });
+        Call([&] { return game_.DropLiftedCard(col, row); });
     } else if (const int slot = RackPictureAt(PictureCentre(pictureTopLeft), 0); slot != 0) {
-        Call([&] { game_.DropLiftedCardOnRack(slot); });
+        Call([&] { return game_.DropLiftedCardOnRack(slot); });
     } else {
         // Let go where nothing takes it: the drop is replayed at DragStartPoint,
         // which puts the card back exactly as it lay.
-        Call([&] { game_.CancelBoardDrag(); });
+        Call([&] { return game_.CancelBoardDrag(); });
     }
     Finish();
 }
@@ -329,7 +335,7 @@ void TDragController::CardDeckImageMouseUp(Qt::MouseButton button, QPoint global
     overlay_->End();
     drag_ = TDrag::None;
     const int slot = RackPanelAt(pointer);
-    Call([&] { game_.DragDeckToRack(slot); });
+    Call([&] { return game_.DragDeckToRack(slot); });
     Finish();
 }
 
@@ -371,16 +377,16 @@ void TDragController::Cancel()
     switch (drag) {
     case TDrag::RackCard: {
         const int slot = sourceSlot_;
-        Call([&] { game_.DropRackCardNowhere(slot); });
+        Call([&] { return game_.DropRackCardNowhere(slot); });
         controls_.Rack[static_cast<std::size_t>(slot)]->SetLifted(false);
         sourceSlot_ = 0;
         break;
     }
     case TDrag::BoardCard:
-        Call([&] { game_.CancelBoardDrag(); });
+        Call([&] { return game_.CancelBoardDrag(); });
         break;
     case TDrag::Deck:
-        Call([&] { game_.DragDeckToRack(0); });
+        Call([&] { return game_.DragDeckToRack(0); });
         break;
     case TDrag::BoardPress:
     case TDrag::None:

@@ -10,6 +10,7 @@
 // sense, the source slot looks empty. What a drop does is decided by TGame;
 // this class only finds out what lies under the dropped picture.
 
+#include "GameCall.h"
 #include "game/GameGlobals.h"
 
 #include <QObject>
@@ -47,7 +48,6 @@ public:
 
     // Runs one call into the game. The window counts these, so that its timers
     // keep out of a dialog the game opens from inside a drop.
-    using TGameCall = std::function<void(const std::function<void()>&)>;
 
     enum class TDrag {
         None,       // idle
@@ -102,7 +102,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Call(const std::function<void()>& call);
+    void Call(const TGameAction& call);
     void Refuse();
     void Finish();
     // The screen area a rack card may be dragged in, as the game stands.

@@ -41,12 +41,10 @@ void TGameTimers::EndOfGameTimerTimer()
 
 void TGameTimers::FeedTick()
 {
-    // A dialog is up: the clock stands while the player reads. One the game
-    // opened also leaves the game in the middle of a call, which must not be
-    // re-entered. The second is dropped.
+    // A dialog is up: the clock stands while the player reads. The second is dropped.
     if (hooks_.Held() || hooks_.Closing())
         return;
-    hooks_.GameCall([this] { game_.Tick(); });
+    hooks_.GameCall([this] { return game_.Tick(); });
 }
 
 void TGameTimers::Sync()

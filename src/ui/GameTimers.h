@@ -5,6 +5,7 @@
 // (AnimTimer). A second that falls while the window holds the clock is
 // dropped, never made up later.
 
+#include "GameCall.h"
 #include "OkAnimation.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ public:
 
     struct THooks {
         // Runs a call into the game as the window runs its own.
-        std::function<void(const std::function<void()>&)> GameCall;
+        TGameCall GameCall;
         // True while a second must not reach the game: a dialog is up, or the
         // game is inside a call that opened one.
         std::function<bool()> Held;

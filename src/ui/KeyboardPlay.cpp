@@ -47,7 +47,7 @@ bool TKeyboardPlay::Playing() const
     return game_.GameState() == gsPlaying && globals.iCurrentPlayer == globals.iLocalPlayer;
 }
 
-void TKeyboardPlay::Call(const std::function<void()>& call)
+void TKeyboardPlay::Call(const TGameAction& call)
 {
     if (gameCall_)
         gameCall_(call);
@@ -185,14 +185,17 @@ void TKeyboardPlay::DropFocusedCard()
     const int slot = rackSlot_;
     // As the mouse does it: the card is picked up (an empty slot is refused,
     // a marked one beeps), then let go on the square.
-    Call([&] { game_.PlayRackCard(slot, col_, row_); });
+    Call([&] { return game_.PlayRackCard(slot, col_, row_); });
     Changed();
 }
 
 void TKeyboardPlay::TakeLastCardBack()
 {
     TTakenBack taken;
-    Call([&] { taken = game_.TakeBackLastCard(); });
+    Call([&] {
+        taken = game_.TakeBackLastCard();
+        return TAnswer();
+    });
     if (taken.From.Col == 0)
         return;
     // The frames follow the card: its square is free again, its slot holds it.
@@ -207,7 +210,7 @@ void TKeyboardPlay::MarkFocusedCard()
 {
     const int slot = rackSlot_;
     // The mouse's drop on the deck: a Joker, a full count of marks or a move on the board refuse it.
-    Call([&] { game_.DropRackCardOnDeck(slot); });
+    Call([&] { return game_.DropRackCardOnDeck(slot); });
     Changed();
 }
 

@@ -8,6 +8,7 @@
 // be, so every rule and sound applies; this class only keeps where the frames
 // stand and shows them.
 
+#include "GameCall.h"
 #include "game/GameGlobals.h"
 
 #include <QObject>
@@ -28,9 +29,6 @@ class TKeyboardPlay : public QObject {
 
 public:
     enum class TArea { Rack, Board };
-
-    // Runs one call into the game (the window counts them, as for the mouse).
-    using TGameCall = std::function<void(const std::function<void()>&)>;
 
     // The keys and what they do, for the Help menu's box and the README.
     static const char* HelpText();
@@ -67,7 +65,7 @@ protected:
 
 private:
     bool Playing() const;
-    void Call(const std::function<void()>& call);
+    void Call(const TGameAction& call);
     void Changed();
     // The next rack card from `slot` in `step`'s direction (slot itself with step 0), 0 if none.
     int RackCardFrom(int slot, int step) const;

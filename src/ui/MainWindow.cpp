@@ -34,21 +34,6 @@
 
 namespace tarnwick {
 
-class TMainWindow::TGameCall {
-public:
-    explicit TGameCall(TMainWindow& window) : window_(window) { ++window_.iGameCallDepth_; }
-    ~TGameCall()
-    {
-        if (--window_.iGameCallDepth_ == 0)
-            window_.statusFeed_->ShowRefusal();
-    }
-    TGameCall(const TGameCall&) = delete;
-    TGameCall& operator=(const TGameCall&) = delete;
-
-private:
-    TMainWindow& window_;
-};
-
 QString TMainWindow::DesignCaption()
 {
     return QStringLiteral("TARNWICK: SOLITAIRE  ( v1.0n )  ");
@@ -114,12 +99,30 @@ void TMainWindow::SetDialogs(TWindowDialogs& dialogs)
     heldDialogs_->SetDialogs(dialogs);
 }
 
-std::function<void(const std::function<void()>&)> TMainWindow::GameCallHook()
+TGameCall TMainWindow::GameCallHook()
 {
-    return [this](const std::function<void()>& call) {
-        TGameCall guard(*this);
-        call();
-    };
+    return [this](const TGameAction& call) { Play(call); };
+}
+
+void TMainWindow::Play(const TGameAction& call)
+{
+    ShowAnswer(call());
+    statusFeed_->ShowRefusal();
+}
+
+void TMainWindow::ShowAnswer(TAnswer answer)
+{
+    if (answer.Outcome == TOutcome::PickPending) {
+        const std::optional<TSlotPos> square = game_.PendingPick();
+        const int code = square ? input_->PickJokerCard(square->Col, square->Row) : -1;
+        answer = code >= 0 ? game_.ChoosePick(code) : game_.CancelPick();
+    }
+    if (answer.bMiddleSquare)
+        dialogs_->ShowMessage(TWindowDialogs::TMessageKind::Information, QString::fromLatin1(MiddleSquareText));
+    if (answer.Dialog)
+        dialogs_->ShowRuleDialog(*answer.Dialog, QString::fromLatin1(RuleDialogCaption(*answer.Dialog)));
+    if (answer.Outcome == TOutcome::GameOver)
+        ShowResults();
 }
 
 void TMainWindow::ConnectControls()
@@ -153,7 +156,7 @@ void TMainWindow::BuildTimers()
 {
     TGameTimers::THooks hooks;
     hooks.GameCall = GameCallHook();
-    hooks.Held = [this] { return iGameCallDepth_ > 0 || heldDialogs_->Holding(); };
+    hooks.Held = [this] { return heldDialogs_->Holding(); };
     hooks.Closing = [this] { return bClosing_; };
     timers_ = new TGameTimers(game_, *ui_.OKBtn, std::move(hooks), this);
     heldDialogs_->SetReleased([this] { timers_->RestartSeconds(); });
@@ -243,10 +246,10 @@ void TMainWindow::FormActivate()
     if (flow_.AskForSettings())
         setWindowTitle(
             TDirectPlayForm::MainCaption(baseCaption_, settings->iGameTimeChoice, settings->bHighScoringGame));
-    {
-        TGameCall call(*this);
+    Play([&] {
         game_.NewNextDeal(*settings);
-    }
+        return TAnswer();
+    });
     timers_->StartOkAnimation();
     UpdateFormState();
     bActivating_ = false;
@@ -311,7 +314,7 @@ bool TMainWindow::MayAbandonGame()
 
 void TMainWindow::StartaNewGame1Click()
 {
-    if (iGameCallDepth_ > 0 || bActivating_ || !MayAbandonGame())
+    if (bActivating_ || !MayAbandonGame())
         return;
     StartOver();
 }
@@ -320,10 +323,10 @@ void TMainWindow::StartOver()
 {
     moveHint_->Clear();
     resume_.Forget(*dialogs_);
-    {
-        TGameCall call(*this);
+    Play([this] {
         game_.AbandonGame();
-    }
+        return TAnswer();
+    });
     ui_.StatusPanel->move(8, ui_.StatusPanel->y());
     FormActivate();
 }
@@ -340,7 +343,7 @@ void TMainWindow::ShowTutorial()
 void TMainWindow::PlayaNumberedDeal1Click()
 {
     // Asked before the number, so that a No leaves no deal chosen for a later game.
-    if (iGameCallDepth_ > 0 || bActivating_ || !MayAbandonGame())
+    if (bActivating_ || !MayAbandonGame())
         return;
     // The deal on the table is offered, so playing it again takes one key.
     const std::optional<std::uint64_t> deal = dialogs_->AskDealNumber(game_.DealNumber());
@@ -360,34 +363,35 @@ void TMainWindow::Hint1Click()
 void TMainWindow::OKBtnOldClick()
 {
     moveHint_->Clear();
-    TGameCall call(*this);
-    game_.OkClick();
+    Play([this] { return game_.OkClick(); });
 }
 
 void TMainWindow::PassBtnOldClick()
 {
     moveHint_->Clear();
-    TGameCall call(*this);
-    game_.PassClick();
+    Play([this] { return game_.PassClick(); });
 }
 
 void TMainWindow::UndoBtnOldClick()
 {
     moveHint_->Clear();
-    TGameCall call(*this);
-    game_.UndoClick();
+    Play([this] { return game_.UndoClick(); });
 }
 
 void TMainWindow::Panel12Click()
 {
-    TGameCall call(*this);
-    game_.SortRack(true);
+    Play([this] {
+        game_.SortRack(true);
+        return TAnswer();
+    });
 }
 
 void TMainWindow::Panel13Click()
 {
-    TGameCall call(*this);
-    game_.SortRack(false);
+    Play([this] {
+        game_.SortRack(false);
+        return TAnswer();
+    });
 }
 
 // ---------------------------------------------------------------- showing the game
@@ -417,16 +421,6 @@ void TMainWindow::UpdateFormState()
 
 // ---------------------------------------------------------------- TGameView
 
-void TMainWindow::ShowRuleDialog(TRuleDialog dialog, const std::string& caption)
-{
-    dialogs_->ShowRuleDialog(dialog, QString::fromStdString(caption));
-}
-
-void TMainWindow::ShowInformation(const std::string& text)
-{
-    dialogs_->ShowMessage(TWindowDialogs::TMessageKind::Information, QString::fromStdString(text));
-}
-
 void TMainWindow::PlaySound(const std::string& fileName)
 {
     menu_->Sound().Play(QString::fromStdString(fileName));
@@ -448,11 +442,6 @@ void TMainWindow::MessagesCleared()
     ui_.MessageMemo->Clear();
 }
 
-int TMainWindow::PickJokerCard(int col, int row)
-{
-    return input_->PickJokerCard(col, row);
-}
-
 void TMainWindow::BoardChanged()
 {
     ui_.Board1->update();
@@ -466,19 +455,20 @@ void TMainWindow::StateChanged()
     resume_.GameChanged(game_, *dialogs_);
 }
 
-void TMainWindow::EndOfGame()
+void TMainWindow::ShowResults()
 {
-    // The results are shown: the game is finished, and nothing is left to resume.
-    resume_.Forget(*dialogs_);
     {
         TGameResults results(game_, *ui_.Board1);
         results.SetReview([this](const TGameJournal& journal) { dialogs_->ShowReview(journal); });
         dialogs_->ShowResults(results);
     }
-    TGameRecord record = game_.Record();
+    // However the dialog closed (OK, or the session ending during its
+    // count-down), the finished game is recorded once, with every card left
+    // charged; only then is there nothing left to resume.
+    TGameRecord record = game_.CloseResults();
     record.Date = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-    game_.CloseResults();
     statistics_.Record(record, *dialogs_);
+    resume_.ForgetFinished(*dialogs_);
     // The next game starts from the message loop, once the tick that ended this one has returned.
     QTimer::singleShot(0, this, &TMainWindow::FormActivate);
 }

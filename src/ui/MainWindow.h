@@ -11,6 +11,7 @@
 // dialogs (TWindowDialogs).
 
 #include "DeckArt.h"
+#include "GameCall.h"
 #include "GameStatistics.h"
 #include "MainWindowLayout.h"
 #include "ResumeFlow.h"
@@ -106,16 +107,12 @@ protected:
 
 private:
     // TGameView
-    void ShowRuleDialog(TRuleDialog dialog, const std::string& caption) override;
-    void ShowInformation(const std::string& text) override;
     void PlaySound(const std::string& fileName) override;
     void Beep() override;
     void MessageAdded(int player, const std::string& line) override;
     void MessagesCleared() override;
-    int PickJokerCard(int col, int row) override;
     void BoardChanged() override;
     void StateChanged() override;
-    void EndOfGame() override;
 
     void ConnectControls();
     void BuildInput();
@@ -128,12 +125,14 @@ private:
     // A kept game replayed at the start: the window shows it as it stands.
     void ShowResumedGame();
 
-    // Counts the window's calls into the game: the game may open a modal dialog
-    // from inside one, and a tick must not reach it then.
-    class TGameCall;
-    int iGameCallDepth_ = 0;
-    // TGameCall as the window's parts take it.
-    std::function<void(const std::function<void()>&)> GameCallHook();
+    // Every call into the game goes through Play: the call first, then what
+    // its answer asks the player to see or answer, then why a refused action
+    // was refused.
+    void Play(const TGameAction& call);
+    TGameCall GameCallHook();
+    void ShowAnswer(TAnswer answer);
+    // The results dialog, then the finished game recorded.
+    void ShowResults();
 
     TResumeFlow resume_;
     TGame game_;

@@ -4,6 +4,8 @@
 // makes into the game goes through the window's game call, which keeps the
 // window's timers out of a dialog the game opens from inside a drop.
 
+#include "GameCall.h"
+
 #include <QObject>
 
 #include <functional>
@@ -22,7 +24,7 @@ class TPlayerInput : public QObject {
 
 public:
     struct THooks {
-        std::function<void(const std::function<void()>&)> GameCall;
+        TGameCall GameCall;
         std::function<void()> RefusalSound;            // a drop the game refused
         std::function<void()> StateChanged;            // the controls follow the game
         std::function<void(TPickCardForm&)> RunPicker; // opens the picker, set and placed, until a card is picked

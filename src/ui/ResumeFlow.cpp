@@ -67,8 +67,16 @@ void TResumeFlow::SaveNow(const TGame& game, TWindowDialogs* dialogs)
 
 void TResumeFlow::Forget(TWindowDialogs& dialogs)
 {
+    if (bFrozen_)
+        written_.reset();
+    else
+        ForgetFinished(dialogs);
+}
+
+void TResumeFlow::ForgetFinished(TWindowDialogs& dialogs)
+{
     written_.reset();
-    if (!file_ || bFrozen_)
+    if (!file_)
         return;
     if (const TFileResult removed = file_->Remove(); !removed)
         Tell(removed,

@@ -35,6 +35,9 @@ public:
     void SaveNow(const TGame& game, TWindowDialogs* dialogs);
     // The game was finished or abandoned: nothing is kept.
     void Forget(TWindowDialogs& dialogs);
+    // The game on file was played to its end and recorded: removed even after
+    // Freeze, which only keeps a game still to be played from being lost.
+    void ForgetFinished(TWindowDialogs& dialogs);
     // The program is ending: the file stays as it is now.
     void Freeze() { bFrozen_ = true; }
 

@@ -35,7 +35,10 @@ void TWindowLabels::ExportMoves()
 {
     std::string error;
     bool written = false;
-    hooks_.GameCall([&] { written = game_.ExportMoves(MoveExportFileName, error); });
+    hooks_.GameCall([&] {
+        written = game_.ExportMoves(MoveExportFileName, error);
+        return TAnswer();
+    });
     if (!written)
         hooks_.ShowError(QString::fromStdString(error));
 }
@@ -57,7 +60,10 @@ bool TWindowLabels::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == ui_.Panel9 && type == QEvent::MouseButtonRelease) {
-        hooks_.GameCall([this] { game_.TakeSnapshot(); });
+        hooks_.GameCall([this] {
+            game_.TakeSnapshot();
+            return TAnswer();
+        });
         return true;
     }
     if (watched == ui_.Panel10 && type == QEvent::MouseButtonDblClick) {
@@ -65,7 +71,10 @@ bool TWindowLabels::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == ui_.Panel11 && type == QEvent::MouseButtonDblClick) {
-        hooks_.GameCall([this] { game_.EndGameNow(); });
+        hooks_.GameCall([this] {
+            game_.EndGameNow();
+            return TAnswer();
+        });
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -6,6 +6,8 @@
 // double-click. The logo and the window's icon come once the first frame is
 // out, so that they never hold the window back.
 
+#include "GameCall.h"
+
 #include <QObject>
 
 #include <functional>
@@ -23,7 +25,7 @@ class TWindowLabels : public QObject {
 public:
     struct THooks {
         // Runs a call into the game as the window runs its own.
-        std::function<void(const std::function<void()>&)> GameCall;
+        TGameCall GameCall;
         std::function<void()> OpenWebPage;
         // A failure the player must know of, in an error box.
         std::function<void(const QString& text)> ShowError;

@@ -295,8 +295,8 @@ int main(int argc, char** argv)
         }
         if (engine.QuitRequested())
             ok = Fail(line, *raw, "quit without quit");
-        if (engine.PickerSurprises() != 0)
-            ok = Fail(line, *raw, "the card picker did not open as forecast");
+        if (engine.Game().PendingPick())
+            ok = Fail(line, *raw, "a Joker was left waiting for its card");
     }
     std::printf("%ld lines, %ld replies, %ld errors, %ld replies in a finished game: %s\n", lines, replies, errors,
                 gamesOver, ok ? "ok" : "FAILED");

@@ -13,7 +13,7 @@ class EngineJokerDrop : public ::testing::Test {
 protected:
     void SetUp() override { driver.Play({"new 1", "setup rack 7H JK 2C 3C 4S 9D KH", "drop 1 6 6"}); }
     // The game's forecast of the picker held for every command.
-    void TearDown() override { EXPECT_EQ(driver.Engine.PickerSurprises(), 0); }
+    void TearDown() override { EXPECT_FALSE(driver.Engine.Game().PendingPick()); }
 
     // The command must be refused with an error and leave everything as it was.
     void ExpectError(const std::string& line)

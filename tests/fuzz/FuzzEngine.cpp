@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(!reply->empty() && reply->front() == '{' && nlohmann::json::accept(*reply),
                     "a reply is not one JSON object", line, *reply);
         }
+        Require(!engine.Game().PendingPick(), "a Joker was left waiting for its card", line, "");
         if (engine.QuitRequested())
             break;
     }
-    Require(engine.PickerSurprises() == 0, "the picker forecast and the drop disagreed", line, "");
     return 0;
 }

@@ -41,12 +41,9 @@ private:
 struct TFuzzView : TGameView {
     TBytes* bytes = nullptr;
     const TGame* game = nullptr;
-    int forcedPick = -2; // the hint's answer while its move is played
-
-    int PickJokerCard(int col, int row) override
+    // The card the player picks for a Joker waiting on (col, row).
+    int Pick(int col, int row)
     {
-        if (forcedPick != -2)
-            return forcedPick;
         const int choice = bytes->Next(256);
         if (choice >= 248) // an answer the picker would never give
             return choice % 2 == 0 ? -1 : choice % 52;
@@ -108,6 +105,14 @@ public:
 private:
     int Score() const { return game_.GameGlobals().aPlayerScore[1]; }
 
+    // The window's part once an action returned: a Joker waiting for its card gets one.
+    void Settle(const TAnswer& answer)
+    {
+        if (const std::optional<TSlotPos> square = game_.PendingPick();
+            answer.Outcome == TOutcome::PickPending && square)
+            game_.ChoosePick(view_.Pick(square->Col, square->Row));
+    }
+
     [[noreturn]] void Fail(const std::string& what) const
     {
         std::fprintf(stderr, "after %s: %s\n", action_.c_str(), what.c_str());
@@ -117,6 +122,8 @@ private:
     void Check(const char* action, int expectedScoreChange)
     {
         action_ = action;
+        if (game_.PendingPick())
+            Fail("a Joker was left waiting for its card");
         if (const std::string books = CheckCardBooks(game_); !books.empty())
             Fail(books);
         if (const std::string grids = grids_.Check(game_); !grids.empty())
@@ -191,12 +198,12 @@ private:
         case 1:
         case 2:
             Square(col, row);
-            game_.DropRackCardOnBoard(bytes_.Next(9), col, row);
+            Settle(game_.DropRackCardOnBoard(bytes_.Next(9), col, row));
             return Check("drop", 0);
         case 3:
             if (MoveCard(col, row)) {
                 Square(col2, row2);
-                game_.ShiftMoveCard(col, row, col2, row2);
+                Settle(game_.ShiftMoveCard(col, row, col2, row2));
             }
             return Check("shift", 0);
         case 4:
@@ -272,7 +279,7 @@ private:
             Square(col2, row2);
             switch (bytes_.Next(3)) {
             case 0:
-                game_.DropLiftedCard(col2, row2);
+                Settle(game_.DropLiftedCard(col2, row2));
                 break;
             case 1:
                 game_.DropLiftedCardOnRack(bytes_.Next(9));
@@ -305,9 +312,9 @@ private:
             return Check("no hint", 0);
         const TFoundMove& move = analysis.Moves[static_cast<std::size_t>(bytes_.Next(3)) % analysis.Moves.size()];
         for (const TMoveCard& c : move.Cards) {
-            view_.forcedPick = c.Pick;
-            const TOutcome outcome = game_.DropRackCardOnBoard(c.Slot, c.Col, c.Row);
-            view_.forcedPick = -2;
+            TOutcome outcome = game_.DropRackCardOnBoard(c.Slot, c.Col, c.Row);
+            if (outcome == TOutcome::PickPending)
+                outcome = game_.ChoosePick(c.Pick);
             if (outcome != TOutcome::Placed)
                 Fail("a card of the hint was refused");
             Check("hint drop", 0);

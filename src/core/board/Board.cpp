@@ -11,6 +11,7 @@ TBoard::TBoard()
 
 void TBoard::ResetBoard()
 {
+    pick_.reset();
     FillGrid(Cards, NoCard);
     FillGrid(JokerFaces, NoCard);
     FillGrid(JokerSlots, false);
@@ -51,16 +52,32 @@ void TBoard::ClearAllowedSlots()
     FillGrid(AllowedSlots, false);
 }
 
-bool TBoard::DropCard(TPlayingCard card, int col, int row, TBoardHost* host)
+bool TBoard::OpensPicker(TPlayingCard card, int col, int row) const
 {
-    if (!OnBoard(col, row))
+    if (!OnBoard(col, row) || !card.IsJoker() || pick_)
         return false;
+    if (CardTwiceInLine(card, col, row) && !(JokerSlots[col][row] && Cards[col][row] == card))
+        return false;
+    return AllowedSlots[col][row] && iPlayerMovesMade_ < MaxMoveCards;
+}
+
+std::optional<TSlotPos> TBoard::PendingPick() const
+{
+    if (!pick_)
+        return std::nullopt;
+    return pick_->Square;
+}
+
+TDrop TBoard::DropCard(TPlayingCard card, int col, int row, TBoardHost* host)
+{
+    if (!OnBoard(col, row) || pick_)
+        return TDrop::Refused;
     TBoardHost silent;
     TBoardHost& owner = host ? *host : silent;
 
     if (CardTwiceInLine(card, col, row) && !(JokerSlots[col][row] && Cards[col][row] == card)) {
         owner.ShowCardTwice();
-        return false;
+        return TDrop::Refused;
     }
 
     // The real card onto an earlier Joker that stands for it: the Joker goes to
@@ -69,59 +86,107 @@ bool TBoard::DropCard(TPlayingCard card, int col, int row, TBoardHost* host)
         JokerSlots[col][row] = false;
         owner.JokerRecovered(col, row);
         Repaint(host);
-        return true;
+        return TDrop::Recovered;
     }
 
     // Everything below changes the slot only provisionally: if the placement is
     // refused in the end, the slot is put back as it was, so a refused Joker can
     // neither leave a stray Joker card nor wipe a printed Joker.
-    const TPlayingCard savedCard = Cards[col][row];
-    const bool savedJoker = JokerSlots[col][row];
-    const TPlayingCard droppedCard = card;
+    TPick pick{.Square = TSlotPos{.Row = row, .Col = col},
+               .SavedCard = Cards[col][row],
+               .bSavedJoker = JokerSlots[col][row],
+               .bCoversPrintedJoker = JokerSlots[col][row] && AllowedSlots[col][row],
+               .Dropped = card};
 
-    const bool coversPrintedJoker = JokerSlots[col][row] && AllowedSlots[col][row];
-    if (coversPrintedJoker)
-        JokerSlots[col][row] = false;
-
-    bool jokerChanged = false;
     if (card.IsJoker() && AllowedSlots[col][row] && iPlayerMovesMade_ < MaxMoveCards) {
-        // Show a Joker on the square while the player picks its card.
+        // A Joker shows on the square while the player picks its card.
+        if (pick.bCoversPrintedJoker)
+            JokerSlots[col][row] = false;
         ++iPlayerMovesMade_;
-        MoveSlots_[iPlayerMovesMade_] = TSlotPos{.Row = row, .Col = col};
+        MoveSlots_[iPlayerMovesMade_] = pick.Square;
         AllowedSlots[col][row] = false;
         Cards[col][row] = MakeCard(ValueJoker, SuiteHearts);
+        pick_ = pick;
         Repaint(host);
-
-        const int code = owner.PickJokerCard(col, row);
-
-        // The square is put back before the picked card is placed: a Joker left
-        // standing there would be met by the same-card test, twice on a corner,
-        // where both runs that leave the board are the square itself.
-        --iPlayerMovesMade_;
-        AllowedSlots[col][row] = true;
-        Cards[col][row] = savedCard;
-        if (code < 0 || code > LastCardCode) {
-            JokerSlots[col][row] = savedJoker;
-            Repaint(host);
-            return false;
-        }
-        card = CodeToCard(code);
-        jokerChanged = true;
-        JokerSlots[col][row] = true;
+        return TDrop::PickNeeded;
     }
 
+    if (pick.bCoversPrintedJoker)
+        JokerSlots[col][row] = false;
     if (!PutCard(card, col, row, host)) {
-        Cards[col][row] = savedCard;
-        JokerSlots[col][row] = savedJoker;
-        if (coversPrintedJoker || jokerChanged)
+        Cards[col][row] = pick.SavedCard;
+        JokerSlots[col][row] = pick.bSavedJoker;
+        if (pick.bCoversPrintedJoker)
             Repaint(host);
+        return TDrop::Refused;
+    }
+    if (pick.bCoversPrintedJoker)
+        owner.PrintedJokerCovered(col, row, card);
+    return TDrop::Placed;
+}
+
+void TBoard::UndoPickDisplay()
+{
+    // The square is put back before the picked card is placed: a Joker left
+    // standing there would be met by the same-card test, twice on a corner,
+    // where both runs that leave the board are the square itself.
+    const TSlotPos square = pick_->Square;
+    --iPlayerMovesMade_;
+    AllowedSlots[square.Col][square.Row] = true;
+    Cards[square.Col][square.Row] = pick_->SavedCard;
+}
+
+void TBoard::CancelPick(TBoardHost* host)
+{
+    if (!pick_)
+        return;
+    UndoPickDisplay();
+    JokerSlots[pick_->Square.Col][pick_->Square.Row] = pick_->bSavedJoker;
+    pick_.reset();
+    Repaint(host);
+}
+
+bool TBoard::PickJokerCard(int code, TBoardHost* host)
+{
+    if (!pick_)
+        return false;
+    if (code < 0 || code > LastCardCode) {
+        CancelPick(host);
         return false;
     }
-    if (coversPrintedJoker)
-        owner.PrintedJokerCovered(col, row, droppedCard);
-    if (jokerChanged)
-        owner.JokerChanged(col, row, card);
+    const TPick pick = *pick_;
+    const int col = pick.Square.Col;
+    const int row = pick.Square.Row;
+    UndoPickDisplay();
+    pick_.reset();
+    const TPlayingCard card = CodeToCard(code);
+    JokerSlots[col][row] = true;
+    if (!PutCard(card, col, row, host)) {
+        Cards[col][row] = pick.SavedCard;
+        JokerSlots[col][row] = pick.bSavedJoker;
+        Repaint(host);
+        return false;
+    }
+    TBoardHost silent;
+    TBoardHost& owner = host ? *host : silent;
+    if (pick.bCoversPrintedJoker)
+        owner.PrintedJokerCovered(col, row, pick.Dropped);
+    owner.JokerChanged(col, row, card);
     return true;
+}
+
+bool TBoard::DropCardPicked(TPlayingCard card, int col, int row, int pick, TBoardHost* host)
+{
+    switch (DropCard(card, col, row, host)) {
+    case TDrop::Refused:
+        return false;
+    case TDrop::Placed:
+    case TDrop::Recovered:
+        return true;
+    case TDrop::PickNeeded:
+        return PickJokerCard(pick, host);
+    }
+    return false;
 }
 
 bool TBoard::PutCard(TPlayingCard card, int col, int row, TBoardHost* host)

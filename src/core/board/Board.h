@@ -9,6 +9,8 @@
 #include "BoardHost.h"
 #include "BoardTypes.h"
 
+#include <optional>
+
 namespace tarnwick {
 
 class TBoard {
@@ -80,9 +82,22 @@ public:
     void FinishMove();
     void UpdateAllSlots(TBoardHost* host = nullptr);
     void ClearAllowedSlots();
-    // A card dropped on square (col, row): a Joker opens the picker, a real
-    // card may recover the Joker standing for it; false when refused.
-    bool DropCard(TPlayingCard card, int col, int row, TBoardHost* host = nullptr);
+    // A card dropped on square (col, row): a real card may recover the Joker
+    // standing for it; a Joker that may lie there waits, shown on the square,
+    // for PickJokerCard to say which card it stands for (or CancelPick).
+    TDrop DropCard(TPlayingCard card, int col, int row, TBoardHost* host = nullptr);
+    // Whether DropCard would wait for a Joker's card on (col, row).
+    bool OpensPicker(TPlayingCard card, int col, int row) const;
+    // The square of the Joker waiting for its card, if one is.
+    std::optional<TSlotPos> PendingPick() const;
+    // The waiting Joker stands for card `code` (0 ... 51); refused, with the
+    // square as it was before the drop, when that card cannot lie there.
+    bool PickJokerCard(int code, TBoardHost* host = nullptr);
+    // The waiting Joker's drop is taken back: the square is as it was.
+    void CancelPick(TBoardHost* host = nullptr);
+    // DropCard with a Joker's card known beforehand (`pick`, a code 0 ... 51):
+    // false when the card does not lie there in the end.
+    bool DropCardPicked(TPlayingCard card, int col, int row, int pick, TBoardHost* host = nullptr);
     bool PutCard(TPlayingCard card, int col, int row, TBoardHost* host = nullptr);
     // Takes a card of the current move off the board; NoCard if (col, row) is not one.
     TPlayingCard LiftCard(int col, int row, TBoardHost* host = nullptr);
@@ -148,6 +163,18 @@ private:
     void ForEachRunCard(int col, int row, F&& visit) const;
 
     static constexpr bool InMoveRange(int i) { return i >= 1 && i <= MaxMoveCards; }
+    // Puts the square of a waiting Joker back as it was before the drop.
+    void UndoPickDisplay();
+
+    // A Joker dropped and shown on its square until its card is picked.
+    struct TPick {
+        TSlotPos Square{};
+        TPlayingCard SavedCard = NoCard;
+        bool bSavedJoker = false;
+        bool bCoversPrintedJoker = false;
+        TPlayingCard Dropped = NoCard;
+    };
+    std::optional<TPick> pick_;
 
     bool bFirstMove_ = true;
     int iPlayerMovesMade_ = 0;

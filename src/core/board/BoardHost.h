@@ -1,8 +1,7 @@
 #pragma once
-// What the board needs from whoever owns it, passed to each operation that
-// needs it: the card picker, the two messages a drop or a validation can raise,
-// a repaint, and the Joker events that change the rack. Every method has a
-// harmless default.
+// What the board tells whoever owns it, passed to each operation that needs
+// it: the two rules a drop or a validation can find broken, a repaint, and the
+// Joker events that change the rack. Every method has a harmless default.
 
 #include "cards/PlayingCard.h"
 
@@ -12,9 +11,6 @@ class TBoardHost {
 public:
     virtual ~TBoardHost() = default;
 
-    // The modal card picker for a Joker dropped on (col, row); returns the code
-    // picked (0 ... 51).
-    virtual int PickJokerCard(int /*col*/, int /*row*/) { return 0; }
     // The same-card-twice explanation.
     virtual void ShowCardTwice() {}
     // "One Card of the Hand MUST be Placed in the Middle Square".

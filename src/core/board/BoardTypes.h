@@ -32,6 +32,14 @@ void FillGrid(TGrid<T>& grid, const T& value)
 // a stop end, or the printed Joker of a Joker square.
 enum class TSquareKind : std::uint8_t { Empty, Card, JokerCard, StopEnd, PrintedJoker };
 
+// What became of a card dropped on a square.
+enum class TDrop : std::uint8_t {
+    Refused,    // the square is as it was
+    Placed,     // the card lies there as part of the move
+    Recovered,  // the real card freed the Joker standing for it
+    PickNeeded, // a Joker waits on the square for the card it stands for
+};
+
 struct TSlotPos {
     int Row = 0;
     int Col = 0;

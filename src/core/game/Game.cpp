@@ -71,17 +71,6 @@ void TGame::Changed()
         bNoticeDue_ = true;
 }
 
-void TGame::HandOverToView()
-{
-    if (bNoticeDue_) {
-        bNoticeDue_ = false;
-        View().StateChanged();
-    }
-    const int depth = std::exchange(iActionDepth_, 0);
-    View().EndOfGame();
-    iActionDepth_ = depth;
-}
-
 int TGame::FirstEmptySlot() const
 {
     return playerCardImages_.FirstEmpty();
@@ -169,7 +158,8 @@ void TGame::ShowCardsLeft()
 
 void TGame::ChangeScore(int points)
 {
-    GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer] += points;
+    int& score = GameGlobals_.aPlayerScore[GameGlobals_.iLocalPlayer];
+    score = ClampScore(static_cast<long long>(score) + points);
 }
 
 void TGame::ChangeKindScore(int points)
@@ -182,6 +172,7 @@ void TGame::ChangeKindScore(int points)
 void TGame::NewGame(const TGameSettings& settings)
 {
     const TAction action(*this);
+    CancelPick();
     if (bLifted_)
         CancelBoardDrag();
     settings_ = settings;
@@ -271,6 +262,7 @@ void TGame::CancelStart()
 void TGame::AbandonGame()
 {
     const TAction action(*this);
+    CancelPick();
     if (bLifted_)
         CancelBoardDrag();
     bEndOfGameTimerEnabled_ = false;
@@ -326,20 +318,19 @@ void TGame::SetCurrentPlayer(int player, bool moveMade)
 
 // ---------------------------------------------------------------- OK
 
-TOutcome TGame::OkClick()
+TAnswer TGame::OkClick()
 {
     const TAction action(*this);
-    if (!Playing() || bLifted_ || !FormState().bOkEnabled)
+    if (!Playing() || Busy() || !FormState().bOkEnabled)
         return TOutcome::NotAvailable;
     const int local = GameGlobals_.iLocalPlayer;
     bool moveCommitted = false;
 
     const int placed = board_.PlayerMovesMade();
     if (placed > 0) {
-        if (!board_.ValidateMove(true, this)) {
-            RejectMove();
-            return TOutcome::Rejected;
-        }
+        bMiddleSquareShown_ = false;
+        if (!board_.ValidateMove(true, this))
+            return RejectMove();
         std::vector<TJournalCard> cards;
         for (int i = 1; i <= placed; ++i) {
             const TSlotPos pos = board_.MoveSlot(i);
@@ -398,16 +389,14 @@ TOutcome TGame::OkClick()
     return moveCommitted ? TOutcome::Accepted : TOutcome::Swapped;
 }
 
-void TGame::RejectMove()
+TAnswer TGame::RejectMove()
 {
     const THandList& hands = board_.HandList();
-    if (hands.bNotConnected)
-        ShowRuleDialog(TRuleDialog::HandMustConnect);
-    else if (hands.Count == 0)
-        ShowRuleDialog(TRuleDialog::NoValidHands);
-    else
-        ShowRuleDialog(TRuleDialog::InvalidHand);
+    const TRuleDialog dialog = hands.bNotConnected ? TRuleDialog::HandMustConnect
+                               : hands.Count == 0  ? TRuleDialog::NoValidHands
+                                                   : TRuleDialog::InvalidHand;
     Changed();
+    return TAnswer(TOutcome::Rejected, dialog, std::exchange(bMiddleSquareShown_, false));
 }
 
 void TGame::SwapMarkedCards()
@@ -440,15 +429,13 @@ void TGame::SwapMarkedCards()
 
 // ---------------------------------------------------------------- PASS and UNDO
 
-TOutcome TGame::PassClick()
+TAnswer TGame::PassClick()
 {
     const TAction action(*this);
-    if (!Playing() || bLifted_ || !FormState().bPassEnabled)
+    if (!Playing() || Busy() || !FormState().bPassEnabled)
         return TOutcome::NotAvailable;
-    if (CountSwapMarks() == 0 && board_.PlayerMovesMade() == 0 && deck_.Count() > 0) {
-        ShowRuleDialog(TRuleDialog::KnockingRules);
-        return TOutcome::PassRefused;
-    }
+    if (CountSwapMarks() == 0 && board_.PlayerMovesMade() == 0 && deck_.Count() > 0)
+        return TAnswer(TOutcome::PassRefused, TRuleDialog::KnockingRules);
     ReturnMoveToRack();
     JournalAction(TJournalAction::Pass);
     bMoveCommitting_ = true;
@@ -464,7 +451,7 @@ TOutcome TGame::PassClick()
 TOutcome TGame::UndoClick()
 {
     const TAction action(*this);
-    if (!Playing() || bLifted_ || !FormState().bUndoEnabled)
+    if (!Playing() || Busy() || !FormState().bUndoEnabled)
         return TOutcome::NotAvailable;
     if (CountSwapMarks() == 0)
         ReturnMoveToRack();
@@ -496,7 +483,7 @@ void TGame::UnmarkSwaps()
 
 // ---------------------------------------------------------------- time
 
-TOutcome TGame::Tick()
+TAnswer TGame::Tick()
 {
     const TAction action(*this);
     // The end-of-game trigger was armed before the count-down, so it ticks first.
@@ -526,13 +513,12 @@ void TGame::ShowEndOfGame()
     moveTimer_.Stop();
     form_.TimePanelText.clear();
     Changed();
-    HandOverToView();
 }
 
 TOutcome TGame::CountDownTimerTimer()
 {
     // The time-out waits for a held card to be let go, and never cuts into a commit.
-    switch (moveTimer_.Step(bCardDragging_ || bLifted_, bMoveCommitting_)) {
+    switch (moveTimer_.Step(bCardDragging_ || Busy(), bMoveCommitting_)) {
     case TMoveTimer::TStep::Idle:
     case TMoveTimer::TStep::Waiting:
         return TOutcome::None;
@@ -607,6 +593,7 @@ void TGame::EndGameNow()
     const TAction action(*this);
     if (!Playing())
         return;
+    CancelPick();
     if (bLifted_)
         CancelBoardDrag();
     JournalAction(TJournalAction::End);
@@ -668,17 +655,19 @@ bool TGame::CountDownCard()
     return true;
 }
 
-void TGame::CloseResults()
+TGameRecord TGame::CloseResults()
 {
     const TAction action(*this);
     if (GameState_ != gsGameOver)
-        return;
-    if (!bResultsOpened_) {
-        OpenResults();
-        while (CountDownCard()) {
-        }
+        return Record();
+    // However the dialog closed, the cards it had not yet counted are charged:
+    // the record and the statistics hold the finished score.
+    OpenResults();
+    while (CountDownCard()) {
     }
+    TGameRecord record = Record();
     AbandonGame();
+    return record;
 }
 
 bool TGame::RunResults()
@@ -686,9 +675,6 @@ bool TGame::RunResults()
     const TAction action(*this);
     if (GameState_ != gsGameOver)
         return false;
-    OpenResults();
-    while (CountDownCard()) {
-    }
     CloseResults();
     return true;
 }
@@ -742,6 +728,7 @@ void TGame::PrepareSetup()
     // The journal holds only what the player did: a position set up by hand
     // is out of its reach.
     bJournalReplayable_ = false;
+    CancelPick();
     if (bLifted_)
         CancelBoardDrag();
     if (board_.PlayerMovesMade() > 0)
@@ -768,6 +755,7 @@ TPosition TGame::SettledPosition() const
 {
     // A drag in progress is cancelled first, which restores the board and rack it started from.
     TBoard board = bLifted_ ? liftSave_.Board : board_;
+    board.CancelPick();
     TPosition position;
     position.Rack = bLifted_ ? liftSave_.Rack : playerCardImages_;
     ReturnMoveCards(board, position.Rack, bLifted_ ? liftSave_.Covered : coveredSquares_);
@@ -803,7 +791,7 @@ THintBlock TGame::HintBlock() const
 {
     if (!Playing() || !IsLocalTurn())
         return THintBlock::NoMoveNow;
-    if (board_.PlayerMovesMade() > 0 || bLifted_)
+    if (board_.PlayerMovesMade() > 0 || Busy())
         return THintBlock::MoveOnBoard;
     return THintBlock::None;
 }
@@ -817,7 +805,7 @@ THintAdvice TGame::HintAdvice(const TMoveAnalysis& analysis) const
 
 TMoveAnalysis TGame::Analyse(int limit, bool count) const
 {
-    if (board_.PlayerMovesMade() > 0 || bLifted_)
+    if (board_.PlayerMovesMade() > 0 || Busy())
         return {};
     return SearchMoves(board_, playerCardImages_, HighScoringGame_, limit, count, searchStepCap_);
 }

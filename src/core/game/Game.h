@@ -5,9 +5,12 @@
 // generator, the deck, the board, the rack and the board history; the screen is
 // reached only through TGameView. Time comes in as Tick() calls, one per second.
 //
-// Player actions return what became of them. An action whose control is
-// disabled, or that the phase of the game does not allow, changes nothing and
-// returns TOutcome::NotAvailable.
+// Player actions return what became of them and what the player must see or
+// answer next (TAnswer): a rule dialog, the card picker, the results. The
+// caller shows it once the action has returned; the game never waits on the
+// screen halfway through an action. An action whose control is disabled, or
+// that the phase of the game does not allow, changes nothing and returns
+// TOutcome::NotAvailable.
 
 #include "BoardHistory.h"
 #include "DealNumber.h"
@@ -21,6 +24,7 @@
 #include "PositionEditor.h"
 #include "Rack.h"
 #include "Refusal.h"
+#include "RuleDialog.h"
 #include "board/Board.h"
 #include "cards/CardDeck.h"
 #include "cards/Random.h"
@@ -38,15 +42,33 @@ enum class TOutcome : std::uint8_t {
     Placed,       // a card now lies on the board as part of the move, or recovered a Joker
     Moved,        // the rack changed without touching the board (rack move, mark, unmark)
     Refused,      // the card went back where it came from, with "whoops.wav"
+    PickPending,  // a Joker lies on the board waiting for its card: ChoosePick or CancelPick
     Accepted,     // OK committed the move (and any swap after it)
-    Rejected,     // OK found the move illegal and showed a rule dialog
+    Rejected,     // OK found the move illegal: its rule dialog is due
     Swapped,      // OK swapped the marked cards
     Passed,       // PASS ended the turn
-    PassRefused,  // PASS with cards in the deck: the knocking rules dialog
+    PassRefused,  // PASS with cards in the deck: the knocking rules dialog is due
     Undone,       // UNDO took the move or the marks back
     TimeOut,      // the move timer ran out: a random swap, or a pass with an empty deck
-    GameOver,     // the end-of-game sequence began (TGameView::EndOfGame was called)
+    GameOver,     // the game has ended: the results are due (OpenResults ... CloseResults)
     NotAvailable, // disabled control or wrong phase: nothing changed
+};
+
+// What an action came to, and what the player must see before going on.
+struct TAnswer {
+    TAnswer() = default;
+    TAnswer(TOutcome outcome) : Outcome(outcome) {} // NOLINT: an outcome alone asks nothing more
+    TAnswer(TOutcome outcome, std::optional<TRuleDialog> dialog, bool middleSquare = false)
+        : Outcome(outcome), Dialog(dialog), bMiddleSquare(middleSquare)
+    {
+    }
+    operator TOutcome() const { return Outcome; } // NOLINT: read as the outcome where that is all that counts
+
+    TOutcome Outcome = TOutcome::None;
+    // The broken rule's dialog, shown after any box below.
+    std::optional<TRuleDialog> Dialog;
+    // The first move has no card on the middle square: MiddleSquareText in a box.
+    bool bMiddleSquare = false;
 };
 
 // What the main window's controls show (UpdateFormState, ShowScores, ShowCardsLeft, ...).
@@ -146,13 +168,13 @@ public:
 
     // ---------------------------------------------------------------- rack drags
     // Rack slot `slot` dropped with its picture on square (col, row). A Joker
-    // opens the card picker through the view. Refused (with "whoops.wav") unless
-    // the board takes it; a marked card, a provisional Joker or any mark in the
-    // rack keeps the card off the board.
-    TOutcome DropRackCardOnBoard(int slot, int col, int row);
+    // that may lie there waits for its card (PickPending). Refused (with
+    // "whoops.wav") unless the board takes it; a marked card, a provisional
+    // Joker or any mark in the rack keeps the card off the board.
+    TAnswer DropRackCardOnBoard(int slot, int col, int row);
     // A rack card played onto the board in one go, as the keyboard's Space and
     // the engine's `drop` do: pressed (PressRackCard), then dropped on (col, row).
-    TOutcome PlayRackCard(int slot, int col, int row);
+    TAnswer PlayRackCard(int slot, int col, int row);
     // Where rack slot `slot` may be carried once picked up.
     TRackReach RackCardReach(int slot) const;
     // Rack slot dropped on the deck: marks or unmarks it for swapping.
@@ -181,14 +203,23 @@ public:
     TPlayingCard LiftedCard() const { return LiftedCard_; }
     // Drops the lifted card on (col, row); on refusal the card goes back to
     // where it was, with "whoops.wav".
-    TOutcome DropLiftedCard(int col, int row);
+    TAnswer DropLiftedCard(int col, int row);
     // Drops the lifted card on rack slot `slot` (the lowest empty slot if that
     // one is taken; 0 for a point beside the rack); refused as above.
     TOutcome DropLiftedCardOnRack(int slot);
     // The lifted card was let go where nothing takes it.
     TOutcome CancelBoardDrag();
+    // The card a waiting Joker stands for (a code 0 ... 51): the drop goes on
+    // as if the card had been dropped so; a card the picker greys out, or one
+    // that cannot lie there, refuses the drop and the Joker goes back.
+    TAnswer ChoosePick(int code);
+    // The picker closed without a card: the drop is refused.
+    TAnswer CancelPick();
+    // The square of the Joker waiting for its card, if one is.
+    std::optional<TSlotPos> PendingPick() const { return board_.PendingPick(); }
+
     // The engine's one-step forms: a drag from (col, row) to (col2, row2) / to a rack slot.
-    TOutcome ShiftMoveCard(int col, int row, int col2, int row2);
+    TAnswer ShiftMoveCard(int col, int row, int col2, int row2);
     TOutcome LiftMoveCard(int col, int row, int slot);
     // Backspace: the last card placed in this move goes back into the rack,
     // to the first slot that was empty before it was lifted.
@@ -198,15 +229,16 @@ public:
     void SetCardDragging(bool dragging) { bCardDragging_ = dragging; }
 
     // ---------------------------------------------------------------- buttons
-    TOutcome OkClick();
-    TOutcome PassClick();
+    TAnswer OkClick();
+    TAnswer PassClick();
     TOutcome UndoClick();
     // The sort bars: high to low (left) or low to high (right). Works at any time.
     void SortRack(bool highToLow);
 
     // ---------------------------------------------------------------- time
     // One second passes: the end-of-game trigger, then the move count-down.
-    TOutcome Tick();
+    // GameOver: the results are due.
+    TAnswer Tick();
 
     // ---------------------------------------------------------------- end of game
     // The "Cards Left" header shortcut: the game ends at the next tick.
@@ -218,12 +250,14 @@ public:
     // One step of the count-down: the cards-left label drops by one, the score
     // by 10 (rises in the low-scoring game), "score.wav". False once nothing is left.
     bool CountDownCard();
-    // The results dialog closed with OK: the game becomes idle (AbandonGame's steps).
-    void CloseResults();
+    // The results dialog closed, however it closed (OK, or the session ending
+    // during the count-down): the cards still left are charged, and the game
+    // becomes idle (AbandonGame's steps). The finished game's record, undated.
+    TGameRecord CloseResults();
     // Everything above in one go, as when the dialog runs to its end; false unless the game is over.
     bool RunResults();
     // This game's record, complete once the results have counted down; the
-    // cards and Jokers left are those the results dialog found. The caller dates it.
+    // cards and Jokers left are those the results dialog found.
     TGameRecord Record() const;
 
     // ---------------------------------------------------------------- the window's start
@@ -298,7 +332,6 @@ public:
 
 private:
     // TBoardHost
-    int PickJokerCard(int col, int row) override;
     void ShowCardTwice() override;
     void ShowMiddleSquareMessage() override;
     void BoardChanged() override;
@@ -317,16 +350,15 @@ private:
     private:
         TGame& game_;
     };
-    // Sends the gathered notice now and lets the view's own calls into the game
-    // (the results dialog run from EndOfGame) count as actions of their own.
-    void HandOverToView();
 
     TGameView& View() const { return *view_; }
     bool Playing() const { return GameState_ == gsPlaying; }
+    // A card is in the player's hand, or a Joker waits for its card: nothing
+    // else may happen to the move until that is settled.
+    bool Busy() const { return bLifted_ || pickSlot_.has_value(); }
     static bool ValidSlot(int slot) { return TRack::ValidSlot(slot); }
     int FirstEmptySlot() const;
     void Whoops(TRefusal why);
-    void ShowRuleDialog(TRuleDialog dialog) { View().ShowRuleDialog(dialog, RuleDialogCaption(dialog)); }
     // Why the board refused the card dropped on (col, row); read while the board stands as before the drop.
     TRefusal BoardRefusal(int col, int row) const;
     TRefusal SwapMarkRefusal(int slot) const;
@@ -352,7 +384,17 @@ private:
     void ShowEndOfGame();
     // A snapshot of the board as the game ended, unless the newest one shows it already.
     void TakeFinalSnapshot();
-    void RejectMove();
+    TAnswer RejectMove();
+    // A refused drop's answer: the same-card rule has its dialog.
+    static TAnswer Refusal(TRefusal why);
+    // The rest of a rack card's drop once the board took it.
+    TAnswer FinishRackDrop(int slot);
+    TAnswer RefuseRackDrop(int col, int row);
+    // The rest of the lifted card's drop once the board took it, or refused it.
+    TAnswer FinishLiftedDrop();
+    TAnswer RefuseLiftedDrop(int col, int row);
+    // Why a rack card may not go to the board at all, before the board is asked.
+    TRefusal RackCardHeld(int slot, int col, int row) const;
     void ChangeScore(int points);
     // A bonus or charge written as the high-scoring game counts it (see ScoreRules.h).
     void ChangeKindScore(int points);
@@ -426,6 +468,9 @@ private:
     // What the board reported during the drop in progress.
     bool bCardTwiceShown_ = false;
     bool bNoJokerCard_ = false;
+    bool bMiddleSquareShown_ = false;
+    // The rack slot of the Joker waiting for its card; 0 for the lifted card.
+    std::optional<int> pickSlot_;
 };
 
 } // namespace tarnwick

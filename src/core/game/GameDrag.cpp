@@ -12,27 +12,14 @@ constexpr const char* JokerRecoveredMessage = "You has lifted a Joker";
 
 // ---------------------------------------------------------------- the board's host
 
-int TGame::PickJokerCard(int col, int row)
-{
-    const int code = View().PickJokerCard(col, row);
-    // The picker greys out the cards already in the Joker's lines; a code it
-    // could not have offered refuses the drop instead of placing a duplicate.
-    if (PickerExcludes(col, row, code)) {
-        bNoJokerCard_ = true;
-        return -1;
-    }
-    return code;
-}
-
 void TGame::ShowCardTwice()
 {
     bCardTwiceShown_ = true;
-    ShowRuleDialog(TRuleDialog::CardTwice);
 }
 
 void TGame::ShowMiddleSquareMessage()
 {
-    View().ShowInformation("One Card of the Hand MUST be Placed in the Middle Square");
+    bMiddleSquareShown_ = true;
 }
 
 void TGame::BoardChanged()
@@ -102,9 +89,16 @@ TRefusal TGame::SwapMarkRefusal(int slot) const
 
 // ---------------------------------------------------------------- rack drags
 
+TAnswer TGame::Refusal(TRefusal why)
+{
+    if (why == TRefusal::CardTwice)
+        return TAnswer(TOutcome::Refused, TRuleDialog::CardTwice);
+    return TOutcome::Refused;
+}
+
 TOutcome TGame::RackDropChecks(int slot) const
 {
-    if (!Playing() || bLifted_ || !ValidSlot(slot))
+    if (!Playing() || Busy() || !ValidSlot(slot))
         return TOutcome::NotAvailable;
     return TOutcome::None;
 }
@@ -121,27 +115,31 @@ bool TGame::PressRackCard(int slot)
     return true;
 }
 
-TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
+TRefusal TGame::RackCardHeld(int slot, int col, int row) const
+{
+    // An empty slot cannot be picked up; a marked card or a provisional Joker,
+    // or any card while others are marked, is held inside the rack and deck
+    // panel and never reaches the board.
+    const int tag = playerCardImages_[slot];
+    if (tag == RackEmptyTag)
+        return TRefusal::EmptySlot;
+    if (IsMarkedTag(tag))
+        return TRefusal::MarkedCard;
+    if (tag == ProvisionalJokerCode)
+        return TRefusal::ProvisionalJoker;
+    if (CountSwapMarks() > 0)
+        return TRefusal::CardsMarked;
+    if (!OnBoard(col, row))
+        return TRefusal::OffBoard;
+    return TRefusal::None;
+}
+
+TAnswer TGame::DropRackCardOnBoard(int slot, int col, int row)
 {
     const TAction action(*this);
     if (RackDropChecks(slot) != TOutcome::None)
         return TOutcome::NotAvailable;
-    const int tag = playerCardImages_[slot];
-    // An empty slot cannot be picked up; a marked card or a provisional Joker,
-    // or any card while others are marked, is held inside the rack and deck
-    // panel and never reaches the board.
-    TRefusal held = TRefusal::None;
-    if (tag == RackEmptyTag)
-        held = TRefusal::EmptySlot;
-    else if (IsMarkedTag(tag))
-        held = TRefusal::MarkedCard;
-    else if (tag == ProvisionalJokerCode)
-        held = TRefusal::ProvisionalJoker;
-    else if (CountSwapMarks() > 0)
-        held = TRefusal::CardsMarked;
-    else if (!OnBoard(col, row))
-        held = TRefusal::OffBoard;
-    if (held != TRefusal::None) {
+    if (const TRefusal held = RackCardHeld(slot, col, row); held != TRefusal::None) {
         Whoops(held);
         UpdateFormState();
         return TOutcome::Refused;
@@ -150,14 +148,32 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
     iDraggedRackSlot_ = slot;
     bJokerRecovered_ = false;
     bCardTwiceShown_ = bNoJokerCard_ = false;
-    const bool dropped = board_.DropCard(CodeToCard(tag), col, row, this);
+    const TDrop drop = board_.DropCard(CodeToCard(playerCardImages_[slot]), col, row, this);
     iDraggedRackSlot_ = 0;
-    if (!dropped) {
-        Whoops(BoardRefusal(col, row));
-        UpdateFormState();
-        return TOutcome::Refused;
+    switch (drop) {
+    case TDrop::Refused:
+        return RefuseRackDrop(col, row);
+    case TDrop::PickNeeded:
+        pickSlot_ = slot;
+        Changed();
+        return TOutcome::PickPending;
+    case TDrop::Placed:
+    case TDrop::Recovered:
+        break;
     }
+    return FinishRackDrop(slot);
+}
 
+TAnswer TGame::RefuseRackDrop(int col, int row)
+{
+    const TRefusal why = BoardRefusal(col, row);
+    Whoops(why);
+    UpdateFormState();
+    return Refusal(why);
+}
+
+TAnswer TGame::FinishRackDrop(int slot)
+{
     TakeSnapshot();
     // The slot the card came from is empty now, unless a Joker event of the
     // drop filled it (a recovered Joker, or the provisional one of a printed Joker).
@@ -172,7 +188,40 @@ TOutcome TGame::DropRackCardOnBoard(int slot, int col, int row)
     return TOutcome::Placed;
 }
 
-TOutcome TGame::PlayRackCard(int slot, int col, int row)
+TAnswer TGame::ChoosePick(int code)
+{
+    const TAction action(*this);
+    const std::optional<TSlotPos> square = board_.PendingPick();
+    if (!square || !pickSlot_)
+        return TOutcome::NotAvailable;
+    const int slot = *pickSlot_;
+    pickSlot_.reset();
+    bJokerRecovered_ = false;
+    bCardTwiceShown_ = bNoJokerCard_ = false;
+    bool placed = false;
+    // The picker greys out the cards already in the Joker's lines; a code it
+    // could not have offered refuses the drop instead of placing a duplicate.
+    if (PickerExcludes(square->Col, square->Row, code)) {
+        bNoJokerCard_ = true;
+        board_.CancelPick(this);
+    } else {
+        // A board card has no rack slot of its own: a printed Joker it covers
+        // goes to the first empty slot, which the lift left.
+        iDraggedRackSlot_ = slot != 0 ? slot : FirstEmptySlot();
+        placed = board_.PickJokerCard(code, this);
+        iDraggedRackSlot_ = 0;
+    }
+    if (slot == 0)
+        return placed ? FinishLiftedDrop() : RefuseLiftedDrop(square->Col, square->Row);
+    return placed ? FinishRackDrop(slot) : RefuseRackDrop(square->Col, square->Row);
+}
+
+TAnswer TGame::CancelPick()
+{
+    return ChoosePick(-1);
+}
+
+TAnswer TGame::PlayRackCard(int slot, int col, int row)
 {
     const TAction action(*this);
     if (RackDropChecks(slot) != TOutcome::None)
@@ -271,13 +320,13 @@ TOutcome TGame::DoubleClickRackCard(int slot)
 
 bool TGame::CanDragDeck() const
 {
-    return Playing() && !bLifted_ && board_.PlayerMovesMade() == 0 && deck_.Count() > 0 && IsLocalTurn();
+    return Playing() && !Busy() && board_.PlayerMovesMade() == 0 && deck_.Count() > 0 && IsLocalTurn();
 }
 
 TOutcome TGame::DragDeckToRack(int slot)
 {
     const TAction action(*this);
-    if (!Playing() || bLifted_)
+    if (!Playing() || Busy())
         return TOutcome::NotAvailable;
     if (!CanDragDeck()) {
         Whoops(GameGlobals_.iCurrentPlayer != GameGlobals_.iLocalPlayer ? TRefusal::NotYourTurn
@@ -302,7 +351,7 @@ TOutcome TGame::DragDeckToRack(int slot)
 bool TGame::BeginBoardDrag(int col, int row)
 {
     const TAction action(*this);
-    if (!Playing() || bLifted_ || !OnBoard(col, row) || !board_.Occupied(col, row) || board_.NotInMove(col, row))
+    if (!Playing() || Busy() || !OnBoard(col, row) || !board_.Occupied(col, row) || board_.NotInMove(col, row))
         return false;
     // Everything the lift changes, so that a drop that fits nowhere puts the
     // card back exactly as it lay, Joker and printed Joker included.
@@ -350,29 +399,47 @@ void TGame::RestoreLift()
     BoardChanged();
 }
 
-TOutcome TGame::DropLiftedCard(int col, int row)
+TAnswer TGame::DropLiftedCard(int col, int row)
 {
     const TAction action(*this);
-    if (!bLifted_)
+    if (!bLifted_ || pickSlot_)
         return TOutcome::NotAvailable;
-    bool dropped = false;
+    TDrop drop = TDrop::Refused;
     if (OnBoard(col, row)) {
         // A board card has no rack slot of its own: a Joker it frees or a
         // printed Joker it covers goes to the first empty slot, which the lift left.
         iDraggedRackSlot_ = FirstEmptySlot();
         bJokerRecovered_ = false;
         bCardTwiceShown_ = bNoJokerCard_ = false;
-        dropped = board_.DropCard(LiftedCard_, col, row, this);
+        drop = board_.DropCard(LiftedCard_, col, row, this);
         iDraggedRackSlot_ = 0;
     }
-    if (!dropped) {
-        // Read before the lift is undone: the card's own square is free until then.
-        const TRefusal why = BoardRefusal(col, row);
-        RestoreLift();
-        Whoops(why);
-        UpdateFormState();
-        return TOutcome::Refused;
+    switch (drop) {
+    case TDrop::Refused:
+        return RefuseLiftedDrop(col, row);
+    case TDrop::PickNeeded:
+        pickSlot_ = 0;
+        Changed();
+        return TOutcome::PickPending;
+    case TDrop::Placed:
+    case TDrop::Recovered:
+        break;
     }
+    return FinishLiftedDrop();
+}
+
+TAnswer TGame::RefuseLiftedDrop(int col, int row)
+{
+    // Read before the lift is undone: the card's own square is free until then.
+    const TRefusal why = BoardRefusal(col, row);
+    RestoreLift();
+    Whoops(why);
+    UpdateFormState();
+    return Refusal(why);
+}
+
+TAnswer TGame::FinishLiftedDrop()
+{
     if (bJokerRecovered_) {
         bJokerRecovered_ = false;
         AddPlayerMessage(GameGlobals_.iLocalPlayer, JokerRecoveredMessage);
@@ -386,7 +453,7 @@ TOutcome TGame::DropLiftedCard(int col, int row)
 TOutcome TGame::DropLiftedCardOnRack(int slot)
 {
     const TAction action(*this);
-    if (!bLifted_)
+    if (!bLifted_ || pickSlot_)
         return TOutcome::NotAvailable;
     return PutLiftedCardInRack(slot) != 0 ? TOutcome::Moved : TOutcome::Refused;
 }
@@ -411,7 +478,7 @@ int TGame::PutLiftedCardInRack(int slot)
 TOutcome TGame::CancelBoardDrag()
 {
     const TAction action(*this);
-    if (!bLifted_)
+    if (!bLifted_ || pickSlot_)
         return TOutcome::NotAvailable;
     RestoreLift();
     Whoops(TRefusal::NothingThere);
@@ -419,7 +486,7 @@ TOutcome TGame::CancelBoardDrag()
     return TOutcome::Refused;
 }
 
-TOutcome TGame::ShiftMoveCard(int col, int row, int col2, int row2)
+TAnswer TGame::ShiftMoveCard(int col, int row, int col2, int row2)
 {
     const TAction action(*this);
     if (!BeginBoardDrag(col, row))
@@ -455,14 +522,9 @@ TTakenBack TGame::TakeBackLastCard()
 
 bool TGame::DropOpensPicker(int slot, int col, int row) const
 {
-    if (!Playing() || bLifted_ || !ValidSlot(slot) || !OnBoard(col, row) || CountSwapMarks() > 0)
+    if (RackDropChecks(slot) != TOutcome::None || RackCardHeld(slot, col, row) != TRefusal::None)
         return false;
-    if (playerCardImages_[slot] != JokerCode)
-        return false;
-    const TPlayingCard joker = CodeToCard(JokerCode);
-    if (board_.CardTwiceInLine(joker, col, row) && !(board_.JokerSlots[col][row] && board_.Cards[col][row] == joker))
-        return false;
-    return board_.AllowedSlots[col][row] && board_.PlayerMovesMade() < MaxMoveCards;
+    return board_.OpensPicker(CodeToCard(playerCardImages_[slot]), col, row);
 }
 
 TBoard TGame::LiftedCopy(int col, int row) const
@@ -478,14 +540,11 @@ TBoard TGame::LiftedCopy(int col, int row) const
 
 bool TGame::ShiftOpensPicker(int col, int row, int col2, int row2) const
 {
-    if (!Playing() || bLifted_ || !OnBoard(col, row) || !OnBoard(col2, row2) || !board_.Occupied(col, row) ||
+    if (!Playing() || Busy() || !OnBoard(col, row) || !OnBoard(col2, row2) || !board_.Occupied(col, row) ||
         board_.NotInMove(col, row) || !board_.JokerSlots[col][row])
         return false;
-    const TBoard board = LiftedCopy(col, row);
-    const TPlayingCard joker = CodeToCard(JokerCode);
-    if (board.CardTwiceInLine(joker, col2, row2))
-        return false;
-    return board.AllowedSlots[col2][row2] && board.PlayerMovesMade() < MaxMoveCards;
+    // A Joker of the move is lifted as a Joker (see BeginBoardDrag).
+    return LiftedCopy(col, row).OpensPicker(CodeToCard(JokerCode), col2, row2);
 }
 
 bool TGame::ShiftPickerExcludes(int col, int row, int col2, int row2, int code) const

@@ -2,6 +2,7 @@
 
 #include "DealNumber.h"
 #include "Game.h"
+#include "ScoreRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,8 +14,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int JournalVersion = 1;
-// Scores stay far inside int, whatever a long game of charges adds up to.
-constexpr int ScoreLimit = 999'999'999;
 
 struct TActionName {
     TJournalAction Action;
@@ -443,11 +442,8 @@ bool ReadJournal(std::string_view text, TGameJournal& journal, std::string& erro
 
 // ---------------------------------------------------------------- replay
 
-class TJournalReplay::TReplayView : public TGameView {
-public:
-    int PickJokerCard(int /*col*/, int /*row*/) override { return pick; }
-    int pick = -1;
-};
+// The replay plays silently.
+class TJournalReplay::TReplayView : public TGameView {};
 
 TJournalReplay::TJournalReplay(TGame& game, const TGameJournal& journal, const std::optional<std::string>& playerName)
     : game_(game), journal_(journal), savedView_(game.CurrentView()), view_(std::make_unique<TReplayView>())
@@ -537,13 +533,14 @@ bool TJournalReplay::PlayMove(const TJournalEntry& entry, std::string& error)
             if (placed[i])
                 continue;
             const TJournalCard& c = entry.Cards[i];
-            view_->pick = c.bJoker ? c.Code : -1;
-            if (game_.PlayRackCard(slotOf[i], c.Col, c.Row) == TOutcome::Placed) {
+            TAnswer drop = game_.PlayRackCard(slotOf[i], c.Col, c.Row);
+            if (drop == TOutcome::PickPending)
+                drop = c.bJoker ? game_.ChoosePick(c.Code) : game_.CancelPick();
+            if (drop == TOutcome::Placed) {
                 placed[i] = true;
                 --left;
             }
         }
-        view_->pick = -1;
         if (left == leftBefore) {
             error = "the board does not take its cards";
             return false;

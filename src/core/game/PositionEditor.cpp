@@ -3,6 +3,7 @@
 #include "PositionEditor.h"
 
 #include "Game.h"
+#include "ScoreRules.h"
 
 namespace tarnwick {
 
@@ -129,7 +130,7 @@ void TPositionEditor::SetupScore(int score)
 {
     const TGame::TAction action(game_);
     game_.PrepareSetup();
-    game_.GameGlobals_.aPlayerScore[game_.GameGlobals_.iLocalPlayer] = score;
+    game_.GameGlobals_.aPlayerScore[game_.GameGlobals_.iLocalPlayer] = ClampScore(score);
     game_.RecomputeAfterSetup();
 }
 

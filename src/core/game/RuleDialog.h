@@ -13,6 +13,9 @@ enum class TRuleDialog {
     KnockingRules,   // a pass while the deck still holds cards
 };
 
+// The box the first move gets when none of its cards lies on the middle square.
+constexpr const char* MiddleSquareText = "One Card of the Hand MUST be Placed in the Middle Square";
+
 constexpr const char* RuleDialogClassName(TRuleDialog dialog)
 {
     switch (dialog) {

@@ -10,6 +10,15 @@ constexpr int SwapCharge = -10;     // each card swapped, also by the move timer
 constexpr int JokerPenalty = -50;   // each Joker held when the results open
 constexpr int CardLeftCharge = -10; // each card left, counted down by the results
 
+// A score stays within this range, far inside int whatever a long game of
+// charges adds up to; a kept game holding one beyond it is refused as damaged.
+constexpr int ScoreLimit = 999'999'999;
+
+constexpr int ClampScore(long long score)
+{
+    return score > ScoreLimit ? ScoreLimit : score < -ScoreLimit ? -ScoreLimit : static_cast<int>(score);
+}
+
 // `points` as the game of the given kind adds them to the score.
 constexpr int KindPoints(bool highScoringGame, int points)
 {

@@ -27,14 +27,14 @@ TEST_F(BoardTest, ANewBoardHasPrintedJokersAndAllowsOnlyTheMiddle)
         EXPECT_EQ(board.SlotKind(j.col, j.row), TSquareKind::PrintedJoker);
         EXPECT_EQ(board.JokerFaces[j.col][j.row], MakeCard(ValueJoker, j.suite));
     }
-    EXPECT_FALSE(board.DropCard(Card("8C"), 5, 6, &host));
-    EXPECT_TRUE(board.DropCard(Card("8C"), 6, 6, &host));
+    EXPECT_EQ(board.DropCard(Card("8C"), 5, 6, &host), TDrop::Refused);
+    EXPECT_EQ(board.DropCard(Card("8C"), 6, 6, &host), TDrop::Placed);
 }
 
 TEST_F(BoardTest, ADropOffTheBoardIsRefused)
 {
     for (const auto& [col, row] : {std::pair{0, 6}, {12, 6}, {6, 0}, {6, 12}})
-        EXPECT_FALSE(board.DropCard(Card("8C"), col, row, &host)) << col << "," << row;
+        EXPECT_EQ(board.DropCard(Card("8C"), col, row, &host), TDrop::Refused) << col << "," << row;
     EXPECT_EQ(board.CardCount(), 0);
 }
 
@@ -76,15 +76,15 @@ TEST_F(BoardTest, TheDuplicateTestComesBeforeTheAllowedTest)
 {
     LoadCards(board, {{"7C", 5, 6}, {"8C", 6, 6}});
     // (4, 6) is allowed; (3, 3) is not, but a card there repeats nothing.
-    EXPECT_FALSE(board.DropCard(Card("7C"), 4, 6, &host));
+    EXPECT_EQ(board.DropCard(Card("7C"), 4, 6, &host), TDrop::Refused);
     EXPECT_EQ(host.cardTwiceShown, 1);
-    EXPECT_FALSE(board.DropCard(Card("9C"), 3, 3, &host));
+    EXPECT_EQ(board.DropCard(Card("9C"), 3, 3, &host), TDrop::Refused);
     EXPECT_EQ(host.cardTwiceShown, 1);
     // Off the line of the move, so not allowed, and a repeat: the dialog still shows.
     LoadCards(board, {{"7C", 3, 3}, {"8C", 6, 6}});
     Play(board, {{"8D", 7, 6}});
     ASSERT_FALSE(board.AllowedSlots[3][4]);
-    EXPECT_FALSE(board.DropCard(Card("7C"), 3, 4, &host));
+    EXPECT_EQ(board.DropCard(Card("7C"), 3, 4, &host), TDrop::Refused);
     EXPECT_EQ(host.cardTwiceShown, 2);
 }
 
@@ -93,7 +93,7 @@ TEST_F(BoardTest, TheRealCardRecoversAnEarlierJokerStandingForIt)
     LoadCards(board, {{"7H", 6, 6}, {"7C", 7, 6}});
     board.JokerSlots[6][6] = true;
     board.UpdateAllSlots(&host);
-    EXPECT_TRUE(board.DropCard(Card("7H"), 6, 6, &host));
+    EXPECT_EQ(board.DropCard(Card("7H"), 6, 6, &host), TDrop::Recovered);
     EXPECT_THAT(host.recovered, ElementsAre(TSlotPos{.Row = 6, .Col = 6}));
     EXPECT_FALSE(board.JokerSlots[6][6]);
     EXPECT_EQ(board.Cards[6][6], Card("7H"));
@@ -105,7 +105,7 @@ TEST_F(BoardTest, ACardOnAnAllowedJokerSquareTakesThePrintedJoker)
 {
     LoadCards(board, {{"9S", 2, 6}});
     ASSERT_TRUE(board.AllowedSlots[1][6]);
-    EXPECT_TRUE(board.DropCard(Card("9D"), 1, 6, &host));
+    EXPECT_EQ(board.DropCard(Card("9D"), 1, 6, &host), TDrop::Placed);
     EXPECT_THAT(host.covered, ElementsAre(TSlotPos{.Row = 6, .Col = 1}));
     EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::Card);
     // Lifting it leaves an empty square; restoring the printed Joker is the game's part.
@@ -113,12 +113,18 @@ TEST_F(BoardTest, ACardOnAnAllowedJokerSquareTakesThePrintedJoker)
     EXPECT_EQ(board.SlotKind(1, 6), TSquareKind::Empty);
 }
 
-TEST_F(BoardTest, AJokerFromTheRackBecomesThePickedCard)
+TEST_F(BoardTest, AJokerWaitsOnItsSquareUntilItsCardIsPicked)
 {
     LoadCards(board, {{"9S", 5, 5}});
-    host.pickCode = CardToCode(Card("9H"));
-    EXPECT_TRUE(board.DropCard(Card("JK"), 6, 5, &host));
-    EXPECT_EQ(host.picks, 1);
+    ASSERT_TRUE(board.OpensPicker(Card("JK"), 6, 5));
+    EXPECT_EQ(board.DropCard(Card("JK"), 6, 5, &host), TDrop::PickNeeded);
+    EXPECT_EQ(board.PendingPick(), (TSlotPos{.Row = 5, .Col = 6}));
+    EXPECT_TRUE(board.Cards[6][5].IsJoker()) << "the Joker shows while the player picks";
+    EXPECT_EQ(board.PlayerMovesMade(), 1);
+    EXPECT_EQ(board.DropCard(Card("8C"), 6, 6, &host), TDrop::Refused) << "nothing else until the pick is settled";
+
+    EXPECT_TRUE(board.PickJokerCard(CardToCode(Card("9H")), &host));
+    EXPECT_FALSE(board.PendingPick());
     EXPECT_EQ(board.Cards[6][5], Card("9H"));
     EXPECT_TRUE(board.JokerSlots[6][5]);
     EXPECT_EQ(board.SlotKind(6, 5), TSquareKind::JokerCard);
@@ -126,24 +132,40 @@ TEST_F(BoardTest, AJokerFromTheRackBecomesThePickedCard)
     EXPECT_EQ(board.PlayerMovesMade(), 1);
 }
 
-TEST_F(BoardTest, AJokerWhosePickedCardIsRefusedLeavesTheSquareAsItWas)
+TEST_F(BoardTest, AJokerWhosePickIsRefusedOrCancelledLeavesTheSquareAsItWas)
 {
-    // A Joker standing for 9H in the row and the real 9H in the column: any
-    // card on (6, 5) repeats a card among the lines, so the pick is refused.
+    // A Joker standing for 9H in the row and the real 9H in the column: the
+    // lines through (6, 5) repeat a card already, so no Joker waits there.
     LoadCards(board, {{"9H", 5, 5}, {"9H", 6, 6}});
     board.JokerSlots[5][5] = true;
     board.UpdateAllSlots(&host);
     ASSERT_TRUE(board.AllowedSlots[6][5]);
-    host.pickCode = CardToCode(Card("9C"));
-    EXPECT_FALSE(board.DropCard(Card("JK"), 6, 5, &host));
+    EXPECT_FALSE(board.OpensPicker(Card("JK"), 6, 5));
+    EXPECT_EQ(board.DropCard(Card("JK"), 6, 5, &host), TDrop::Refused);
+    EXPECT_EQ(host.cardTwiceShown, 1);
+
+    // A picked card already in the Joker's lines, and a code the picker could
+    // never give, are refused with the square as it was.
+    board.ResetBoard();
+    LoadCards(board, {{"9S", 5, 5}});
+    ASSERT_EQ(board.DropCard(Card("JK"), 6, 5, &host), TDrop::PickNeeded);
+    EXPECT_FALSE(board.PickJokerCard(CardToCode(Card("9S")), &host));
+    EXPECT_EQ(host.cardTwiceShown, 2);
+    ASSERT_EQ(board.DropCard(Card("JK"), 6, 5, &host), TDrop::PickNeeded);
+    EXPECT_FALSE(board.PickJokerCard(53, &host));
     EXPECT_FALSE(board.Occupied(6, 5));
     EXPECT_FALSE(board.JokerSlots[6][5]);
     EXPECT_EQ(board.PlayerMovesMade(), 0);
     EXPECT_TRUE(host.changed.empty());
-    // A code the picker could never give is refused the same way.
-    host.pickCode = 53;
-    EXPECT_FALSE(board.DropCard(Card("JK"), 7, 6, &host));
-    EXPECT_EQ(board.CardCount(), 2);
+
+    // A cancelled pick puts a printed Joker back on its square.
+    board.ResetBoard();
+    ASSERT_EQ(board.DropCard(Card("JK"), 6, 6, &host), TDrop::PickNeeded);
+    board.CancelPick(&host);
+    EXPECT_FALSE(board.PendingPick());
+    EXPECT_EQ(board.CardCount(), 0);
+    EXPECT_FALSE(board.PickJokerCard(0, &host)) << "no Joker waits";
+    EXPECT_EQ(board.CardCount(), 0);
 }
 
 TEST_F(BoardTest, SlotKinds)
@@ -197,20 +219,20 @@ TEST(BoardValue, ACopyOutlivesItsSourceAndHearsOnlyItsOwnHost)
     source.reset();
 
     TFakeBoardHost host;
-    host.pickCode = CardToCode(Card("9H"));
-    EXPECT_TRUE(copy.DropCard(Card("JK"), 6, 5, &host));
-    EXPECT_EQ(host.picks, 1);
+    ASSERT_EQ(copy.DropCard(Card("JK"), 6, 5, &host), TDrop::PickNeeded);
+    EXPECT_TRUE(copy.PickJokerCard(CardToCode(Card("9H")), &host));
     EXPECT_GT(host.repaints, 0);
     EXPECT_EQ(copy.Cards[6][5], Card("9H"));
     EXPECT_FALSE(copy.HighScoringGame());
 
-    // Without an owner the picker's harmless default answers and nobody hears.
+    // Without an owner nobody hears, and a Joker still waits for its card:
+    // no card is taken for it.
     TBoard silent = copy;
     const int repaints = host.repaints;
-    EXPECT_TRUE(silent.DropCard(Card("JK"), 7, 5, nullptr));
-    EXPECT_EQ(silent.Cards[7][5], CodeToCard(0));
+    EXPECT_EQ(silent.DropCard(Card("JK"), 7, 5, nullptr), TDrop::PickNeeded);
+    silent.CancelPick();
+    EXPECT_FALSE(silent.Occupied(7, 5));
     EXPECT_EQ(host.repaints, repaints);
-    EXPECT_EQ(host.picks, 1);
 }
 
 TEST(BoardValue, AResetKeepsTheScoringKind)

@@ -21,7 +21,7 @@ protected:
 
     void Drop(int slot, int col, int row)
     {
-        ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot;
+        ASSERT_EQ(view.Answer(game, game.DropRackCardOnBoard(slot, col, row)), TOutcome::Placed) << slot;
     }
 
     std::vector<std::string> Messages() const { return view.Only("message"); }
@@ -56,7 +56,7 @@ TEST_P(FiveCardBonus, AStraightOfFiveEarnsTheBonusOfItsKind)
     EXPECT_EQ(shown.Hands[0].Points, 50);
 
     view.Take();
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     EXPECT_EQ(game.FormState().iScoreLabel, c.score);
     EXPECT_EQ(Messages(), std::vector<std::string>{std::string("message ") + c.message});
     // Five new cards from the top of the deck, the rest of the rack as it was.
@@ -98,7 +98,7 @@ TEST_P(SwapPrice, MarkedCardsGoBackAndNewOnesComeAtAPrice)
     EXPECT_TRUE(game.FormState().bUndoEnabled);
     EXPECT_FALSE(game.FormState().bPassEnabled);
 
-    ASSERT_EQ(game.OkClick(), TOutcome::Swapped);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Swapped);
     EXPECT_EQ(game.FormState().iScoreLabel, c.score);
     EXPECT_EQ(Messages(), std::vector<std::string>{std::string("message ") + c.message});
     EXPECT_EQ(game.FormState().iDeckLabel, 7) << "as many cards went back as came out";
@@ -144,14 +144,15 @@ TEST_P(RejectedMove, ExplainsItAndLeavesTheTurnOpen)
     for (const TPlaced& p : c.earlier)
         TPositionEditor(game).SetupBoardCard(p.col, p.row, Card(p.card), false);
     for (std::size_t i = 0; i < c.move.size(); ++i)
-        ASSERT_EQ(game.DropRackCardOnBoard(static_cast<int>(i) + 1, c.move[i].col, c.move[i].row), TOutcome::Placed)
+        ASSERT_EQ(view.Answer(game, game.DropRackCardOnBoard(static_cast<int>(i) + 1, c.move[i].col, c.move[i].row)),
+                  TOutcome::Placed)
             << c.move[i].card;
-    game.Tick();
+    view.Answer(game, game.Tick());
     view.Take();
     const std::string rackBefore = RackText(game);
     const int historyBefore = game.History().iBoardHistoryCount;
 
-    EXPECT_EQ(game.OkClick(), TOutcome::Rejected);
+    EXPECT_EQ(view.Answer(game, game.OkClick()), TOutcome::Rejected);
     EXPECT_EQ(view.Take(), c.shown);
     EXPECT_EQ(game.Board().PlayerMovesMade(), static_cast<int>(c.move.size())) << "the cards stay where they are";
     EXPECT_EQ(RackText(game), rackBefore);
@@ -159,7 +160,7 @@ TEST_P(RejectedMove, ExplainsItAndLeavesTheTurnOpen)
     EXPECT_EQ(game.FormState().iDeckLabel, 3);
     EXPECT_EQ(game.History().iBoardHistoryCount, historyBefore);
     EXPECT_TRUE(game.Messages().empty());
-    game.Tick();
+    view.Answer(game, game.Tick());
     EXPECT_EQ(game.FormState().TimePanelText, "Time Left: 28 seconds") << "the count-down keeps running";
     EXPECT_EQ(game.UndoClick(), TOutcome::Undone);
     EXPECT_EQ(game.Board().PlayerMovesMade(), 0);
@@ -190,7 +191,7 @@ TEST_F(Commit, AFirstMoveOffTheMiddleSquareGetsTheMessageAndTheNoHandsDialog)
     // Take the middle card back: the pair left lies off the middle square.
     ASSERT_EQ(game.LiftMoveCard(6, 6, 1), TOutcome::Moved);
     view.Take();
-    EXPECT_EQ(game.OkClick(), TOutcome::Rejected);
+    EXPECT_EQ(view.Answer(game, game.OkClick()), TOutcome::Rejected);
     EXPECT_EQ(view.Take(), (std::vector<std::string>{"info One Card of the Hand MUST be Placed in the Middle Square",
                                                      "dialog TNoValidHandsForm \"No valid hands were placed\""}));
 }
@@ -204,7 +205,7 @@ TEST_F(Commit, AMoveAfterAPassSaysSoAndClearsThePassedFlags)
     TPositionEditor(game).SetupPassed(true);
     view.Take();
     Drop(1, 7, 6);
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     EXPECT_EQ(Messages(), std::vector<std::string>{"message You have made a move"});
     EXPECT_FALSE(game.GameGlobals().aPlayerPassed[1]);
     EXPECT_EQ(game.GameState(), gsGameOver) << "every player had passed when the turn changed";
@@ -216,7 +217,7 @@ TEST_F(Commit, TheRefillFillsTheFreedSlotsInOrder)
     SetPosition(game, Rows({{"8C", 6, 6}}), "4C 5C 8D 6C 7C 8H TC", "KS KH QS");
     Drop(3, 7, 6);
     Drop(6, 8, 6);
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     EXPECT_EQ(RackText(game), "4C 5C KS 6C 7C KH TC");
     EXPECT_EQ(game.FormState().iScoreLabel, 150 + 30);
 }
@@ -236,7 +237,7 @@ TEST_P(RefillAtTheEnd, TheCardsLeftLabelDropsOnlyOnceTheDeckCannotFillTheRack)
     SetPosition(game, Rows({{"8C", 6, 6}}), "4C 5C 8D 6C 7C 8H TC", c.deck);
     Drop(3, 7, 6);
     Drop(6, 8, 6);
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     EXPECT_EQ(game.FormState().iDeckLabel, c.deckLabel);
     EXPECT_EQ(game.FormState().iCardsLeftLabel, c.cardsLeftLabel);
     EXPECT_EQ(game.GameGlobals().aPlayerCardsLeft[1], c.cardsLeftLabel);
@@ -253,14 +254,14 @@ TEST_F(Commit, HandsAddTheirPointsInTheLowScoringGameToo)
     Start(false);
     SetPosition(game, Rows({{"8C", 6, 6}}), "8D 4C 5C 6C 7C 9C TC", "2C 2D");
     Drop(1, 7, 6);
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     EXPECT_EQ(game.FormState().iScoreLabel, 160);
 }
 
 TEST_F(Commit, OkWithNothingPlacedOrMarkedIsNotAvailable)
 {
     view.Take();
-    EXPECT_EQ(game.OkClick(), TOutcome::NotAvailable);
+    EXPECT_EQ(view.Answer(game, game.OkClick()), TOutcome::NotAvailable);
     EXPECT_EQ(game.UndoClick(), TOutcome::NotAvailable);
     EXPECT_TRUE(view.Take().empty());
 }

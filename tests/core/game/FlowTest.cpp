@@ -44,6 +44,10 @@ TEST_F(Flow, EveryActionSendsOneStateChangedNotice)
         {"drop placed", none, [](TGame& g) { EXPECT_EQ(g.DropRackCardOnBoard(1, 7, 6), TOutcome::Placed); }},
         {"drop refused", none, [](TGame& g) { EXPECT_EQ(g.DropRackCardOnBoard(1, 9, 9), TOutcome::Refused); }},
         {"play placed", none, [](TGame& g) { EXPECT_EQ(g.PlayRackCard(1, 7, 6), TOutcome::Placed); }},
+        {"a Joker waits for its card", none,
+         [](TGame& g) { EXPECT_EQ(g.DropRackCardOnBoard(4, 7, 6), TOutcome::PickPending); }},
+        {"its card picked", [](TGame& g) { ASSERT_EQ(g.DropRackCardOnBoard(4, 7, 6), TOutcome::PickPending); },
+         [](TGame& g) { EXPECT_EQ(g.ChoosePick(CardToCode(Card("8H"))), TOutcome::Placed); }},
         {"mark on the deck", none, [](TGame& g) { EXPECT_EQ(g.DropRackCardOnDeck(2), TOutcome::Moved); }},
         {"rack move", none, [](TGame& g) { EXPECT_EQ(g.DropRackCardOnRack(2, 3), TOutcome::Moved); }},
         {"double-click", none, [](TGame& g) { EXPECT_EQ(g.DoubleClickRackCard(2), TOutcome::Moved); }},
@@ -84,27 +88,34 @@ TEST_F(Flow, TheEndOfTheGameIsNotedOnceBeforeTheResultsAndEachResultsStepOnce)
     Start();
     game.EndGameNow();
     view.stateChanges = 0;
-    // The results dialog runs inside EndOfGame; it must find the controls up to date.
-    struct TResultsView : TRecordingView {
-        TGame* game = nullptr;
-        int noticesBefore = -1;
-        int openNotices = -1;
-        void EndOfGame() override
-        {
-            noticesBefore = stateChanges;
-            game->OpenResults();
-            openNotices = stateChanges - noticesBefore;
-        }
-    } results;
-    results.game = &game;
-    game.SetView(&results);
+    // The results are due once the tick has returned, with the controls up to date.
     EXPECT_EQ(game.Tick(), TOutcome::GameOver);
-    EXPECT_EQ(results.noticesBefore, 1);
-    EXPECT_EQ(results.openNotices, 1) << "the dialog's own call is an action of its own";
-    EXPECT_EQ(results.stateChanges, 2);
-    results.stateChanges = 0;
+    EXPECT_EQ(view.stateChanges, 1);
+    view.stateChanges = 0;
+    game.OpenResults();
+    EXPECT_EQ(view.stateChanges, 1);
+    view.stateChanges = 0;
     EXPECT_TRUE(game.CountDownCard());
-    EXPECT_EQ(results.stateChanges, 1);
+    EXPECT_EQ(view.stateChanges, 1);
+}
+
+// The results can close before their count-down is done (the session ends,
+// or the program is told to quit): the record still holds the finished score.
+TEST_F(Flow, ResultsClosedEarlyStillChargeEveryCardLeft)
+{
+    Start();
+    game.EndGameNow();
+    ASSERT_EQ(game.Tick(), TOutcome::GameOver);
+    const TJokerPenalty penalty = game.OpenResults();
+    const int cards = game.FormState().iCardsLeftLabel;
+    ASSERT_GT(cards, 1);
+    const int scoreAtOpen = game.FormState().iScoreLabel;
+    ASSERT_TRUE(game.CountDownCard());
+    const TGameRecord record = game.CloseResults();
+    EXPECT_EQ(record.iScore, scoreAtOpen - 10 * cards);
+    EXPECT_EQ(record.iCardsLeft, cards) << "the cards the results found, before the count";
+    EXPECT_EQ(record.iJokersLeft, penalty.Jokers);
+    EXPECT_EQ(game.GameState(), gsIdle);
 }
 
 TEST_F(Flow, PlayingAMarkedCardBeepsAsItIsPickedUpThenIsRefused)

@@ -29,7 +29,8 @@ struct TSoakView : TGameView {
     const TGame* game = nullptr;
     int pickerRefusals = 0;
 
-    int PickJokerCard(int col, int row) override
+    // The card the player picks for a Joker waiting on (col, row).
+    int Pick(int col, int row)
     {
         // Now and then an answer the picker would never give: the drop must be refused cleanly.
         if (random->UniformIndex(20) == 0) {
@@ -70,6 +71,13 @@ private:
     bool PlayOneGame();
     bool Act();
     bool TurnStartChecks(const char* action);
+    // The window's part once an action returned: a Joker waiting for its card gets one.
+    void Settle(const TAnswer& answer)
+    {
+        if (const std::optional<TSlotPos> square = game_.PendingPick();
+            answer.Outcome == TOutcome::PickPending && square)
+            game_.ChoosePick(view_.Pick(square->Col, square->Row));
+    }
 
     TSoakView view_;
     TGame game_;
@@ -121,6 +129,8 @@ bool TSoak::Check(const char* action, int expectedScoreChange)
     ++actions_;
     if (const char* trace = std::getenv("SOAK_TRACE_GAME"); trace && std::atoi(trace) == game_number_)
         Trace(action);
+    if (game_.PendingPick())
+        return Fail("a Joker was left waiting for its card");
     const std::string books = CheckCardBooks(game_);
     if (!books.empty())
         return Fail(books);
@@ -175,7 +185,7 @@ bool TSoak::Act()
     int row = 0;
     if (choice < 22) {
         allowedSquare(col, row);
-        game_.DropRackCardOnBoard(1 + R(7), col, row);
+        Settle(game_.DropRackCardOnBoard(1 + R(7), col, row));
         return Check("drop", 0);
     }
     if (choice < 28) {
@@ -184,7 +194,7 @@ bool TSoak::Act()
         if (!moveCard(col, row))
             return Check("shift nothing", 0);
         allowedSquare(col2, row2);
-        game_.ShiftMoveCard(col, row, col2, row2);
+        Settle(game_.ShiftMoveCard(col, row, col2, row2));
         return Check("shift", 0);
     }
     if (choice < 32) {
@@ -301,7 +311,7 @@ bool TSoak::Act()
         allowedSquare(col2, row2);
         switch (R(3)) {
         case 0:
-            game_.DropLiftedCard(col2, row2);
+            Settle(game_.DropLiftedCard(col2, row2));
             break;
         case 1:
             game_.DropLiftedCardOnRack(R(8));
@@ -327,15 +337,9 @@ bool TSoak::Act()
         return Check("no hint", 0);
     const TFoundMove& move = analysis.Moves[static_cast<std::size_t>(R(static_cast<int>(analysis.Moves.size())))];
     for (const TMoveCard& c : move.Cards) {
-        struct TAnswer : TGameView {
-            int pick = -1;
-            int PickJokerCard(int, int) override { return pick; }
-        };
-        TAnswer answer;
-        answer.pick = c.Pick;
-        game_.SetView(&answer);
-        const TOutcome outcome = game_.DropRackCardOnBoard(c.Slot, c.Col, c.Row);
-        game_.SetView(&view_);
+        TOutcome outcome = game_.DropRackCardOnBoard(c.Slot, c.Col, c.Row);
+        if (outcome == TOutcome::PickPending)
+            outcome = game_.ChoosePick(c.Pick);
         if (outcome != TOutcome::Placed)
             return Fail("a card of the hint was refused");
         if (!Check("hint drop", 0))

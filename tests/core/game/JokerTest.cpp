@@ -16,7 +16,7 @@ protected:
 
     void Drop(int slot, int col, int row)
     {
-        ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot;
+        ASSERT_EQ(view.Answer(game, game.DropRackCardOnBoard(slot, col, row)), TOutcome::Placed) << slot;
     }
 
     // Jokers held, standing on the board and still printed: always four.
@@ -57,7 +57,7 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
 
     // OK: the Joker is the player's, and the refill is one card short.
     view.Take();
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You have lifted a Joker"});
     EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
     EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 1);
@@ -71,7 +71,7 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
     EXPECT_TRUE(game.PickerExcludes(6, 4, Code("8C")));
     EXPECT_FALSE(game.PickerExcludes(6, 4, Code("8S")));
     view.picks = {Code("8C")};
-    EXPECT_EQ(game.DropRackCardOnBoard(1, 6, 4), TOutcome::Refused);
+    EXPECT_EQ(view.Answer(game, game.DropRackCardOnBoard(1, 6, 4)), TOutcome::Refused);
     EXPECT_EQ(view.Take(), (std::vector<std::string>{"picker 6,4", "sound whoops.wav"}));
     EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
     EXPECT_EQ(BoardRow(game, 4), "-- -- -- -- -- -- -- -- -- -- --");
@@ -95,9 +95,9 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
     Drop(1, 6, 4);
     EXPECT_TRUE(game.ShiftOpensPicker(6, 4, 6, 5));
     view.picks = {Code("8S")};
-    ASSERT_EQ(game.ShiftMoveCard(6, 4, 6, 4), TOutcome::Placed);
+    ASSERT_EQ(view.Answer(game, game.ShiftMoveCard(6, 4, 6, 4)), TOutcome::Placed);
     EXPECT_EQ(view.pickerOpened, 4);
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     EXPECT_EQ(game.FormState().iScoreLabel, 180 + 200);
     EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 0);
     EXPECT_EQ(JokersInAll(), 4);
@@ -105,7 +105,7 @@ TEST_F(Jokers, WholeLifeFromThePrintedSquareToTheRackAndBackOntoTheBoard)
     // Recovering: the real card dropped on the Joker standing for it.
     TPositionEditor(game).SetupRack(RackTags("8S KS 4C 5C 6C 7C 9C"));
     view.Take();
-    EXPECT_EQ(game.DropRackCardOnBoard(1, 6, 4), TOutcome::Placed);
+    EXPECT_EQ(view.Answer(game, game.DropRackCardOnBoard(1, 6, 4)), TOutcome::Placed);
     EXPECT_EQ(BoardRow(game, 4), "-- -- -- -- -- 8S -- -- -- -- --");
     EXPECT_EQ(RackText(game), "JK KS 4C 5C 6C 7C 9C");
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You has lifted a Joker"});
@@ -145,7 +145,7 @@ TEST_F(Jokers, AMoveCoveringBothEndsOfALineGivesBothPrintedJokersBack)
     EXPECT_EQ(RackText(game), "-- jk jk 4C 5C 6C 7C");
     EXPECT_EQ(game.CoveredJokerSquares().size(), 2u);
     EXPECT_EQ(JokersInAll(), 4);
-    EXPECT_EQ(game.OkClick(), TOutcome::Rejected);
+    EXPECT_EQ(view.Answer(game, game.OkClick()), TOutcome::Rejected);
 
     // Lifting one card gives back its own square's Joker only.
     ASSERT_EQ(game.LiftMoveCard(6, 1, 1), TOutcome::Moved);
@@ -154,7 +154,7 @@ TEST_F(Jokers, AMoveCoveringBothEndsOfALineGivesBothPrintedJokersBack)
     EXPECT_EQ(BoardRow(game, 11), "-- -- -- -- -- KC -- -- -- -- --");
     EXPECT_EQ(JokersInAll(), 4);
 
-    EXPECT_EQ(game.OkClick(), TOutcome::Rejected);
+    EXPECT_EQ(view.Answer(game, game.OkClick()), TOutcome::Rejected);
     ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
     EXPECT_EQ(RackText(game), "2H 8S KC 4C 5C 6C 7C");
     EXPECT_EQ(BoardRow(game, 1), "-- -- -- -- -- JK -- -- -- -- --");
@@ -192,7 +192,7 @@ TEST_F(Jokers, AJokerPlayedOntoAPrintedJokerSwapsThemAndUndoGivesItBack)
     view.picks = {Code("9S")};
     Drop(3, 1, 6);
     view.Take();
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You have lifted a Joker"});
     EXPECT_EQ(RackText(game), "KS KH JK 4C 5C 6C 7C") << "three placed, two dealt";
     EXPECT_EQ(game.GameGlobals().aPlayerJokers[1], 1);
@@ -209,12 +209,12 @@ TEST_F(Jokers, ACardShiftedOntoAPrintedJokerPutsTheProvisionalJokerInAnEmptySlot
     ASSERT_EQ(game.DropRackCardOnRack(7, 3), TOutcome::Moved); // the last rack drag ends on a slot with a card
     EXPECT_EQ(RackText(game), "-- -- 8C 5C 6C 7C 4C");
 
-    ASSERT_EQ(game.ShiftMoveCard(2, 6, 1, 6), TOutcome::Placed);
+    ASSERT_EQ(view.Answer(game, game.ShiftMoveCard(2, 6, 1, 6)), TOutcome::Placed);
     EXPECT_EQ(BoardRow(game, 6), "9H -- 9D 9C -- -- -- -- -- -- JK");
     EXPECT_EQ(RackText(game), "jk -- 8C 5C 6C 7C 4C");
     EXPECT_EQ(JokersInAll(), 4);
 
-    ASSERT_EQ(game.ShiftMoveCard(1, 6, 2, 6), TOutcome::Placed);
+    ASSERT_EQ(view.Answer(game, game.ShiftMoveCard(1, 6, 2, 6)), TOutcome::Placed);
     EXPECT_EQ(BoardRow(game, 6), "JK 9H 9D 9C -- -- -- -- -- -- JK");
     EXPECT_EQ(RackText(game), "-- -- 8C 5C 6C 7C 4C");
 }
@@ -225,7 +225,7 @@ TEST_F(Jokers, ACardShiftedOntoTheJokerStandingForItRecoversTheJoker)
     Drop(2, 6, 5);
     EXPECT_EQ(RackText(game), "4C -- 5C 6C 7C 9C TC");
     view.Take();
-    ASSERT_EQ(game.ShiftMoveCard(6, 5, 7, 6), TOutcome::Placed);
+    ASSERT_EQ(view.Answer(game, game.ShiftMoveCard(6, 5, 7, 6)), TOutcome::Placed);
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C 8S -- -- -- JK");
     EXPECT_EQ(RackText(game), "4C JK 5C 6C 7C 9C TC");
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You has lifted a Joker"});
@@ -240,7 +240,7 @@ TEST_F(Jokers, AShiftThatFitsNowhereLeavesTheJokerAsItWas)
     view.picks = {Code("8D")};
     Drop(1, 7, 6);
     view.Take();
-    ASSERT_EQ(game.ShiftMoveCard(7, 6, 10, 10), TOutcome::Refused);
+    ASSERT_EQ(view.Answer(game, game.ShiftMoveCard(7, 6, 10, 10)), TOutcome::Refused);
     EXPECT_EQ(view.Take(), std::vector<std::string>{"sound whoops.wav"}) << "no second picker";
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C 8D* -- -- -- JK");
     EXPECT_EQ(game.Board().PlayerMovesMade(), 1);
@@ -253,7 +253,7 @@ TEST_F(Jokers, APickerClosedWithoutAChoiceRefusesTheDrop)
 {
     SetPosition(game, Rows({{"8C", 6, 6}}), "JK 4C 5C 6C 7C 9C TC", "KS KH KD");
     view.Take();
-    EXPECT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
+    EXPECT_EQ(view.Answer(game, game.DropRackCardOnBoard(1, 7, 6)), TOutcome::Refused);
     EXPECT_EQ(RackText(game), "JK 4C 5C 6C 7C 9C TC");
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C -- -- -- -- JK");
     EXPECT_EQ(game.Board().PlayerMovesMade(), 0);
@@ -287,14 +287,14 @@ TEST_P(EdgeDrops, ADropAndAShiftOntoTheSquareArePlacedAndAccepted)
         view.picks = {Code("9H"), Code("9H")};
         if (shift) {
             Drop(1, d.otherCol, d.row);
-            ASSERT_EQ(game.ShiftMoveCard(d.otherCol, d.row, d.col, d.row), TOutcome::Placed);
+            ASSERT_EQ(view.Answer(game, game.ShiftMoveCard(d.otherCol, d.row, d.col, d.row)), TOutcome::Placed);
         } else {
             Drop(1, d.col, d.row);
         }
         EXPECT_EQ(view.Only("dialog"), std::vector<std::string>{}) << "no card-twice message";
         EXPECT_EQ(game.Board().Cards[d.col][d.row], Card("9H"));
         EXPECT_EQ(game.Board().JokerSlots[d.col][d.row], joker);
-        ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+        ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
         EXPECT_EQ(game.FormState().iScoreLabel, StartScore + 10);
         EXPECT_EQ(JokersInAll(), 4);
     }

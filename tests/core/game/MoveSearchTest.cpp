@@ -87,8 +87,7 @@ private:
                     const bool joker = rack_[i] == JokerCode;
                     for (int pick = joker ? 0 : -1; pick <= (joker ? 51 : -1); ++pick) {
                         TBoard next = board;
-                        host_.pickCode = pick;
-                        if (!next.DropCard(CodeToCard(rack_[i]), col, row, &host_))
+                        if (!next.DropCardPicked(CodeToCard(rack_[i]), col, row, pick, &host_))
                             continue;
                         if (!visited_.insert(Key(next, true)).second)
                             continue;
@@ -121,10 +120,10 @@ int Replay(TGame& game, const TFoundMove& move, TRecordingView& view)
     for (const TMoveCard& c : move.Cards) {
         if (c.Pick >= 0)
             view.picks.push_back(c.Pick);
-        EXPECT_EQ(game.DropRackCardOnBoard(c.Slot, c.Col, c.Row), TOutcome::Placed)
+        EXPECT_EQ(view.Answer(game, game.DropRackCardOnBoard(c.Slot, c.Col, c.Row)), TOutcome::Placed)
             << c.Slot << " on " << c.Col << "," << c.Row;
     }
-    EXPECT_EQ(game.OkClick(), TOutcome::Accepted);
+    EXPECT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     return game.FormState().iScoreLabel - before;
 }
 
@@ -217,9 +216,9 @@ TEST(MoveSearchAnalysis, TheHintOfSeededGamesIsAlwaysAccepted)
                 while (!IsCardTag(game.RackTag(slot)))
                     ++slot;
                 ASSERT_EQ(game.DoubleClickRackCard(slot), TOutcome::Moved);
-                ASSERT_EQ(game.OkClick(), TOutcome::Swapped);
+                ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Swapped);
             } else {
-                ASSERT_EQ(game.PassClick(), TOutcome::Passed);
+                ASSERT_EQ(view.Answer(game, game.PassClick()), TOutcome::Passed);
             }
             ASSERT_EQ(AccountingFault(game), "") << seed;
         }
@@ -270,17 +269,17 @@ void PlayTo(TGame& game, std::uint64_t seed, int turns, TRecordingView& view)
             for (const TMoveCard& c : analysis.Moves.front().Cards) {
                 if (c.Pick >= 0)
                     view.picks.push_back(c.Pick);
-                game.DropRackCardOnBoard(c.Slot, c.Col, c.Row);
+                view.Answer(game, game.DropRackCardOnBoard(c.Slot, c.Col, c.Row));
             }
-            ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+            ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
         } else if (game.FormState().iDeckLabel > 0) {
             int slot = 1;
             while (!IsCardTag(game.RackTag(slot)))
                 ++slot;
             game.DoubleClickRackCard(slot);
-            game.OkClick();
+            view.Answer(game, game.OkClick());
         } else {
-            game.PassClick();
+            view.Answer(game, game.PassClick());
         }
     }
 }

@@ -43,8 +43,8 @@ TEST_P(NewGameTime, ShowsTheStartOfAGame)
     EXPECT_TRUE(form.bPassEnabled);
 
     // Untimed games never count down; timed ones show the seconds left.
-    game.Tick();
-    game.Tick();
+    view.Answer(game, game.Tick());
+    view.Answer(game, game.Tick());
     if (c.countDown)
         EXPECT_EQ(game.FormState().TimePanelText,
                   "Time Left: " + std::to_string(SecondsForTimeChoice(c.choice) - 2) + " seconds");
@@ -79,7 +79,7 @@ TEST(NewGame, AbandonedGameLeavesIdleAndTheNextDealFollows)
     TGame game(&view, 3);
     game.NewGame(Settings(2));
     const std::string firstRack = RackText(game);
-    game.PassClick(); // the knocking rules: the deck still holds cards
+    view.Answer(game, game.PassClick()); // the knocking rules: the deck still holds cards
     ASSERT_EQ(game.GameState(), gsPlaying);
 
     game.AbandonGame();
@@ -88,9 +88,9 @@ TEST(NewGame, AbandonedGameLeavesIdleAndTheNextDealFollows)
     EXPECT_FALSE(game.bCountDownEnabled());
     EXPECT_TRUE(game.Messages().empty());
     // Idle: the buttons' actions are not available, and time stands still.
-    EXPECT_EQ(game.OkClick(), TOutcome::NotAvailable);
-    EXPECT_EQ(game.DropRackCardOnBoard(1, 6, 6), TOutcome::NotAvailable);
-    EXPECT_EQ(game.Tick(), TOutcome::None);
+    EXPECT_EQ(view.Answer(game, game.OkClick()), TOutcome::NotAvailable);
+    EXPECT_EQ(view.Answer(game, game.DropRackCardOnBoard(1, 6, 6)), TOutcome::NotAvailable);
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::None);
 
     game.NewGame(game.Settings());
     EXPECT_EQ(game.GameState(), gsPlaying);
@@ -110,7 +110,7 @@ TEST(TurnCycle, ASwapKeepsThePassedFlagsSoTheGameCanEnd)
     TPositionEditor(game).SetupPassed(true);
 
     ASSERT_EQ(game.DoubleClickRackCard(2), TOutcome::Moved);
-    ASSERT_EQ(game.OkClick(), TOutcome::Swapped);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Swapped);
     EXPECT_TRUE(game.GameGlobals().aPlayerPassed[1]) << "a swap places no card";
     EXPECT_EQ(game.GameState(), gsGameOver) << "every player passed";
 }
@@ -121,16 +121,16 @@ TEST(TurnCycle, AMoveThatEmptiesTheRackWithAnEmptyDeckEndsTheGame)
     TGame game(&view, 1);
     game.NewGame(Settings());
     SetPosition(game, Rows({"8C@6,6"}), "-- -- 8D -- -- -- --", "");
-    ASSERT_EQ(game.DropRackCardOnBoard(3, 7, 6), TOutcome::Placed);
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.DropRackCardOnBoard(3, 7, 6)), TOutcome::Placed);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     EXPECT_EQ(game.GameState(), gsGameOver);
     EXPECT_EQ(game.FormState().iCardsLeftLabel, 0);
     EXPECT_EQ(game.FormState().iScoreLabel, 160);
 
     view.Take();
-    EXPECT_EQ(game.Tick(), TOutcome::GameOver) << "the end shows within a second";
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::GameOver) << "the end shows within a second";
     EXPECT_EQ(view.endOfGame, 1);
-    EXPECT_EQ(game.Tick(), TOutcome::None) << "and only once";
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::None) << "and only once";
     EXPECT_EQ(view.endOfGame, 1);
 }
 

@@ -22,14 +22,14 @@ protected:
 
     void Drop(int slot, int col, int row)
     {
-        ASSERT_EQ(game.DropRackCardOnBoard(slot, col, row), TOutcome::Placed) << slot;
+        ASSERT_EQ(view.Answer(game, game.DropRackCardOnBoard(slot, col, row)), TOutcome::Placed) << slot;
     }
 };
 
 TEST_F(Turn, PassWithCardsInTheDeckShowsTheKnockingRules)
 {
     Start(0);
-    EXPECT_EQ(game.PassClick(), TOutcome::PassRefused);
+    EXPECT_EQ(view.Answer(game, game.PassClick()), TOutcome::PassRefused);
     EXPECT_EQ(view.Take(), std::vector<std::string>{"dialog TKnockingRulesForm \"Tarnwick Knocking rules\""});
     EXPECT_EQ(game.GameState(), gsPlaying);
     EXPECT_FALSE(game.GameGlobals().aPlayerPassed[1]);
@@ -42,15 +42,15 @@ TEST_F(Turn, PassWithAnEmptyDeckEndsTheGameWithinASecond)
     SetPosition(game, Rows({{"8C", 6, 6}}), "4C 5C 6C -- -- -- --", "");
     view.Take();
     ASSERT_TRUE(game.FormState().bPassEnabled);
-    EXPECT_EQ(game.PassClick(), TOutcome::Passed);
+    EXPECT_EQ(view.Answer(game, game.PassClick()), TOutcome::Passed);
     EXPECT_EQ(view.Only("message"), std::vector<std::string>{"message You have passed"});
     EXPECT_TRUE(game.GameGlobals().aPlayerPassed[1]);
     EXPECT_EQ(game.GameState(), gsGameOver);
     EXPECT_EQ(game.FormState().TimePanelText, "");
-    EXPECT_EQ(game.Tick(), TOutcome::GameOver);
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::GameOver);
     EXPECT_EQ(view.endOfGame, 1);
     EXPECT_FALSE(game.bCountDownEnabled());
-    EXPECT_EQ(game.PassClick(), TOutcome::NotAvailable);
+    EXPECT_EQ(view.Answer(game, game.PassClick()), TOutcome::NotAvailable);
 }
 
 TEST_F(Turn, UndoWithTwoMarkedCardsUnmarksBoth)
@@ -72,10 +72,10 @@ TEST_F(Turn, ThirtySecondsCountDownThenARandomCardIsSwapped)
     SetPosition(game, Rows({{"8C", 6, 6}}), "JK 4C 5C JK 6C 7C 9C", "KS KH KD");
     view.Take();
     for (int left = 29; left >= 0; --left) {
-        ASSERT_EQ(game.Tick(), TOutcome::None);
+        ASSERT_EQ(view.Answer(game, game.Tick()), TOutcome::None);
         ASSERT_EQ(game.FormState().TimePanelText, "Time Left: " + std::to_string(left) + " seconds");
     }
-    EXPECT_EQ(game.Tick(), TOutcome::TimeOut);
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::TimeOut);
     EXPECT_EQ(view.Only("message"),
               std::vector<std::string>{
                   "message You did not complete a move within the time limit and have swapped a card"});
@@ -92,7 +92,7 @@ TEST_F(Turn, ThirtySecondsCountDownThenARandomCardIsSwapped)
     EXPECT_EQ(kept, 4);
     // The next turn has its thirty seconds again.
     EXPECT_EQ(game.FormState().TimePanelText, "");
-    game.Tick();
+    view.Answer(game, game.Tick());
     EXPECT_EQ(game.FormState().TimePanelText, "Time Left: 29 seconds");
 }
 
@@ -102,7 +102,7 @@ TEST_F(Turn, ATimeOutTakesTheMoveBackBeforeItSwaps)
     SetPosition(game, Rows({{"8C", 6, 6}}), "8D 4C 5C 6C 7C 9C TC", "KS KH KD");
     Drop(1, 7, 6);
     for (int i = 0; i < 31; ++i)
-        game.Tick();
+        view.Answer(game, game.Tick());
     EXPECT_EQ(game.Board().PlayerMovesMade(), 0);
     EXPECT_EQ(BoardRow(game, 6), "JK -- -- -- -- 8C -- -- -- -- JK");
     EXPECT_EQ(game.CountRackCards(), 7);
@@ -132,13 +132,13 @@ TEST_F(Turn, ATimeOutWithAnEmptyDeckPassesAndEndsTheGame)
     SetPosition(game, Rows({{"8C", 6, 6}}), "4C 5C 6C -- -- -- --", "");
     view.Take();
     for (int i = 0; i < 30; ++i)
-        game.Tick();
-    EXPECT_EQ(game.Tick(), TOutcome::TimeOut);
+        view.Answer(game, game.Tick());
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::TimeOut);
     EXPECT_EQ(view.Only("message"),
               std::vector<std::string>{"message  You did not complete a move within the time limit and have passed"});
     EXPECT_EQ(game.GameState(), gsGameOver);
     EXPECT_EQ(game.FormState().iScoreLabel, 150);
-    EXPECT_EQ(game.Tick(), TOutcome::GameOver);
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::GameOver);
 }
 
 TEST_F(Turn, ACardHeldPastTheLimitDelaysTheTimeOutUntilItIsLetGo)
@@ -148,17 +148,17 @@ TEST_F(Turn, ACardHeldPastTheLimitDelaysTheTimeOutUntilItIsLetGo)
     Drop(1, 7, 6);
     ASSERT_TRUE(game.BeginBoardDrag(7, 6));
     for (int i = 0; i < 40; ++i)
-        ASSERT_EQ(game.Tick(), TOutcome::None);
+        ASSERT_EQ(view.Answer(game, game.Tick()), TOutcome::None);
     EXPECT_EQ(game.FormState().TimePanelText, "Time Left: 0 seconds");
-    ASSERT_EQ(game.DropLiftedCard(7, 6), TOutcome::Placed);
-    EXPECT_EQ(game.Tick(), TOutcome::TimeOut);
+    ASSERT_EQ(view.Answer(game, game.DropLiftedCard(7, 6)), TOutcome::Placed);
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::TimeOut);
 
     // A rack card held with the mouse counts the same.
     game.SetCardDragging(true);
     for (int i = 0; i < 40; ++i)
-        ASSERT_EQ(game.Tick(), TOutcome::None);
+        ASSERT_EQ(view.Answer(game, game.Tick()), TOutcome::None);
     game.SetCardDragging(false);
-    EXPECT_EQ(game.Tick(), TOutcome::TimeOut);
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::TimeOut);
 }
 
 TEST_F(Turn, TheCardsLeftHeaderEndsTheGameAtTheNextTick)
@@ -167,7 +167,7 @@ TEST_F(Turn, TheCardsLeftHeaderEndsTheGameAtTheNextTick)
     game.EndGameNow();
     EXPECT_EQ(game.GameState(), gsGameOver);
     EXPECT_EQ(view.endOfGame, 0);
-    EXPECT_EQ(game.Tick(), TOutcome::GameOver);
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::GameOver);
     EXPECT_EQ(view.endOfGame, 1);
 }
 
@@ -181,10 +181,10 @@ TEST_F(Turn, AGameIsUnderWayOnceATurnHasEndedUntilItIsOver)
     Drop(1, 7, 6);
     EXPECT_FALSE(game.bGameUnderWay()) << "a card laid out but not committed";
     ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
-    ASSERT_EQ(game.PassClick(), TOutcome::PassRefused);
+    ASSERT_EQ(view.Answer(game, game.PassClick()), TOutcome::PassRefused);
     Drop(3, 6, 7);
     Drop(4, 6, 8);
-    ASSERT_EQ(game.OkClick(), TOutcome::Rejected);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Rejected);
     ASSERT_EQ(game.UndoClick(), TOutcome::Undone);
     EXPECT_FALSE(game.bGameUnderWay()) << "a refused pass and a rejected move end no turn";
 
@@ -222,8 +222,8 @@ TEST_F(Turn, AGameIsUnderWayOnceATurnHasEndedUntilItIsOver)
 
     game.NewGame(Settings(3));
     SetPosition(game, Rows({{"8C", 6, 6}}), "8D 4C 5C 6C 7C 9C TC", "KS KH KD 2C 2D");
-    ASSERT_EQ(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Placed);
-    ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
+    ASSERT_EQ(view.Answer(game, game.DropRackCardOnBoard(1, 7, 6)), TOutcome::Placed);
+    ASSERT_EQ(view.Answer(game, game.OkClick()), TOutcome::Accepted);
     game.AbandonGame();
     EXPECT_FALSE(game.bGameUnderWay()) << "abandoned";
     game.NewGame(Settings(3));
@@ -247,8 +247,8 @@ TEST_P(Results, ChargeJokersThenCountTheCardsDown)
     const ResultsCase& c = GetParam();
     Start(0, c.high);
     SetPosition(game, Rows({{"..", 6, 1}, {"..", 1, 6}, {"8C", 6, 6}}), c.rack, "", 500);
-    ASSERT_EQ(game.PassClick(), TOutcome::Passed);
-    ASSERT_EQ(game.Tick(), TOutcome::GameOver);
+    ASSERT_EQ(view.Answer(game, game.PassClick()), TOutcome::Passed);
+    ASSERT_EQ(view.Answer(game, game.Tick()), TOutcome::GameOver);
     view.Take();
     EXPECT_EQ(game.FormState().iCardsLeftLabel, c.cardsLeft);
 
@@ -275,7 +275,7 @@ TEST_P(Results, ChargeJokersThenCountTheCardsDown)
     EXPECT_TRUE(game.bStartPending());
     EXPECT_TRUE(game.Messages().empty());
     EXPECT_FALSE(game.GameGlobals().aPlayerPassed[1]);
-    EXPECT_EQ(game.Tick(), TOutcome::None);
+    EXPECT_EQ(view.Answer(game, game.Tick()), TOutcome::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -134,7 +134,7 @@ TEST_P(RefusedDrop, SaysWhyWithItsWhoops)
     const TRefusalNote earlier = game.LastRefusal();
     view.Take();
 
-    EXPECT_EQ(drop.refused(game), TOutcome::Refused);
+    EXPECT_EQ(view.Answer(game, drop.refused(game)), TOutcome::Refused);
 
     EXPECT_EQ(game.LastRefusal().Reason, drop.reason) << RefusalText(game.LastRefusal().Reason);
     EXPECT_EQ(game.LastRefusal().iCount, earlier.iCount + 1);

@@ -25,20 +25,13 @@ namespace tarnwick::test {
 // Records what the board asked of its owner.
 class TFakeBoardHost : public TBoardHost {
 public:
-    int pickCode = 0;
     int cardTwiceShown = 0;
     int middleSquareShown = 0;
     int repaints = 0;
-    int picks = 0;
     std::vector<TSlotPos> recovered;
     std::vector<TSlotPos> covered;
     std::vector<TPlayingCard> changed;
 
-    int PickJokerCard(int, int) override
-    {
-        ++picks;
-        return pickCode;
-    }
     void ShowCardTwice() override { ++cardTwiceShown; }
     void ShowMiddleSquareMessage() override { ++middleSquareShown; }
     void BoardChanged() override { ++repaints; }

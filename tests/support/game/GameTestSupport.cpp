@@ -8,16 +8,6 @@
 
 namespace tarnwick::test {
 
-void TRecordingView::ShowRuleDialog(TRuleDialog dialog, const std::string& caption)
-{
-    events.push_back(std::string("dialog ") + RuleDialogClassName(dialog) + " \"" + caption + "\"");
-}
-
-void TRecordingView::ShowInformation(const std::string& text)
-{
-    events.push_back("info " + text);
-}
-
 void TRecordingView::PlaySound(const std::string& fileName)
 {
     events.push_back("sound " + fileName);
@@ -33,21 +23,29 @@ void TRecordingView::MessageAdded(int /*player*/, const std::string& line)
     events.push_back("message" + line);
 }
 
-int TRecordingView::PickJokerCard(int col, int row)
+TAnswer TRecordingView::Answer(TGame& game, TAnswer answer)
 {
-    ++pickerOpened;
-    events.push_back("picker " + std::to_string(col) + "," + std::to_string(row));
-    if (picks.empty())
-        return -1;
-    const int code = picks.front();
-    picks.pop_front();
-    return code;
-}
-
-void TRecordingView::EndOfGame()
-{
-    ++endOfGame;
-    events.push_back("end of game");
+    if (answer.Outcome == TOutcome::PickPending) {
+        const TSlotPos square = game.PendingPick().value_or(TSlotPos{});
+        ++pickerOpened;
+        events.push_back("picker " + std::to_string(square.Col) + "," + std::to_string(square.Row));
+        int code = -1;
+        if (!picks.empty()) {
+            code = picks.front();
+            picks.pop_front();
+        }
+        answer = game.ChoosePick(code);
+    }
+    if (answer.bMiddleSquare)
+        events.push_back(std::string("info ") + MiddleSquareText);
+    if (answer.Dialog)
+        events.push_back(std::string("dialog ") + RuleDialogClassName(*answer.Dialog) + " \"" +
+                         RuleDialogCaption(*answer.Dialog) + "\"");
+    if (answer.Outcome == TOutcome::GameOver) {
+        ++endOfGame;
+        events.push_back("end of game");
+    }
+    return answer;
 }
 
 std::vector<std::string> TRecordingView::Take()

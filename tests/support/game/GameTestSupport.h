@@ -15,6 +15,9 @@
 
 namespace tarnwick::test {
 
+// Records the notices, and plays the window's part with the answers: the
+// boxes and dialogs an action asks for are recorded as shown, the card picker
+// is answered from `picks`, and the results are counted as due.
 class TRecordingView : public TGameView {
 public:
     std::vector<std::string> events;
@@ -24,15 +27,15 @@ public:
     int repaints = 0;
     int stateChanges = 0; // TGameView::StateChanged notices
 
-    void ShowRuleDialog(TRuleDialog dialog, const std::string& caption) override;
-    void ShowInformation(const std::string& text) override;
     void PlaySound(const std::string& fileName) override;
     void Beep() override;
     void MessageAdded(int player, const std::string& line) override;
-    int PickJokerCard(int col, int row) override;
     void BoardChanged() override { ++repaints; }
     void StateChanged() override { ++stateChanges; }
-    void EndOfGame() override;
+
+    // Shows what `answer` asks for, as the window would once `game`'s action
+    // returned, and gives the answer the action came to in the end.
+    TAnswer Answer(TGame& game, TAnswer answer);
 
     // Everything recorded so far, and forget it.
     std::vector<std::string> Take();

@@ -51,11 +51,10 @@ void TPlayer::TryRecovery(TSelfPlayCounts& counts)
 void TPlayer::Lay(const TFoundMove& move, TSelfPlayCounts& counts)
 {
     for (const TMoveCard& c : move.Cards) {
-        view_.pick = c.Pick;
-        game_.PlayRackCard(c.Slot, c.Col, c.Row);
+        if (game_.PlayRackCard(c.Slot, c.Col, c.Row) == TOutcome::PickPending)
+            game_.ChoosePick(c.Pick);
         counts.JokersPlayed += c.Pick >= 0 ? 1 : 0;
     }
-    view_.pick = -1;
     // A card of the move lifted back to the rack and laid again from there.
     if (move.Cards.size() >= 2 && Chance(15)) {
         const TMoveCard& last = move.Cards.back();

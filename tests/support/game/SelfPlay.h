@@ -12,10 +12,7 @@
 
 namespace tarnwick::test {
 
-struct TSelfPlayView : TGameView {
-    int pick = -1;
-    int PickJokerCard(int, int) override { return pick; }
-};
+struct TSelfPlayView : TGameView {};
 
 struct TSelfPlayCounts {
     int Turns = 0;

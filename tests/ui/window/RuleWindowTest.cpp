@@ -116,7 +116,12 @@ private slots:
         Start();
         TGame& game = window_->Game();
         SetPosition(game, Rows({{"8C", 6, 6}}), "8C 4C 5C 6C 7C 9C 2D", "2C 2H");
-        QCOMPARE(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Refused);
+        window_->UpdateFormState();
+        // The second Eight of Clubs beside the first, by keys: the rack's first
+        // card, the board's middle square and one to the right, Space.
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Tab, Qt::Key_Home, Qt::Key_Right, Qt::Key_Space})
+            QTest::keyClick(window_.get(), key);
+        QCOMPARE(game.LastRefusal().Reason, TRefusal::CardTwice);
         QCOMPARE(window_.Dialogs.RuleDialogs.size(), std::size_t(1));
         QCOMPARE(Opened(), std::make_pair(QStringLiteral("TCardTwiceForm"), QStringLiteral("Invalid 'Tarnwick' Hand")));
     }

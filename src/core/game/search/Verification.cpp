@@ -59,13 +59,8 @@ bool RepeatAroundACard(const TCandidate& candidate)
     return false;
 }
 
-// A silent owner for the search's boards: no dialogs, the picker answers with
-// the card the candidate wants.
-class TSearchHost : public TBoardHost {
-public:
-    int pick = -1;
-    int PickJokerCard(int, int) override { return pick; }
-};
+// A silent owner for the search's boards.
+class TSearchHost : public TBoardHost {};
 
 class TPlacer {
 public:
@@ -95,9 +90,8 @@ public:
             if (!board.AllowedSlots[p.Square.Col][p.Square.Row])
                 continue;
             TBoard next = board;
-            host_.pick = p.Code;
             const TPlayingCard card = p.Joker ? CodeToCard(JokerCode) : CodeToCard(p.Code);
-            if (!next.DropCard(card, p.Square.Col, p.Square.Row, &host_))
+            if (!next.DropCardPicked(card, p.Square.Col, p.Square.Row, p.Code, &host_))
                 continue;
             done_[i] = true;
             order.push_back(static_cast<int>(i));
