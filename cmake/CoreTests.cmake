@@ -60,3 +60,5 @@ add_test(NAME game_soak COMMAND game_soak --games ${tarnwick_soak_games})
 
 add_test(NAME core_has_no_qt
   COMMAND ${CMAKE_COMMAND} -DCORE_DIR=${CMAKE_SOURCE_DIR}/src/core -P ${CMAKE_SOURCE_DIR}/tests/CheckCoreHasNoQt.cmake)
+add_test(NAME core_touches_no_files
+  COMMAND ${CMAKE_COMMAND} -DCORE_DIR=${CMAKE_SOURCE_DIR}/src/core -P ${CMAKE_SOURCE_DIR}/tests/CheckCoreTouchesNoFiles.cmake)

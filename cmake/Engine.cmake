@@ -9,4 +9,4 @@ add_library(tarnwick_engine STATIC
   src/engine/StatePrinter.cpp
 )
 target_include_directories(tarnwick_engine PUBLIC src/engine)
-target_link_libraries(tarnwick_engine PUBLIC tarnwick_core nlohmann_json::nlohmann_json)
+target_link_libraries(tarnwick_engine PUBLIC tarnwick_core tarnwick_files nlohmann_json::nlohmann_json)

@@ -1,6 +1,6 @@
 # tarnwick_platform: the thin system services under the window: the settings
 # and profile files, sound, the JPEG writer, pointer confinement, the recorded
-# tutorial game and the web page.
+# tutorial game and the web page; tarnwick_files below them all.
 #
 # The sound system is opened with dlopen when the first sound is due, so it is
 # not linked: a start of the program never loads or waits for it.
@@ -21,10 +21,17 @@ file(RELATIVE_PATH tarnwick_sound_dir_from_program "/${TARNWICK_INSTALL_BINDIR}"
 # built in; RecordedGame.cpp registers it.
 qt_add_resources(tarnwick_tutorial_resources resources/tutorial.qrc)
 
+# Every file read and replacement, in plain C++ without Qt, so the engine
+# writes its move export the way the window does without linking Qt.
+add_library(tarnwick_files STATIC
+  src/platform/FileResult.cpp
+  src/platform/FileStore.cpp
+)
+target_include_directories(tarnwick_files PUBLIC src/platform)
+
 add_library(tarnwick_platform STATIC
   src/platform/CursorConfinement.cpp
   src/platform/FailureNotice.cpp
-  src/platform/FileResult.cpp
   src/platform/KeptFile.cpp
   src/platform/JpegWriter.cpp
   src/platform/ProfileFile.cpp
@@ -42,7 +49,7 @@ add_library(tarnwick_platform STATIC
 )
 set_target_properties(tarnwick_platform PROPERTIES AUTOMOC ON)
 target_include_directories(tarnwick_platform PUBLIC src/platform)
-target_link_libraries(tarnwick_platform PUBLIC tarnwick_core Qt6::Gui PRIVATE JPEG::JPEG nlohmann_json::nlohmann_json Threads::Threads ${CMAKE_DL_LIBS})
+target_link_libraries(tarnwick_platform PUBLIC tarnwick_core tarnwick_files Qt6::Gui PRIVATE JPEG::JPEG nlohmann_json::nlohmann_json Threads::Threads ${CMAKE_DL_LIBS})
 target_compile_definitions(tarnwick_platform PRIVATE
   TARNWICK_SOUND_DIR="${CMAKE_INSTALL_PREFIX}/${TARNWICK_INSTALL_DATADIR}/sounds"
   TARNWICK_SOUND_DIR_FROM_PROGRAM="${tarnwick_sound_dir_from_program}"

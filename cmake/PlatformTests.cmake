@@ -1,5 +1,10 @@
 # The platform services' tests.
 
+# The file module every file goes through, on its own.
+add_executable(platform_file_store_test tests/platform/FileStoreTest.cpp)
+target_link_libraries(platform_file_store_test PRIVATE tarnwick_files tarnwick_test_support GTest::gtest_main)
+gtest_discover_tests(platform_file_store_test DISCOVERY_TIMEOUT 60)
+
 add_executable(platform_profile_file_test tests/platform/ProfileFileTest.cpp)
 target_link_libraries(platform_profile_file_test PRIVATE tarnwick_platform tarnwick_test_support GTest::gtest_main)
 add_test(NAME platform_profile_file_test COMMAND platform_profile_file_test)
@@ -33,7 +38,7 @@ add_executable(platform_statistics_file_test tests/platform/StatisticsFileTest.c
 target_link_libraries(platform_statistics_file_test PRIVATE tarnwick_platform tarnwick_test_support GTest::gtest_main)
 gtest_discover_tests(platform_statistics_file_test DISCOVERY_TIMEOUT 60)
 
-# The settings writer's system calls pass through the test's own versions
+# The file module's system calls pass through the test's own versions
 # (ld --wrap), which fail on demand as a full or broken disk does.
 add_executable(platform_fault_injection_test tests/platform/FaultInjectionTest.cpp)
 target_link_libraries(platform_fault_injection_test PRIVATE tarnwick_platform tarnwick_test_support GTest::gtest_main)

@@ -1,8 +1,10 @@
 #include "Engine.h"
 
+#include "FileStore.h"
 #include "Notation.h"
 #include "StatePrinter.h"
 #include "game/GameReview.h"
+#include "game/MoveExport.h"
 #include "game/ScoreRules.h"
 
 #include <array>
@@ -497,8 +499,10 @@ TEngine::TJson TEngine::Export(std::string_view path)
 {
     if (path.empty())
         Fail("Wrong number of arguments: the command is \"export PATH\".");
-    std::string error;
-    if (!game_.ExportMoves(std::string(path), error)) {
+    const std::string target(path);
+    if (const TFileResult written = ReplaceFile(target, MoveExportText(game_.History()), TFolders::MustExist);
+        !written) {
+        std::string error = written.Line(target);
         if (!error.empty() && error.back() == '.')
             error.pop_back();
         Fail("The move export could not be written: " + Printable(error, 160) + ".");

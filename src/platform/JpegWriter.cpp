@@ -1,6 +1,6 @@
 #include "JpegWriter.h"
 
-#include "ProfileFile.h"
+#include "FileStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -81,18 +83,12 @@ bool Compress(TCompressJob* job)
 
 } // namespace
 
-bool TJpegWriter::Encode(const uchar* rgb, int width, int height, qsizetype bytesPerLine, int quality, QByteArray& jpeg,
-                         QString& error)
+TFileResult TJpegWriter::Encode(const uchar* rgb, int width, int height, qsizetype bytesPerLine, int quality)
 {
-    jpeg.clear();
-    if (!rgb || width <= 0 || height <= 0) {
-        error = QStringLiteral("The picture is empty.");
-        return false;
-    }
-    if (bytesPerLine < 3 * static_cast<qsizetype>(width)) {
-        error = QStringLiteral("The picture's rows are shorter than its width.");
-        return false;
-    }
+    if (!rgb || width <= 0 || height <= 0)
+        return TFileResult::Failed("The picture is empty.");
+    if (bytesPerLine < 3 * static_cast<qsizetype>(width))
+        return TFileResult::Failed("The picture's rows are shorter than its width.");
     TCompressJob job;
     job.Rgb = rgb;
     job.Width = width;
@@ -100,51 +96,40 @@ bool TJpegWriter::Encode(const uchar* rgb, int width, int height, qsizetype byte
     job.BytesPerLine = bytesPerLine;
     job.Quality = std::clamp(quality, 1, 100);
     const bool ok = Compress(&job);
+    std::string jpeg;
     if (ok)
-        jpeg = QByteArray(reinterpret_cast<const char*>(job.Buffer), static_cast<qsizetype>(job.Size));
+        jpeg.assign(reinterpret_cast<const char*>(job.Buffer), static_cast<std::size_t>(job.Size));
     std::free(job.Buffer);
-    if (!ok) {
-        error =
-            QStringLiteral("The picture could not be compressed: %1.").arg(QString::fromLocal8Bit(job.Error.Message));
-        return false;
-    }
-    return true;
+    if (!ok)
+        return TFileResult::Failed(QStringLiteral("The picture could not be compressed: %1.")
+                                       .arg(QString::fromLocal8Bit(job.Error.Message))
+                                       .toStdString());
+    return TFileResult::Read(std::move(jpeg));
 }
 
-bool TJpegWriter::Encode(const QImage& image, int quality, QByteArray& jpeg, QString& error)
+TFileResult TJpegWriter::Encode(const QImage& image, int quality)
 {
-    if (image.isNull()) {
-        jpeg.clear();
-        error = QStringLiteral("The picture is empty.");
-        return false;
-    }
+    if (image.isNull())
+        return TFileResult::Failed("The picture is empty.");
     // RGB888 rows are padded to four bytes: the rows are read through
     // bytesPerLine, never as one packed block.
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    return Encode(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), quality, jpeg, error);
+    return Encode(rgb.constBits(), rgb.width(), rgb.height(), rgb.bytesPerLine(), quality);
 }
 
-bool TJpegWriter::Write(const QImage& image, const QString& path, int quality, QString& error)
+TFileResult TJpegWriter::Write(const QImage& image, const QString& path, int quality)
+{
+    const TFileResult jpeg = Encode(image, quality);
+    if (!jpeg)
+        return jpeg;
+    // The folder is the one the player chose; a folder gone since is not made again.
+    return ReplaceFile(QFile::encodeName(path).toStdString(), jpeg.Bytes(), TFolders::MustExist);
+}
+
+QString TJpegWriter::FailureText(const QString& path, const TFileResult& failure)
 {
     const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    QByteArray jpeg;
-    QString reason;
-    if (!Encode(image, quality, jpeg, reason)) {
-        error = QStringLiteral("Unable to write to %1\n%2").arg(shown, reason);
-        return false;
-    }
-    // The settings' and statistics' way: a temporary file in the same folder,
-    // synced and renamed over the target only when every byte was written.
-    // The folder is the one the player chose; a folder gone since is not made again.
-    const TFileResult written = ReplaceFileAtomically(QFile::encodeName(path).toStdString(),
-                                                      std::string_view(jpeg.constData(),
-                                                                       static_cast<std::size_t>(jpeg.size())),
-                                                      false);
-    if (!written) {
-        error = QStringLiteral("Unable to write to %1\n%2").arg(shown, QString::fromStdString(written.Reason()));
-        return false;
-    }
-    return true;
+    return QStringLiteral("Unable to write to %1\n%2").arg(shown, QString::fromStdString(failure.Reason()));
 }
 
 } // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include "FileStore.h"
+
 #include <cerrno>
 #include <charconv>
 #include <climits>
@@ -7,7 +9,6 @@
 #include <utility>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,157 +118,6 @@ std::string ConfigDirectory()
     if (base.empty())
         base = ".";
     return base + "/.config";
-}
-
-std::string ParentOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// mkdir -p, new folders private to the user as the XDG rules ask.
-TFileResult MakeFolders(const std::string& folder)
-{
-    struct stat info {};
-    if (stat(folder.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? TFileResult::Done() : TFileResult::FromErrno(ENOTDIR);
-    const std::string parent = ParentOf(folder);
-    if (parent != folder)
-        if (TFileResult made = MakeFolders(parent); !made)
-            return made;
-    if (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
-        return TFileResult::Done();
-    return TFileResult::FromErrno(errno);
-}
-
-TFileResult WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return TFileResult::FromErrno(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return TFileResult::Done();
-}
-
-// A symbolic link keeps pointing at the settings: the file it names is replaced, not the link.
-std::string FollowLink(const std::string& path)
-{
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char* real = realpath(path.c_str(), nullptr);
-    if (!real)
-        return path;
-    std::string target = real;
-    std::free(real);
-    return target;
-}
-
-TFileResult ReplaceFile(const std::string& path, std::string_view bytes, bool makeFolders = true)
-{
-    const std::string target = FollowLink(path);
-    const std::string folder = ParentOf(target);
-    if (makeFolders)
-        if (TFileResult made = MakeFolders(folder); !made)
-            return made;
-
-    struct stat old {};
-    const bool exists = stat(target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode))
-        return TFileResult::FromErrno(EISDIR);
-    if (exists && !S_ISREG(old.st_mode))
-        return TFileResult::Failed("it is not a regular file");
-
-    const std::size_t slash = target.rfind('/');
-    std::string temp = folder + "/." + target.substr(slash == std::string::npos ? 0 : slash + 1) + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return TFileResult::FromErrno(errno);
-    mode_t mode = 0;
-    if (exists) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    TFileResult result = TFileResult::Done();
-    if (fchmod(fd, mode) != 0)
-        result = TFileResult::FromErrno(errno);
-    if (result)
-        result = WriteAll(fd, bytes);
-    if (result && fsync(fd) != 0)
-        result = TFileResult::FromErrno(errno);
-    // A full disk may show only when the file is closed.
-    if (close(fd) != 0 && result)
-        result = TFileResult::FromErrno(errno);
-    if (result && rename(temp.c_str(), target.c_str()) != 0)
-        result = TFileResult::FromErrno(errno);
-    if (result) {
-        // The rename itself reaches the disk with its folder.
-        if (const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-            fsync(dir);
-            close(dir);
-        }
-        return result;
-    }
-    unlink(temp.c_str());
-    return result;
-}
-
-// Untouchable: something is there that we cannot read whole, so replacing it could lose data.
-enum class TReadResult { Read, Missing, Untouchable };
-
-TReadResult ReadFile(const std::string& path, std::string& bytes, TFileResult& why)
-{
-    // Non-blocking, so a pipe in the file's place cannot stall the game.
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return TReadResult::Missing;
-        why = TFileResult::FromErrno(errno);
-        return TReadResult::Untouchable;
-    }
-    struct stat info {};
-    const bool stated = fstat(fd, &info) == 0;
-    if (!stated || !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) > TProfileFile::MaxFileSize) {
-        why = !stated                  ? TFileResult::FromErrno(errno)
-              : S_ISDIR(info.st_mode)  ? TFileResult::FromErrno(EISDIR)
-              : !S_ISREG(info.st_mode) ? TFileResult::Failed("it is not a regular file")
-                                       : TFileResult::Failed("it is too large to be read", EFBIG);
-        close(fd);
-        return TReadResult::Untouchable;
-    }
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            why = TFileResult::FromErrno(errno);
-            close(fd);
-            bytes.clear();
-            return TReadResult::Untouchable;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > TProfileFile::MaxFileSize) {
-            why = TFileResult::Failed("it is too large to be read", EFBIG);
-            close(fd);
-            bytes.clear();
-            return TReadResult::Untouchable;
-        }
-    }
-    close(fd);
-    return TReadResult::Read;
 }
 
 } // namespace
@@ -423,11 +273,6 @@ int ParseProfileInt(std::string_view text, int defaultValue)
 
 // ---------------------------------------------------------------- files
 
-TFileResult ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool makeFolders)
-{
-    return ReplaceFile(path, bytes, makeFolders);
-}
-
 std::string ProfilePath(std::string_view fileName)
 {
     if (fileName.find('/') != std::string_view::npos)
@@ -458,17 +303,17 @@ TProfileWriteError::TProfileWriteError(const std::string& path, TFileResult why)
 
 TProfileFile::TProfileFile(std::string_view fileName) : path_(ProfilePath(fileName))
 {
-    std::string bytes;
-    switch (ReadFile(path_, bytes, unreadable_)) {
-    case TReadResult::Read:
-        text_ = TProfileText::Parse(bytes);
-        break;
-    case TReadResult::Untouchable:
-        bUntouchable_ = true;
-        break;
-    case TReadResult::Missing:
-        break;
+    TFileResult read = ReadWholeFile(path_, MaxFileSize);
+    if (read) {
+        text_ = TProfileText::Parse(read.Bytes());
+        return;
     }
+    // No file, or a file where a folder on the way should be: there is nothing to lose.
+    if (read.Errno() == ENOENT || read.Errno() == ENOTDIR)
+        return;
+    // Something is there that cannot be read whole, so replacing it could lose data.
+    bUntouchable_ = true;
+    unreadable_ = std::move(read);
 }
 
 std::string TProfileFile::ReadString(std::string_view section, std::string_view key,

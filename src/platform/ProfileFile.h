@@ -54,12 +54,6 @@ int ParseProfileInt(std::string_view text, int defaultValue);
 // given. A name with a '/' is taken as a path as it is.
 std::string ProfilePath(std::string_view fileName);
 
-// Replaces the file at `path` whole, making its folders as needed (or only in
-// an existing folder): a temporary file in the same folder, flushed to disk,
-// then renamed over it, so the file is always either the old or the new bytes.
-// The reason when that is refused.
-TFileResult ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool makeFolders = true);
-
 // "Unable to write to <path>: <reason>".
 class TProfileWriteError : public std::runtime_error {
 public:

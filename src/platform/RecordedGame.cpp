@@ -1,8 +1,13 @@
 #include "RecordedGame.h"
 
+#include "FileStore.h"
 #include "game/TutorialPlayback.h"
 
 #include <QFile>
+#include <QResource>
+
+#include <cerrno>
+#include <string>
 
 static void InitRecordedGameResource()
 {
@@ -20,7 +25,7 @@ namespace tarnwick {
 namespace {
 
 // A recorded game of 75 boards is about 0.7 MB; anything far beyond that is not one.
-constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+constexpr std::size_t MaxFileSize = 16 * 1024 * 1024;
 
 QString Failed(const QString& reason)
 {
@@ -38,35 +43,32 @@ TRecordedGame LoadRecordedGame(const QString& path)
 {
     InitRecordedGameResource();
     TRecordedGame game;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        game.Problem = Failed(QStringLiteral("%1 (%2)").arg(file.errorString(), path));
-        return game;
+    std::string bytes;
+    if (path.startsWith(QLatin1Char(':'))) {
+        // Built into the program: bytes in memory, never a file.
+        const QResource resource(path);
+        if (!resource.isValid()) {
+            game.Problem = Failed(QStringLiteral("No such file or directory (%1)").arg(path));
+            return game;
+        }
+        const QByteArray data = resource.uncompressedData();
+        bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    } else {
+        TFileResult read = ReadWholeFile(QFile::encodeName(path).toStdString(), MaxFileSize);
+        if (!read) {
+            game.Problem = read.Errno() == EFBIG
+                               ? Failed(QStringLiteral("%1 is too large").arg(path))
+                               : Failed(QStringLiteral("%1 (%2)").arg(QString::fromStdString(read.Reason()), path));
+            return game;
+        }
+        bytes = read.TakeBytes();
     }
-    if (file.size() > MaxFileSize) {
+    if (bytes.size() > MaxFileSize) {
         game.Problem = Failed(QStringLiteral("%1 is too large").arg(path));
         return game;
     }
-    // Read in pieces: asked for the largest size at once, QIODevice sets that
-    // much aside first, 16 MB for every opening of a file of a few bytes.
-    QByteArray bytes;
-    char piece[64 * 1024];
-    for (;;) {
-        const qint64 got = file.read(piece, sizeof piece);
-        if (got < 0) {
-            game.Problem = Failed(QStringLiteral("%1 (%2)").arg(file.errorString(), path));
-            return game;
-        }
-        if (got == 0)
-            break;
-        bytes.append(piece, static_cast<qsizetype>(got));
-        if (bytes.size() > MaxFileSize) {
-            game.Problem = Failed(QStringLiteral("%1 is too large").arg(path));
-            return game;
-        }
-    }
     std::string error;
-    if (!ParseTutorialFrames(bytes.toStdString(), game.Frames, error))
+    if (!ParseTutorialFrames(bytes, game.Frames, error))
         game.Problem = Failed(QStringLiteral("%1: %2").arg(path, QString::fromStdString(error)));
     return game;
 }

@@ -1,22 +1,16 @@
 #include "SavedGameFile.h"
 
+#include "FileStore.h"
 #include "KeptFile.h"
-#include "ProfileFile.h"
 #include "game/DealNumber.h"
 
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tarnwick {
 
@@ -193,19 +187,14 @@ TSavedGameFile::TSavedGameFile(std::string folder) : path_(std::move(folder) + "
 TSavedGameRead TSavedGameFile::Read() const
 {
     TSavedGameRead result;
-    const TKeptFileBytes file = ReadKeptFile(path_, MaxFileSize, "it is far larger than a saved game");
-    switch (file.Status) {
-    case TKeptFileBytes::Missing:
-        return result;
-    case TKeptFileBytes::Unreadable:
-        // A file where the state folder should be: the folder holds no game.
-        if (file.Errno == ENOTDIR)
+    const TFileResult file = ReadWholeFile(path_, MaxFileSize);
+    if (!file) {
+        // No file, or a file where the state folder should be: the folder holds no game.
+        if (file.Errno() == ENOENT || file.Errno() == ENOTDIR)
             return result;
-        return SetAside(file.Reason);
-    case TKeptFileBytes::Read:
-        break;
+        return SetAside(file.Errno() == EFBIG ? "it is far larger than a saved game" : file.Reason());
     }
-    const std::string& bytes = file.Bytes;
+    const std::string& bytes = file.Bytes();
     std::string problem;
     if (std::optional<TSavedGame> game = ParseSavedGame(bytes, &problem)) {
         result.Kind = TSavedGameRead::Read;
@@ -220,23 +209,21 @@ TSavedGameRead TSavedGameFile::SetAside(const std::string& problem) const
     TSavedGameRead result;
     result.Kind = TSavedGameRead::SetAside;
     std::string newPath;
-    std::string whyNotMoved;
-    if (SetAsideKeptFile(path_, newPath, whyNotMoved))
+    const TFileResult moved = SetFileAside(path_, newPath);
+    if (moved)
         result.SetAsidePath = newPath;
-    result.Message = Unusable(problem, result.SetAsidePath, whyNotMoved);
+    result.Message = Unusable(problem, result.SetAsidePath, moved.Reason());
     return result;
 }
 
 TFileResult TSavedGameFile::Write(const TSavedGame& game) const
 {
-    return ReplaceFileAtomically(path_, SavedGameText(game));
+    return ReplaceFile(path_, SavedGameText(game));
 }
 
 TFileResult TSavedGameFile::Remove() const
 {
-    if (unlink(path_.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR)
-        return TFileResult::Done();
-    return TFileResult::FromErrno(errno);
+    return RemoveFile(path_);
 }
 
 } // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "Sound.h"
 
+#include "FileStore.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +18,7 @@ bool IsBareFileName(const QString& name)
 
 // Our sounds are a few tens of kilobytes; a file far bigger under one of their
 // names is not read into memory.
-constexpr qint64 MaxWaveBytes = 16 * 1024 * 1024;
+constexpr std::size_t MaxWaveBytes = 16 * 1024 * 1024;
 
 } // namespace
 
@@ -117,11 +119,10 @@ std::shared_ptr<const TPcm> TSound::Load(const QString& path)
 {
     if (const auto known = waves_.find(path); known != waves_.end())
         return known->second;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxWaveBytes)
+    const TFileResult file = ReadWholeFile(QFile::encodeName(path).toStdString(), MaxWaveBytes);
+    if (!file)
         return nullptr;
-    const QByteArray bytes = file.readAll();
-    std::optional<TPcm> pcm = DecodeWave(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    std::optional<TPcm> pcm = DecodeWave(file.Bytes());
     if (!pcm)
         return nullptr;
     auto shared = std::make_shared<const TPcm>(std::move(*pcm));

@@ -194,7 +194,10 @@ std::unique_ptr<TSoundSink> TSoundOutput::OpenSystemSink()
 
 // ---------------------------------------------------------------- mixing thread
 
-TSoundOutput::TSoundOutput(TSinkFactory sinks) : sinks_(std::move(sinks)) {}
+TSoundOutput::TSoundOutput(TSinkFactory sinks, TRunning running, TNow now)
+    : sinks_(std::move(sinks)), now_(std::move(now)), bOwnThread_(running == TRunning::OnItsThread)
+{
+}
 
 TSoundOutput::~TSoundOutput()
 {
@@ -215,7 +218,7 @@ void TSoundOutput::Start(const std::string& key, std::shared_ptr<const TPcm> pcm
         const std::lock_guard lock(mutex_);
         pending_.push_back({key, std::move(pcm), 0});
         // The thread, and with it the sound system, comes with the first sound.
-        if (!thread_.joinable())
+        if (bOwnThread_ && !thread_.joinable())
             thread_ = std::thread([this] { Run(); });
     }
     wake_.notify_all();
@@ -240,72 +243,103 @@ void TSoundOutput::MixChunk(std::vector<TVoice>& voices, std::vector<std::int16_
         mix[i] = static_cast<std::int16_t>(std::clamp(sum[i], -32768, 32767));
 }
 
+void TSoundOutput::TakeStarted()
+{
+    for (TVoice& request : pending_) {
+        const auto same = std::find_if(voices_.begin(), voices_.end(),
+                                       [&](const TVoice& voice) { return voice.Key == request.Key; });
+        if (same != voices_.end())
+            *same = std::move(request);
+        else
+            voices_.push_back(std::move(request));
+    }
+    pending_.clear();
+}
+
+bool TSoundOutput::Step(bool& wrote)
+{
+    wrote = false;
+    if (voices_.empty())
+        return false;
+    if (!sink_) {
+        if (bFailed_ && now_() - failedAt_ < RetryAfter) {
+            voices_.clear();
+            return false;
+        }
+        sink_ = sinks_ ? sinks_() : nullptr;
+        bFailed_ = !sink_;
+        bUnavailable_ = bFailed_;
+        if (bFailed_) {
+            failedAt_ = now_();
+            voices_.clear();
+            return false;
+        }
+        // Sounds asked for while the device opened join before the first chunk.
+        return true;
+    }
+    MixChunk(voices_, mix_);
+    wrote = true;
+    if (!sink_->Write(mix_.data(), ChunkFrames)) {
+        // The device went away: drop what plays; the next sound opens it anew.
+        sink_.reset();
+        voices_.clear();
+        return false;
+    }
+    lastWrite_ = now_();
+    return !voices_.empty();
+}
+
+void TSoundOutput::CloseIfIdle()
+{
+    if (sink_ && voices_.empty() && now_() - lastWrite_ >= IdleClose)
+        sink_.reset();
+}
+
+std::size_t TSoundOutput::RunUntilIdle(std::size_t chunks)
+{
+    std::size_t written = 0;
+    CloseIfIdle();
+    for (;;) {
+        {
+            const std::lock_guard lock(mutex_);
+            TakeStarted();
+        }
+        if (written == chunks)
+            return written;
+        bool wrote = false;
+        const bool more = Step(wrote);
+        written += wrote ? 1 : 0;
+        if (!more) {
+            const std::lock_guard lock(mutex_);
+            if (pending_.empty())
+                return written;
+        }
+    }
+}
+
 void TSoundOutput::Run()
 {
-    using TClock = std::chrono::steady_clock;
-    std::vector<TVoice> voices;
-    std::vector<std::int16_t> mix;
-    std::unique_ptr<TSoundSink> sink;
-    TClock::time_point failedAt{};
-    bool bFailed = false;
-
     std::unique_lock lock(mutex_);
     while (!bStop_) {
-        if (voices.empty() && pending_.empty()) {
+        if (voices_.empty() && pending_.empty()) {
             const auto due = [this] { return bStop_ || !pending_.empty(); };
-            if (sink && !wake_.wait_for(lock, IdleClose, due)) {
+            if (sink_ && !wake_.wait_for(lock, IdleClose, due)) {
                 lock.unlock();
-                sink.reset();
+                CloseIfIdle();
                 lock.lock();
-            } else if (!sink) {
+            } else if (!sink_) {
                 wake_.wait(lock, due);
             }
             continue;
         }
-        for (TVoice& request : pending_) {
-            const auto same = std::find_if(voices.begin(), voices.end(),
-                                           [&](const TVoice& voice) { return voice.Key == request.Key; });
-            if (same != voices.end())
-                *same = std::move(request);
-            else
-                voices.push_back(std::move(request));
-        }
-        pending_.clear();
-
-        if (!sink) {
-            if (bFailed && TClock::now() - failedAt < RetryAfter) {
-                voices.clear();
-                continue;
-            }
-            lock.unlock();
-            std::unique_ptr<TSoundSink> opened = sinks_ ? sinks_() : nullptr;
-            lock.lock();
-            bFailed = !opened;
-            bUnavailable_ = bFailed;
-            if (bFailed) {
-                failedAt = TClock::now();
-                voices.clear();
-                continue;
-            }
-            sink = std::move(opened);
-            // Sounds asked for while the device opened join before the first chunk.
-            continue;
-        }
-
-        MixChunk(voices, mix);
+        TakeStarted();
         lock.unlock();
-        const bool written = sink->Write(mix.data(), ChunkFrames);
+        bool wrote = false;
+        Step(wrote);
         lock.lock();
-        if (!written) {
-            // The device went away: drop what plays; the next sound opens it anew.
-            lock.unlock();
-            sink.reset();
-            lock.lock();
-            voices.clear();
-        }
     }
     lock.unlock();
-    sink.reset();
+    sink_.reset();
 }
 
 } // namespace tarnwick

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,8 @@ public:
 class TSoundOutput {
 public:
     using TSinkFactory = std::function<std::unique_ptr<TSoundSink>()>;
+    using TClock = std::chrono::steady_clock;
+    using TNow = std::function<TClock::time_point()>;
 
     // Mixed and written in steps of this many frames (10 ms).
     static constexpr std::size_t ChunkFrames = TPcm::OutputRate / 100;
@@ -43,7 +46,12 @@ public:
     static std::unique_ptr<TSoundSink> OpenPulseSink();
     static std::unique_ptr<TSoundSink> OpenAlsaSink(const char* device);
 
-    explicit TSoundOutput(TSinkFactory sinks = OpenSystemSink);
+    // On a thread of its own, or on the caller's: then nothing plays until
+    // RunUntilIdle, and `now` is the only clock asked.
+    enum class TRunning { OnItsThread, ByTheCaller };
+
+    explicit TSoundOutput(TSinkFactory sinks = OpenSystemSink, TRunning running = TRunning::OnItsThread,
+                          TNow now = TClock::now);
     // Stops at once: a sound still playing is cut off.
     ~TSoundOutput();
     TSoundOutput(const TSoundOutput&) = delete;
@@ -54,6 +62,10 @@ public:
     // The last attempt to open a device failed.
     bool IsUnavailable() const { return bUnavailable_; }
 
+    // Run by the caller: what the thread would do, at most `chunks` chunks
+    // written; a device idle since IdleClose is closed first. The chunks written.
+    std::size_t RunUntilIdle(std::size_t chunks = SIZE_MAX);
+
 private:
     struct TVoice {
         std::string Key;
@@ -62,10 +74,25 @@ private:
     };
 
     void Run();
+    // Moves the sounds started into those playing; under mutex_.
+    void TakeStarted();
+    // One step of playing: the device opened, or one chunk written. False when nothing is left to play.
+    bool Step(bool& wrote);
+    void CloseIfIdle();
     // Adds one chunk of every voice into `mix`; drops the voices that ended.
     static void MixChunk(std::vector<TVoice>& voices, std::vector<std::int16_t>& mix);
 
     TSinkFactory sinks_;
+    TNow now_;
+    bool bOwnThread_;
+    // Touched only by the one that plays (the thread, or the caller).
+    std::vector<TVoice> voices_;
+    std::vector<std::int16_t> mix_;
+    std::unique_ptr<TSoundSink> sink_;
+    TClock::time_point lastWrite_{};
+    TClock::time_point failedAt_{};
+    bool bFailed_ = false;
+
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<TVoice> pending_; // guarded by mutex_

@@ -1,7 +1,7 @@
 #include "StatisticsFile.h"
 
+#include "FileStore.h"
 #include "KeptFile.h"
-#include "ProfileFile.h"
 #include "game/DealNumber.h"
 #include "game/Journal.h"
 
@@ -11,13 +11,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tarnwick {
 
@@ -172,20 +165,19 @@ std::string DocumentText(const TJson& doc)
 // of ours is set aside first. No document when the file can be neither read nor set aside.
 std::optional<TJson> Load(const std::string& path, TStatisticsOutcome& outcome, std::vector<TGameRecord>* games)
 {
-    const TKeptFileBytes file = ReadKeptFile(path, TStatisticsFile::MaxFileSize,
-                                             "it is larger than " + std::to_string(TStatisticsFile::MaxFileSize >> 20) +
-                                                 " MB");
-    switch (file.Status) {
-    case TKeptFileBytes::Missing:
-        return NewDocument();
-    case TKeptFileBytes::Unreadable:
+    const TFileResult file = ReadWholeFile(path, TStatisticsFile::MaxFileSize);
+    if (!file) {
+        if (file.Errno() == ENOENT)
+            return NewDocument();
+        const std::string reason = file.Errno() == EFBIG
+                                       ? "it is larger than " + std::to_string(TStatisticsFile::MaxFileSize >> 20) +
+                                             " MB"
+                                       : file.Reason();
         outcome.bOk = false;
-        outcome.Error = "The statistics file " + path + " could not be read: " + file.Reason + ".";
+        outcome.Error = "The statistics file " + path + " could not be read: " + reason + ".";
         return std::nullopt;
-    case TKeptFileBytes::Read:
-        break;
     }
-    TJson doc = TJson::parse(file.Bytes, nullptr, false);
+    TJson doc = TJson::parse(file.Bytes(), nullptr, false);
     std::vector<TGameRecord> read;
     std::string problem;
     if (doc.is_discarded())
@@ -196,11 +188,10 @@ std::optional<TJson> Load(const std::string& path, TStatisticsOutcome& outcome, 
         return doc;
     }
     std::string newPath;
-    std::string reason;
-    if (!SetAsideKeptFile(path, newPath, reason)) {
+    if (const TFileResult moved = SetFileAside(path, newPath); !moved) {
         outcome.bOk = false;
         outcome.Error = "The statistics file " + path + " cannot be used (" + problem +
-                        "), and it could not be set aside: " + reason + ".";
+                        "), and it could not be set aside: " + moved.Reason() + ".";
         return std::nullopt;
     }
     outcome.SetAsidePath = newPath;
@@ -210,7 +201,7 @@ std::optional<TJson> Load(const std::string& path, TStatisticsOutcome& outcome, 
 
 TStatisticsOutcome Write(const std::string& path, const TJson& doc, TStatisticsOutcome outcome)
 {
-    if (const TFileResult written = ReplaceFileAtomically(path, DocumentText(doc)); !written) {
+    if (const TFileResult written = ReplaceFile(path, DocumentText(doc)); !written) {
         outcome.bOk = false;
         outcome.Error = "Unable to write to " + path + ": " + written.Reason();
     } else {

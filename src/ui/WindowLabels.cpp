@@ -1,5 +1,6 @@
 #include "WindowLabels.h"
 
+#include "FileStore.h"
 #include "LogoArt.h"
 #include "MainWindowLayout.h"
 #include "game/Game.h"
@@ -33,14 +34,10 @@ void TWindowLabels::PixelRatioChanged()
 
 void TWindowLabels::ExportMoves()
 {
-    std::string error;
-    bool written = false;
-    hooks_.GameCall([&] {
-        written = game_.ExportMoves(MoveExportFileName, error);
-        return TAnswer();
-    });
+    // Into the current folder, as the export has always gone; a read of the game, so no game call.
+    const TFileResult written = ReplaceFile(MoveExportFileName, MoveExportText(game_.History()), TFolders::MustExist);
     if (!written)
-        hooks_.ShowError(QString::fromStdString(error));
+        hooks_.ShowError(QString::fromStdString(written.Line(MoveExportFileName)));
 }
 
 bool TWindowLabels::eventFilter(QObject* watched, QEvent* event)

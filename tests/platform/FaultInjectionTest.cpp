@@ -3,11 +3,12 @@
 // file. Each failure must give its message and keep what was there before, and
 // the next try, with the fault gone, must work.
 //
-// The settings writer's system calls go through a seam: this program is
-// linked with --wrap for write, fsync, close, rename and mkstemp, so a test can
-// make one of them fail with the errno a full disk or a broken one gives.
+// The file module's system calls go through a seam: this program is linked
+// with --wrap for write, fsync, close, rename and mkstemp, so a test can make
+// one of them fail with the errno a full disk or a broken one gives.
 
 #include "FileBytes.h"
+#include "FileStore.h"
 #include "ProfileFile.h"
 #include "SettingsFile.h"
 #include "board/Board.h"
@@ -225,8 +226,17 @@ TBoardHistory PlayedHistory(int cards)
     return history;
 }
 
+// The export as the window and the engine write it, with their one-line message.
+bool Export(const TBoardHistory& history, const fs::path& path, std::string& error)
+{
+    const TFileResult written = ReplaceFile(path.string(), MoveExportText(history), TFolders::MustExist);
+    error = written ? std::string() : written.Line(path.string());
+    return written.Ok();
+}
+
 struct TExportFault {
     const char* Name;
+    const char* Verb;   // the step that failed, as the message names it
     const char* Reason; // strerror's text for the fault
 };
 
@@ -248,7 +258,7 @@ TEST_P(MoveExportFault, SaysWhyAndKeepsTheLastExport)
     const TBoardHistory earlier = PlayedHistory(2);
     const TBoardHistory later = PlayedHistory(9);
     std::string error;
-    ASSERT_TRUE(WriteMoveExport(earlier, path.string(), error)) << error;
+    ASSERT_TRUE(Export(earlier, path, error)) << error;
     const std::string lastExport = Slurp(path);
 
     bool written = false;
@@ -256,14 +266,14 @@ TEST_P(MoveExportFault, SaysWhyAndKeepsTheLastExport)
     if (name == "ParentIsAFile") {
         // Root writes into any folder, but nobody makes a file below a file.
         path = dir / MoveExportFileName / MoveExportFileName;
-        written = WriteMoveExport(later, path.string(), error);
+        written = Export(later, path, error);
     } else if (name == "FolderGone") {
         fs::remove_all(dir);
-        written = WriteMoveExport(later, path.string(), error);
+        written = Export(later, path, error);
     } else if (name == "NameIsAFolder") {
         path = dir / "folder";
         fs::create_directories(path / "inside");
-        written = WriteMoveExport(later, path.string(), error);
+        written = Export(later, path, error);
         EXPECT_TRUE(fs::is_directory(path / "inside"));
     } else if (name == "DiskFull") {
         // The disk as this process sees it: no file grows past 4 kB.
@@ -273,14 +283,13 @@ TEST_P(MoveExportFault, SaysWhyAndKeepsTheLastExport)
         rlimit small = old;
         small.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &small);
-        written = WriteMoveExport(later, path.string(), error);
+        written = Export(later, path, error);
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
     }
 
     EXPECT_FALSE(written);
-    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
-    EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+    EXPECT_EQ(error, std::string(c.Verb) + " " + path.string() + ": " + c.Reason);
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
     if (fs::is_directory(dir)) {
         EXPECT_EQ(Slurp(dir / MoveExportFileName), lastExport) << "the last export was touched";
@@ -290,17 +299,19 @@ TEST_P(MoveExportFault, SaysWhyAndKeepsTheLastExport)
 
     // The next export to a place that takes it is whole.
     fs::create_directories(dir);
-    ASSERT_TRUE(WriteMoveExport(later, (dir / MoveExportFileName).string(), error)) << error;
+    ASSERT_TRUE(Export(later, dir / MoveExportFileName, error)) << error;
+    for (const std::string& entry : Entries(dir))
+        EXPECT_NE(entry.front(), '.') << "a temporary file was left: " << entry;
     std::vector<TExportedBoard> boards;
-    ASSERT_TRUE(ReadMoveExport((dir / MoveExportFileName).string(), boards, error)) << error;
+    ASSERT_TRUE(ParseMoveExport(Slurp(dir / MoveExportFileName), boards, error)) << error;
     EXPECT_EQ(boards.size(), 11u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveExportFault,
-                         testing::Values(TExportFault{"ParentIsAFile", std::strerror(ENOTDIR)},
-                                         TExportFault{"FolderGone", std::strerror(ENOENT)},
-                                         TExportFault{"NameIsAFolder", std::strerror(EISDIR)},
-                                         TExportFault{"DiskFull", std::strerror(EFBIG)}),
+                         testing::Values(TExportFault{"ParentIsAFile", "Cannot create", std::strerror(ENOTDIR)},
+                                         TExportFault{"FolderGone", "Cannot create", std::strerror(ENOENT)},
+                                         TExportFault{"NameIsAFolder", "Cannot write", std::strerror(EISDIR)},
+                                         TExportFault{"DiskFull", "Cannot write", std::strerror(EFBIG)}),
                          [](const testing::TestParamInfo<TExportFault>& row) { return std::string(row.param.Name); });
 
 } // namespace

@@ -31,6 +31,14 @@ QImage TwoColours(int width, int height, QImage::Format format)
     return image;
 }
 
+// A write as the results dialog makes it, with the text the player would read on failure.
+bool Write(const QImage& image, const QString& path, int quality, QString& error)
+{
+    const TFileResult written = TJpegWriter::Write(image, path, quality);
+    error = written ? QString() : TJpegWriter::FailureText(path, written);
+    return written.Ok();
+}
+
 QStringList Entries(const QString& dir)
 {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -68,7 +76,7 @@ void JpegWriterTest::a_picture_17_pixels_wide_reads_back_as_written()
     const QImage image = TwoColours(17, 12, QImage::Format(format));
     const QString path = dir.filePath(QStringLiteral("odd.jpg"));
     QString error;
-    QVERIFY2(TJpegWriter::Write(image, path, TJpegWriter::DefaultQuality, error), qPrintable(error));
+    QVERIFY2(Write(image, path, TJpegWriter::DefaultQuality, error), qPrintable(error));
 
     const auto back = ReadJpeg(path);
     QVERIFY2(!back.Image.isNull(), back.Error.c_str());
@@ -93,15 +101,13 @@ void JpegWriterTest::padded_raw_rows_read_back_as_written()
             p[1] = left ? 40 : 50;
             p[2] = left ? 30 : 210;
         }
-    QByteArray jpeg;
-    QString error;
-    QVERIFY2(TJpegWriter::Encode(reinterpret_cast<const uchar*>(rows.constData()), width, height, stride, 70, jpeg,
-                                 error),
-             qPrintable(error));
+    const TFileResult jpeg = TJpegWriter::Encode(reinterpret_cast<const uchar*>(rows.constData()), width, height,
+                                                 stride, 70);
+    QVERIFY2(jpeg, jpeg.Reason().c_str());
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("raw.jpg")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(jpeg);
+    file.write(jpeg.Bytes().data(), static_cast<qint64>(jpeg.Bytes().size()));
     file.close();
     const auto back = ReadJpeg(file.fileName());
     QCOMPARE(back.Warnings, 0L);
@@ -110,9 +116,11 @@ void JpegWriterTest::padded_raw_rows_read_back_as_written()
     QVERIFY(MaxChannelDifference(back.Image, expected, QRect(0, 0, 5, height)) <= 24);
     QVERIFY(MaxChannelDifference(back.Image, expected, QRect(12, 0, 5, height)) <= 24);
 
-    QVERIFY(!TJpegWriter::Encode(reinterpret_cast<const uchar*>(rows.constData()), width, height, 3 * width - 1, 70,
-                                 jpeg, error));
-    QVERIFY(jpeg.isEmpty());
+    const TFileResult refused = TJpegWriter::Encode(reinterpret_cast<const uchar*>(rows.constData()), width, height,
+                                                    3 * width - 1, 70);
+    QVERIFY(!refused);
+    QVERIFY(refused.Bytes().empty());
+    QCOMPARE(refused.Reason(), std::string("The picture's rows are shorter than its width."));
 }
 
 void JpegWriterTest::the_file_is_written_at_quality_70()
@@ -120,10 +128,10 @@ void JpegWriterTest::the_file_is_written_at_quality_70()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("q.jpg"));
     QString error;
-    QVERIFY(TJpegWriter::Write(TwoColours(64, 64, QImage::Format_RGB32), path, 70, error));
+    QVERIFY(Write(TwoColours(64, 64, QImage::Format_RGB32), path, 70, error));
     // The standard luminance table starts at 16; quality 70 scales it by 60 %.
     QCOMPARE(ReadJpeg(path).LumaQuantizer, 10);
-    QVERIFY(TJpegWriter::Write(TwoColours(64, 64, QImage::Format_RGB32), path, 100, error));
+    QVERIFY(Write(TwoColours(64, 64, QImage::Format_RGB32), path, 100, error));
     QCOMPARE(ReadJpeg(path).LumaQuantizer, 1);
 }
 
@@ -136,7 +144,7 @@ void JpegWriterTest::an_existing_file_is_replaced_whole()
     old.write(QByteArray(100000, 'x')); // longer than the new picture
     old.close();
     QString error;
-    QVERIFY(TJpegWriter::Write(TwoColours(40, 30, QImage::Format_RGB32), path, 70, error));
+    QVERIFY(Write(TwoColours(40, 30, QImage::Format_RGB32), path, 70, error));
     const auto back = ReadJpeg(path);
     QCOMPARE(back.Warnings, 0L);
     QCOMPARE(back.Image.size(), QSize(40, 30));
@@ -177,7 +185,7 @@ void JpegWriterTest::a_failed_write_says_why_and_leaves_nothing()
     const QStringList before = QFileInfo(dir).isDir() ? Entries(dir) : QStringList();
 
     QString error;
-    QVERIFY(!TJpegWriter::Write(TwoColours(20, 20, QImage::Format_RGB32), path, 70, error));
+    QVERIFY(!Write(TwoColours(20, 20, QImage::Format_RGB32), path, 70, error));
     QVERIFY2(error.startsWith(QStringLiteral("Unable to write to ")), qPrintable(error));
     QVERIFY2(error.contains(QFileInfo(path).fileName()), qPrintable(error));
     QVERIFY2(error.section(QLatin1Char('\n'), 1).size() > 3, qPrintable(error)); // a reason follows the path
@@ -211,7 +219,7 @@ void JpegWriterTest::a_full_disk_keeps_the_older_file()
     small.rlim_cur = 4096;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
     QString error;
-    const bool written = TJpegWriter::Write(noisy, path, 70, error);
+    const bool written = Write(noisy, path, 70, error);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -227,11 +235,11 @@ void JpegWriterTest::an_empty_picture_is_refused()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("empty.jpg"));
     QString error;
-    QVERIFY(!TJpegWriter::Write(QImage(), path, 70, error));
+    QVERIFY(!Write(QImage(), path, 70, error));
     QVERIFY(error.contains(QStringLiteral("empty")));
     QVERIFY(!QFileInfo::exists(path));
     // Wider than JPEG allows: libjpeg's own error comes back instead of ending the program.
-    QVERIFY(!TJpegWriter::Write(QImage(70000, 1, QImage::Format_RGB32), path, 70, error));
+    QVERIFY(!Write(QImage(70000, 1, QImage::Format_RGB32), path, 70, error));
     QVERIFY2(error.contains(QStringLiteral("65500")), qPrintable(error));
     QVERIFY(!QFileInfo::exists(path));
 }

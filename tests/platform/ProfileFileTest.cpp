@@ -1,6 +1,7 @@
 // The settings file as the profile service reads and writes it: what counts as
 // a section, a key and a number, what a write keeps of the rest of the file,
-// where a bare name lives, and every way the file can refuse or be broken.
+// where a bare name lives, and what it tells when the file is broken or
+// refuses (the reading and replacing themselves: FileStoreTest).
 
 #include "ProfileFile.h"
 #include "FileBytes.h"
@@ -8,18 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace tarnwick;
 namespace fs = std::filesystem;
@@ -327,17 +323,6 @@ TEST_F(ProfileFiles, WriteKeepsOtherSectionsKeysAndComments)
               "Colour=blue\r\n; end\r\nLast Game Type=2\r\n");
 }
 
-TEST_F(ProfileFiles, KeepsTheFilesPermissions)
-{
-    fs::create_directories(config_);
-    Spit(config_ / "Tarnwick.ini", "[Player Info]\nName=Bob\n");
-    chmod((config_ / "Tarnwick.ini").c_str(), 0640);
-    TSettingsFile::WritePlayerInfo("Ada", 0);
-    struct stat info {};
-    ASSERT_EQ(stat((config_ / "Tarnwick.ini").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-}
-
 TEST_F(ProfileFiles, BrokenFilesReadAsDefaults)
 {
     fs::create_directories(config_);
@@ -439,57 +424,6 @@ TEST_F(ProfileFiles, FolderThatCannotBeMade)
         EXPECT_EQ(error.Path(), path);
         EXPECT_EQ(std::string(error.what()), "Unable to write to " + path + ": Not a directory");
     }
-}
-
-TEST_F(ProfileFiles, FailedWriteLeavesTheOldFileWhole)
-{
-    fs::create_directories(config_);
-    // Longer than the limit below, so the new text cannot be written whole.
-    const std::string before = "[Player Info]\nName=Bob\n;" + std::string(3000, 'c') + "\n";
-    Spit(config_ / "Tarnwick.ini", before);
-
-    // A full disk, as far as this process can tell: writes past 1000 bytes fail.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 1000;
-    setrlimit(RLIMIT_FSIZE, &small);
-    bool refused = false;
-    try {
-        TSettingsFile::WritePlayerInfo("Ada", 3);
-    } catch (const TProfileWriteError&) {
-        refused = true;
-    }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_TRUE(refused);
-    EXPECT_EQ(Slurp(config_ / "Tarnwick.ini"), before);
-    EXPECT_EQ(OtherFiles("Tarnwick.ini"), 0) << "the temporary file is removed";
-    EXPECT_EQ(TSettingsFile::ReadSetupKeys().Name, "Bob");
-}
-
-TEST_F(ProfileFiles, ReaderOfTheOldFileSeesItWhole)
-{
-    fs::create_directories(config_);
-    Spit(config_ / "Tarnwick.ini", "[Player Info]\nName=Bob\n");
-    std::ifstream reader(config_ / "Tarnwick.ini", std::ios::binary);
-    TSettingsFile::WritePlayerInfo("Ada", 1);
-    std::ostringstream old;
-    old << reader.rdbuf();
-    EXPECT_EQ(old.str(), "[Player Info]\nName=Bob\n");
-    EXPECT_EQ(TSettingsFile::ReadSetupKeys().Name, "Ada");
-}
-
-TEST_F(ProfileFiles, LinkedFileIsWrittenThroughTheLink)
-{
-    fs::create_directories(config_);
-    Spit(root_ / "kept.ini", "[Player Info]\nName=Bob\n");
-    fs::create_symlink(root_ / "kept.ini", config_ / "Tarnwick.ini");
-    TSettingsFile::WritePlayerInfo("Ada", 0);
-    EXPECT_TRUE(fs::is_symlink(config_ / "Tarnwick.ini"));
-    EXPECT_EQ(Slurp(root_ / "kept.ini"), "[Player Info]\nName=Ada\nLast Game Type=0\n");
 }
 
 TEST_F(ProfileFiles, PipeInPlaceOfTheFileDoesNotStall)

@@ -1,7 +1,8 @@
 // The sound path below TSound: wave files decoded into the one output format,
-// the mixing thread (sounds overlap, a repeated sound starts over, a missing
-// device is silence) and the real ALSA library behind its "null" device.
-// Delays are printed, never asserted.
+// the mixing (sounds overlap, a repeated sound starts over, a missing device is
+// silence and an idle one is closed) run by the test on a clock of its own, the
+// thread stopping in the middle of a sound, and the real ALSA library behind
+// its "null" device. Nothing waits for real time.
 
 #include "SoundOutput.h"
 #include "Sound.h"
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -118,10 +120,10 @@ std::shared_ptr<const TPcm> Constant(std::size_t frames, std::int16_t value)
 
 struct TRecording {
     std::mutex Mutex;
+    std::condition_variable Grew;
     std::vector<std::int16_t> Left; // the left channel of everything written
     int Opens = 0;
-    int Writes = 0;
-    std::chrono::steady_clock::time_point FirstSound{}; // first write with a sample not zero
+    int Closes = 0;
 
     std::size_t Frames()
     {
@@ -133,57 +135,85 @@ struct TRecording {
         const std::lock_guard lock(Mutex);
         return Left;
     }
+    // For a device written on the output's own thread; the bound is only for a test that fails.
+    bool WaitForFrames(std::size_t frames)
+    {
+        std::unique_lock lock(Mutex);
+        return Grew.wait_for(lock, 20s, [&] { return Left.size() >= frames; });
+    }
 };
 
 class TRecordingSink : public TSoundSink {
 public:
-    TRecordingSink(TRecording& recording, bool bPaced) : recording_(recording), bPaced_(bPaced) {}
+    explicit TRecordingSink(TRecording& recording) : recording_(recording) {}
+    ~TRecordingSink() override
+    {
+        const std::lock_guard lock(recording_.Mutex);
+        ++recording_.Closes;
+    }
 
     bool Write(const std::int16_t* samples, std::size_t frames) override
     {
         {
             const std::lock_guard lock(recording_.Mutex);
-            ++recording_.Writes;
-            for (std::size_t i = 0; i < frames; ++i) {
+            for (std::size_t i = 0; i < frames; ++i)
                 recording_.Left.push_back(samples[i * TPcm::OutputChannels]);
-                if (samples[i * TPcm::OutputChannels] != 0 &&
-                    recording_.FirstSound == std::chrono::steady_clock::time_point{})
-                    recording_.FirstSound = std::chrono::steady_clock::now();
-            }
         }
-        // Paced like a device playing in real time.
-        if (bPaced_)
-            std::this_thread::sleep_for(std::chrono::microseconds(frames * 1000000 / TPcm::OutputRate));
+        recording_.Grew.notify_all();
         return true;
     }
 
 private:
     TRecording& recording_;
-    bool bPaced_;
 };
 
-TSoundOutput::TSinkFactory Recorder(TRecording& recording, bool bPaced)
+TSoundOutput::TSinkFactory Recorder(TRecording& recording)
 {
-    return [&recording, bPaced]() -> std::unique_ptr<TSoundSink> {
+    return [&recording]() -> std::unique_ptr<TSoundSink> {
         {
             const std::lock_guard lock(recording.Mutex);
             ++recording.Opens;
         }
-        return std::make_unique<TRecordingSink>(recording, bPaced);
+        return std::make_unique<TRecordingSink>(recording);
     };
 }
 
-bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > ms)
-            return false;
-        std::this_thread::sleep_for(2ms);
+// The output as the tests run it: on the test's thread, on a clock the test moves.
+struct TManualOutput {
+    explicit TManualOutput(TSoundOutput::TSinkFactory sinks)
+        : Output(std::move(sinks), TSoundOutput::TRunning::ByTheCaller, [this] { return Now; })
+    {
     }
-    return true;
-}
+    TSoundOutput::TClock::time_point Now{std::chrono::hours(1)};
+    TSoundOutput Output;
+};
+
+// A device that takes the first chunk and holds each later one until let through,
+// as a device playing in real time holds the writer.
+struct TGate {
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    int Writes = 0;
+    int Allowed = 1;
+    bool bStopping = false; // the output is about to be destroyed
+    bool bStopped = false;  // it has been
+};
+
+class TGatedSink : public TSoundSink {
+public:
+    explicit TGatedSink(TGate& gate) : gate_(gate) {}
+    bool Write(const std::int16_t* /*samples*/, std::size_t /*frames*/) override
+    {
+        std::unique_lock lock(gate_.Mutex);
+        const int write = ++gate_.Writes;
+        gate_.Changed.notify_all();
+        gate_.Changed.wait(lock, [&] { return write <= gate_.Allowed; });
+        return true;
+    }
+
+private:
+    TGate& gate_;
+};
 
 } // namespace
 
@@ -201,6 +231,7 @@ private slots:
     void soundsOverlapAndAreClipped();
     void aRepeatedSoundStartsOver();
     void noDeviceIsSilenceAndIsNotRetriedAtEveryCall();
+    void anIdleDeviceIsClosedForOthersAndOpenedAgain();
     void stopsPromptlyInTheMiddleOfASound();
     void playerGoesThroughTheOutput();
     void systemSoundLibrariesOpenOrDeclineQuickly();
@@ -312,36 +343,30 @@ void TSoundOutputTest::aSoundReachesTheDeviceWhole()
 {
     TRecording recording;
     const auto sound = Ramp(3 * TSoundOutput::ChunkFrames + 7);
-    std::chrono::steady_clock::time_point started;
-    {
-        TSoundOutput output(Recorder(recording, true));
-        started = std::chrono::steady_clock::now();
-        output.Start("ramp", sound);
-        QVERIFY(WaitFor([&] { return recording.Frames() >= 4 * TSoundOutput::ChunkFrames; }));
-        std::this_thread::sleep_for(30ms);
-        QVERIFY(!output.IsUnavailable());
-    }
-    const std::vector<std::int16_t> left = recording.Copy();
+    TManualOutput manual(Recorder(recording));
+    manual.Output.Start("ramp", sound);
+    QCOMPARE(recording.Opens, 0); // nothing plays before the output runs
+    QCOMPARE(manual.Output.RunUntilIdle(), std::size_t{4});
+    QVERIFY(!manual.Output.IsUnavailable());
     // Whole chunks: the sound, then silence to the end of its last chunk, and
     // nothing more while nothing plays.
+    const std::vector<std::int16_t> left = recording.Copy();
     QCOMPARE(left.size(), 4 * TSoundOutput::ChunkFrames);
     for (std::size_t i = 0; i < left.size(); ++i)
         QCOMPARE(int(left[i]), i < sound->Frames() ? int(i + 1) : 0);
+    QCOMPARE(manual.Output.RunUntilIdle(), std::size_t{0});
     QCOMPARE(recording.Opens, 1);
-    qDebug("first sound: %.1f ms from the call to the device, opening it and starting the thread included",
-           std::chrono::duration<double, std::milli>(recording.FirstSound - started).count());
+    QCOMPARE(recording.Closes, 0);
 }
 
 void TSoundOutputTest::soundsOverlapAndAreClipped()
 {
     TRecording recording;
-    {
-        TSoundOutput output(Recorder(recording, false));
-        output.Start("a", Constant(TSoundOutput::ChunkFrames, 20000));
-        output.Start("b", Constant(TSoundOutput::ChunkFrames / 2, 20000));
-        output.Start("c", Constant(TSoundOutput::ChunkFrames / 4, -1000));
-        QVERIFY(WaitFor([&] { return recording.Frames() >= TSoundOutput::ChunkFrames; }));
-    }
+    TManualOutput manual(Recorder(recording));
+    manual.Output.Start("a", Constant(TSoundOutput::ChunkFrames, 20000));
+    manual.Output.Start("b", Constant(TSoundOutput::ChunkFrames / 2, 20000));
+    manual.Output.Start("c", Constant(TSoundOutput::ChunkFrames / 4, -1000));
+    QCOMPARE(manual.Output.RunUntilIdle(), std::size_t{1});
     const std::vector<std::int16_t> left = recording.Copy();
     // All three were asked for before the device opened, so they start together.
     QCOMPARE(int(left[0]), 32767);                             // 39000 clipped
@@ -354,17 +379,14 @@ void TSoundOutputTest::aRepeatedSoundStartsOver()
 {
     TRecording recording;
     const std::size_t length = 10 * TSoundOutput::ChunkFrames + 5;
-    {
-        TSoundOutput output(Recorder(recording, true));
-        output.Start("ramp", Ramp(length));
-        QVERIFY(WaitFor([&] { return recording.Frames() >= 3 * TSoundOutput::ChunkFrames; }));
-        output.Start("ramp", Ramp(length));
-        QVERIFY(WaitFor([&] {
-            const auto left = recording.Copy();
-            return left.size() > length && left.back() == 0;
-        }));
-    }
+    TManualOutput manual(Recorder(recording));
+    manual.Output.Start("ramp", Ramp(length));
+    QCOMPARE(manual.Output.RunUntilIdle(3), std::size_t{3});
+    manual.Output.Start("ramp", Ramp(length));
+    QCOMPARE(manual.Output.RunUntilIdle(), std::size_t{11});
+
     const std::vector<std::int16_t> left = recording.Copy();
+    QCOMPARE(left.size(), 14 * TSoundOutput::ChunkFrames);
     int restarts = 0;
     for (std::size_t i = 1; i < left.size(); ++i) {
         QVERIFY2(left[i] <= static_cast<std::int16_t>(length), "the sound played over itself");
@@ -372,45 +394,98 @@ void TSoundOutputTest::aRepeatedSoundStartsOver()
             ++restarts;
     }
     QCOMPARE(restarts, 1);
+    QCOMPARE(int(left[3 * TSoundOutput::ChunkFrames]), 1);
     QVERIFY(std::count(left.begin(), left.end(), static_cast<std::int16_t>(length)) == 1);
 }
 
 void TSoundOutputTest::noDeviceIsSilenceAndIsNotRetriedAtEveryCall()
 {
-    std::atomic<int> opens{0};
-    TSoundOutput output([&opens]() -> std::unique_ptr<TSoundSink> {
+    int opens = 0;
+    TManualOutput manual([&opens]() -> std::unique_ptr<TSoundSink> {
         ++opens;
         return nullptr;
     });
-    QVERIFY(!output.IsUnavailable());
-    QElapsedTimer clock;
-    clock.start();
-    output.Start("a", Ramp(100));
-    QVERIFY(WaitFor([&] { return output.IsUnavailable(); }));
-    for (int i = 0; i < 20; ++i)
-        output.Start("a", Ramp(100));
-    std::this_thread::sleep_for(50ms);
-    QCOMPARE(opens.load(), 1);
-    qDebug("21 sounds without a device: %lld ms", static_cast<long long>(clock.elapsed()));
+    QVERIFY(!manual.Output.IsUnavailable());
+    manual.Output.Start("a", Ramp(100));
+    QCOMPARE(manual.Output.RunUntilIdle(), std::size_t{0});
+    QVERIFY(manual.Output.IsUnavailable());
+    const auto failed = manual.Now;
+    for (int i = 0; i < 20; ++i) {
+        manual.Now = failed + (TSoundOutput::RetryAfter - 1s) * i / 20;
+        manual.Output.Start("a", Ramp(100));
+        QCOMPARE(manual.Output.RunUntilIdle(), std::size_t{0});
+    }
+    QCOMPARE(opens, 1);
+    // Once RetryAfter has passed, the next sound tries again.
+    manual.Now = failed + TSoundOutput::RetryAfter;
+    manual.Output.Start("a", Ramp(100));
+    manual.Output.RunUntilIdle();
+    QCOMPARE(opens, 2);
+    QVERIFY(manual.Output.IsUnavailable());
+}
+
+void TSoundOutputTest::anIdleDeviceIsClosedForOthersAndOpenedAgain()
+{
+    TRecording recording;
+    TManualOutput manual(Recorder(recording));
+    manual.Output.Start("a", Ramp(10));
+    manual.Output.RunUntilIdle();
+    manual.Now += TSoundOutput::IdleClose - 1s;
+    manual.Output.Start("a", Ramp(10));
+    manual.Output.RunUntilIdle();
+    QCOMPARE(recording.Opens, 1);
+    QCOMPARE(recording.Closes, 0);
+
+    manual.Now += TSoundOutput::IdleClose;
+    QCOMPARE(manual.Output.RunUntilIdle(), std::size_t{0});
+    QCOMPARE(recording.Closes, 1);
+    manual.Output.Start("a", Ramp(10));
+    QCOMPARE(manual.Output.RunUntilIdle(), std::size_t{1});
+    QCOMPARE(recording.Opens, 2);
 }
 
 void TSoundOutputTest::stopsPromptlyInTheMiddleOfASound()
 {
-    TRecording recording;
-    QElapsedTimer clock;
+    // On its own thread, against a device that holds each chunk until it is let through.
+    TGate gate;
+    auto output = std::make_unique<TSoundOutput>([&gate] { return std::make_unique<TGatedSink>(gate); });
+    constexpr int SoundChunks = 1000; // ten seconds
+    output->Start("long", Constant(SoundChunks * TSoundOutput::ChunkFrames, 100));
     {
-        TSoundOutput output(Recorder(recording, true));
-        output.Start("long", Constant(10 * TPcm::OutputRate, 100)); // ten seconds
-        QVERIFY(WaitFor([&] { return recording.Frames() > 0; }));
-        clock.start();
+        std::unique_lock lock(gate.Mutex);
+        gate.Changed.wait(lock, [&] { return gate.Writes == 2; });
     }
-    qDebug("a ten-second sound stopped after %lld ms", static_cast<long long>(clock.elapsed()));
-    QVERIFY(recording.Frames() < static_cast<std::size_t>(TPcm::OutputRate));
+    // The device takes one chunk at a time once the stop is on its way, and
+    // goes on until the output has gone.
+    std::thread device([&gate] {
+        std::unique_lock lock(gate.Mutex);
+        gate.Changed.wait(lock, [&] { return gate.bStopping; });
+        while (!gate.bStopped) {
+            ++gate.Allowed;
+            gate.Changed.notify_all();
+            gate.Changed.wait(lock, [&] { return gate.bStopped || gate.Writes > gate.Allowed; });
+        }
+    });
+    {
+        const std::lock_guard lock(gate.Mutex);
+        gate.bStopping = true;
+        gate.Changed.notify_all();
+    }
+    output.reset();
+    {
+        const std::lock_guard lock(gate.Mutex);
+        gate.bStopped = true;
+        gate.Changed.notify_all();
+    }
+    device.join();
+    // Cut off in the middle: the thread noticed the stop between two chunks.
+    QVERIFY2(gate.Writes < SoundChunks, qPrintable(QStringLiteral("%1 chunks written").arg(gate.Writes)));
+    qDebug("%d chunks of %d written", gate.Writes, SoundChunks);
 }
 
 void TSoundOutputTest::playerGoesThroughTheOutput()
 {
-    // What TSound hands on is the decoded file, in full.
+    // What TSound hands on is the decoded file, in full, on the output's own thread.
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("score.wav")));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -421,15 +496,10 @@ void TSoundOutputTest::playerGoesThroughTheOutput()
 
     TRecording recording;
     {
-        TSound sound(false, Recorder(recording, false));
+        TSound sound(false, Recorder(recording));
         sound.SetSearchDirs({dir.path()});
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(sound.Play(QStringLiteral("score.wav")));
-        qDebug("Play (reading and decoding the file) returned after %.2f ms",
-               static_cast<double>(clock.nsecsElapsed()) / 1e6);
-        QVERIFY(WaitFor([&] { return recording.Frames() >= expected->Frames(); }));
-        std::this_thread::sleep_for(20ms);
+        QVERIFY(recording.WaitForFrames(expected->Frames()));
     }
     const std::vector<std::int16_t> left = recording.Copy();
     for (std::size_t i = 0; i < expected->Frames(); ++i)
@@ -440,6 +510,8 @@ void TSoundOutputTest::playerGoesThroughTheOutput()
 
 void TSoundOutputTest::systemSoundLibrariesOpenOrDeclineQuickly()
 {
+    // The machine's own sound system, opened for real: it opens or declines, and
+    // never hangs (the test's time limit would show it) nor crashes.
     QElapsedTimer clock;
     clock.start();
     const bool opened = TSoundOutput::OpenSystemSink() != nullptr;
@@ -457,21 +529,20 @@ void TSoundOutputTest::alsaNullDevicePlays()
     // The real library and its real calls, into a device that discards.
     if (!TSoundOutput::OpenAlsaSink("null"))
         QSKIP("ALSA's null device cannot be opened here (libasound missing)");
-    std::atomic<int> opens{0};
-    {
-        TSoundOutput output([&opens] {
-            ++opens;
-            return TSoundOutput::OpenAlsaSink("null");
-        });
-        const std::optional<TPcm> pcm = Decode(ShippedSound("whoops.wav"));
-        QVERIFY(pcm);
-        output.Start("whoops", std::make_shared<const TPcm>(*pcm));
-        std::this_thread::sleep_for(100ms);
-        output.Start("whoops", std::make_shared<const TPcm>(*pcm));
-        std::this_thread::sleep_for(100ms);
-        QVERIFY(!output.IsUnavailable());
-    }
-    QCOMPARE(opens.load(), 1);
+    int opens = 0;
+    TManualOutput manual([&opens] {
+        ++opens;
+        return TSoundOutput::OpenAlsaSink("null");
+    });
+    const std::optional<TPcm> pcm = Decode(ShippedSound("whoops.wav"));
+    QVERIFY(pcm);
+    const std::size_t chunks = (pcm->Frames() + TSoundOutput::ChunkFrames - 1) / TSoundOutput::ChunkFrames;
+    manual.Output.Start("whoops", std::make_shared<const TPcm>(*pcm));
+    QCOMPARE(manual.Output.RunUntilIdle(), chunks);
+    manual.Output.Start("whoops", std::make_shared<const TPcm>(*pcm));
+    QCOMPARE(manual.Output.RunUntilIdle(), chunks);
+    QVERIFY(!manual.Output.IsUnavailable());
+    QCOMPARE(opens, 1);
 }
 
 QTEST_GUILESS_MAIN(TSoundOutputTest)

@@ -1,6 +1,7 @@
 // The sound player: where it finds a wave file by bare name, and that missing,
-// broken or unplayable sounds are silent and never stop the program. Also
-// checks the game's own four sounds are short 16-bit PCM waves.
+// broken or unplayable sounds are silent and never stop the program, played
+// into a device that discards; one test opens the machine's own. Also checks
+// the game's own four sounds are short 16-bit PCM waves.
 
 #include "Sound.h"
 
@@ -38,6 +39,17 @@ QByteArray ShippedSound(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// A device that takes every chunk at once and keeps nothing.
+class TDiscardingSink : public TSoundSink {
+public:
+    bool Write(const std::int16_t* /*samples*/, std::size_t /*frames*/) override { return true; }
+};
+
+TSoundOutput::TSinkFactory Discard()
+{
+    return [] { return std::make_unique<TDiscardingSink>(); };
 }
 
 struct TWaveFormat {
@@ -185,7 +197,7 @@ void TSoundTest::soundLogNamesTheFileFound()
     const TInDirectory in(here.path());
     qputenv("TARNWICK_SOUND_LOG", QFile::encodeName(logName));
     {
-        TSound sound;
+        TSound sound(true, Discard());
         sound.SetSearchDirs({installed.path()});
         sound.Play(QStringLiteral("yourmove.wav"));
         sound.Play(QStringLiteral("nothere.wav"));
@@ -195,7 +207,7 @@ void TSoundTest::soundLogNamesTheFileFound()
     // A log that cannot be written (a folder by that name) changes nothing.
     qputenv("TARNWICK_SOUND_LOG", QFile::encodeName(here.path()));
     {
-        TSound sound(false);
+        TSound sound(false, Discard());
         sound.SetSearchDirs({installed.path()});
         QVERIFY(sound.Play(QStringLiteral("yourmove.wav")));
     }
@@ -224,7 +236,7 @@ void TSoundTest::silentWhenNothingCanBeHeard()
     QFETCH(bool, enabled);
     QTemporaryDir empty;
     const TInDirectory in(empty.path());
-    TSound sound(false);
+    TSound sound(false, Discard());
     sound.SetEnabled(enabled);
     QVERIFY(!sound.Play(name));
     QVERIFY(!sound.Play(name));
@@ -245,9 +257,9 @@ void TSoundTest::playingARealFileReturnsAtOnce()
         QCOMPARE(heard, TSound::HasOutputDevice());
     }
     {
-        // Forced through the sound back end even without a device: it must
-        // neither block nor crash, also when asked again while playing and when
-        // the player goes away mid-sound.
+        // Forced through the machine's sound back end even without a device: it
+        // must neither block nor crash, also when asked again while playing and
+        // when the player goes away mid-sound.
         TSound sound(false);
         QElapsedTimer clock;
         clock.start();
@@ -255,7 +267,6 @@ void TSoundTest::playingARealFileReturnsAtOnce()
             QVERIFY(sound.Play(QStringLiteral("score.wav")));
         sound.Play(QStringLiteral("5cards.wav"));
         qDebug("forced player: six plays returned after %lld ms", static_cast<long long>(clock.elapsed()));
-        QTest::qWait(300);
         sound.Play(QStringLiteral("whoops.wav"));
     }
 }
@@ -265,7 +276,7 @@ void TSoundTest::everyGameSoundMissingIsSilence()
     // An installation that lost its sound files: nothing anywhere the player looks.
     QTemporaryDir empty;
     const TInDirectory in(empty.path());
-    TSound sound(false);
+    TSound sound(false, Discard());
     sound.SetSearchDirs({empty.path(), empty.filePath(QStringLiteral("gone"))});
     for (const char* name : {"yourmove.wav", "score.wav", "5cards.wav", "whoops.wav"}) {
         QVERIFY2(sound.Locate(QString::fromLatin1(name)).isEmpty(), name);
@@ -292,7 +303,7 @@ void TSoundTest::brokenFileFallsSilent()
     QTemporaryDir dir;
     WriteFile(dir.filePath(QStringLiteral("score.wav")), content);
     const TInDirectory in(dir.path());
-    TSound sound(false);
+    TSound sound(false, Discard());
     QVERIFY(!sound.Play(QStringLiteral("score.wav")));
     QVERIFY(!sound.Play(QStringLiteral("score.wav")));
 }
@@ -306,12 +317,10 @@ void TSoundTest::waveWithBrokenDataPlaysWithoutHarm()
     QTemporaryDir dir;
     WriteFile(dir.filePath(QStringLiteral("whoops.wav")), bytes);
     const TInDirectory in(dir.path());
-    TSound sound(false);
+    TSound sound(false, Discard());
     QCOMPARE(sound.Locate(QStringLiteral("whoops.wav")), dir.filePath(QStringLiteral("whoops.wav")));
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         QVERIFY(sound.Play(QStringLiteral("whoops.wav")));
-        QTest::qWait(50);
-    }
 }
 
 void TSoundTest::shippedSoundsAreShortPcm_data()

@@ -711,11 +711,6 @@ void TGame::TakeFinalSnapshot()
         TakeSnapshot();
 }
 
-bool TGame::ExportMoves(const std::string& path, std::string& error) const
-{
-    return WriteMoveExport(history_, path, error);
-}
-
 // ---------------------------------------------------------------- set-up
 
 void TGame::ClearCovered()

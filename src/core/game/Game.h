@@ -270,8 +270,6 @@ public:
     // ---------------------------------------------------------------- history, export
     // The "Name" header click: a board snapshot.
     void TakeSnapshot();
-    // The move export of the whole history to `path`; false with a reason on failure.
-    bool ExportMoves(const std::string& path, std::string& error) const;
 
     // ---------------------------------------------------------------- reading
     const TBoard& Board() const { return board_; }

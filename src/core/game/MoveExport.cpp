@@ -1,9 +1,7 @@
 #include "MoveExport.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 #include <string_view>
 
 namespace tarnwick {
@@ -118,31 +116,9 @@ std::string MoveExportText(const std::vector<TExportedBoard>& boards)
     return out;
 }
 
-bool WriteMoveExport(const TBoardHistory& history, const std::string& path, std::string& error)
+std::string MoveExportText(const TBoardHistory& history)
 {
-    const std::string text = MoveExportText(BoardsForExport(history));
-    // Written beside the file and renamed over it once whole: a full disk or a
-    // failing write leaves the last export as it was, never half of this one.
-    const std::string part = path + ".part";
-    std::FILE* file = std::fopen(part.c_str(), "wb");
-    if (!file) {
-        error = "Cannot create " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    const std::size_t written = std::fwrite(text.data(), 1, text.size(), file);
-    const int writeErrno = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (written != text.size() || !closed) {
-        error = "Cannot write " + path + ": " + std::strerror(written != text.size() ? writeErrno : errno);
-        std::remove(part.c_str());
-        return false;
-    }
-    if (std::rename(part.c_str(), path.c_str()) != 0) {
-        error = "Cannot write " + path + ": " + std::strerror(errno);
-        std::remove(part.c_str());
-        return false;
-    }
-    return true;
+    return MoveExportText(BoardsForExport(history));
 }
 
 namespace {
@@ -280,27 +256,6 @@ bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& board
         b.Jokers[c][r] = item == "True";
         return true;
     });
-}
-
-bool ReadMoveExport(const std::string& path, std::vector<TExportedBoard>& boards, std::string& error)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        error = "Cannot open " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    std::string text;
-    char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        error = "Cannot read " + path;
-        return false;
-    }
-    return ParseMoveExport(text, boards, error);
 }
 
 } // namespace tarnwick

@@ -25,14 +25,11 @@ std::vector<TExportedBoard> BoardsForExport(const TBoardHistory& history);
 // The whole file text for these boards.
 std::string MoveExportText(const std::vector<TExportedBoard>& boards);
 
-// Writes the history to `path`, replacing the file there only once the new
-// one is written whole. On failure returns false with a one-line reason in
-// `error`; the file already at `path`, if any, is left as it was.
-bool WriteMoveExport(const TBoardHistory& history, const std::string& path, std::string& error);
+// The whole file text for the history, for the platform to write.
+std::string MoveExportText(const TBoardHistory& history);
 
-// Reads a file in this layout back (the tutorial's recorded game, tests).
+// Reads text in this layout back (the tutorial's recorded game, tests).
 // Returns false with a reason in `error` if the text does not follow the layout.
-bool ReadMoveExport(const std::string& path, std::vector<TExportedBoard>& boards, std::string& error);
 bool ParseMoveExport(const std::string& text, std::vector<TExportedBoard>& boards, std::string& error);
 
 } // namespace tarnwick

@@ -492,9 +492,9 @@ void TEndOfGameForm::BitBtn1Click()
     QImage picture = host_->PaintBoardPicture();
     DrawCaption(picture,
                 CaptionText(labels.Name, labels.iScore, captionDate_.isValid() ? captionDate_ : QDate::currentDate()));
-    QString error;
-    if (!TJpegWriter::Write(picture, path, JpegQuality, error)) {
-        boxes_->Tell(this, TDialogBoxes::TKind::Critical, QString::fromLatin1(Caption), error);
+    if (const TFileResult written = TJpegWriter::Write(picture, path, JpegQuality); !written) {
+        boxes_->Tell(this, TDialogBoxes::TKind::Critical, QString::fromLatin1(Caption),
+                     TJpegWriter::FailureText(path, written));
         return;
     }
     bReplayHeld_ = false;

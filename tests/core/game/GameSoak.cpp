@@ -433,12 +433,10 @@ bool TSoak::Run(int games)
                          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (game_number_ % 2500 == 0) {
             // The export of a long run: the newest thousand boards.
-            const std::string path = "game_soak_MOVE.TWK";
             std::string error;
             std::vector<TExportedBoard> boards;
-            if (!game_.ExportMoves(path, error) || !ReadMoveExport(path, boards, error))
+            if (!ParseMoveExport(MoveExportText(game_.History()), boards, error))
                 return Fail("export: " + error);
-            std::remove(path.c_str());
             if (static_cast<int>(boards.size()) != game_.History().Kept() + 1)
                 return Fail("export holds " + std::to_string(boards.size()) + " boards");
         }

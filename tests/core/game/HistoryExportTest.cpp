@@ -4,28 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace tarnwick::test {
 namespace {
-
-std::string TempPath(const std::string& name)
-{
-    return (std::filesystem::temp_directory_path() /
-            ("tarnwick_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name))
-        .string();
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -54,11 +34,7 @@ TEST(MoveExport, RightAfterTheFirstDealWritesTheEmptyBoardAndTheZeroBoard)
 {
     TGame game(nullptr, 8);
     game.NewGame(Settings());
-    const std::string path = TempPath("first.twk");
-    std::string error;
-    ASSERT_TRUE(game.ExportMoves(path, error)) << error;
-    const std::vector<std::string> lines = Lines(ReadAll(path));
-    std::remove(path.c_str());
+    const std::vector<std::string> lines = Lines(MoveExportText(game.History()));
 
     ASSERT_EQ(lines.size(), 290u * 2 + 9);
     EXPECT_EQ(lines[0], "const iCardsPlacedCount = 2;");
@@ -97,17 +73,12 @@ TEST(MoveExport, RoundTripOfAPlayedGameAndTwoExportsInARowAgree)
     ASSERT_EQ(game.OkClick(), TOutcome::Accepted);
     ASSERT_EQ(game.GameState(), gsPlaying);
 
-    const std::string first = TempPath("a.twk");
-    const std::string second = TempPath("b.twk");
-    std::string error;
-    ASSERT_TRUE(game.ExportMoves(first, error)) << error;
-    ASSERT_TRUE(game.ExportMoves(second, error)) << error;
-    EXPECT_EQ(ReadAll(first), ReadAll(second));
+    const std::string first = MoveExportText(game.History());
+    EXPECT_EQ(MoveExportText(game.History()), first);
 
     std::vector<TExportedBoard> boards;
-    ASSERT_TRUE(ReadMoveExport(first, boards, error)) << error;
-    std::remove(first.c_str());
-    std::remove(second.c_str());
+    std::string error;
+    ASSERT_TRUE(ParseMoveExport(first, boards, error)) << error;
     const TBoardHistory& history = game.History();
     ASSERT_EQ(boards.size(), static_cast<std::size_t>(history.iBoardHistoryCount));
     for (int n = 1; n <= history.Last(); ++n) {
@@ -124,15 +95,14 @@ TEST(MoveExport, RoundTripOfAPlayedGameAndTwoExportsInARowAgree)
     EXPECT_EQ(boards.back().Cards[6][6], MakeCard(0, SuiteClubs));
 }
 
-TEST(MoveExport, AFileThatCannotBeWrittenIsReportedAndAFileThatIsCutShortIsRejected)
+// Where the text cannot be written is the platform's to report (FaultInjectionTest).
+TEST(MoveExport, ATextThatIsCutShortOrGarbledIsRejected)
 {
     TGame game(nullptr, 8);
     game.NewGame(Settings());
     std::string error;
-    EXPECT_FALSE(game.ExportMoves("/nonexistent-directory/MOVE.TWK", error));
-    EXPECT_NE(error.find("/nonexistent-directory/MOVE.TWK"), std::string::npos);
-
-    const std::string text = MoveExportText(BoardsForExport(game.History()));
+    const std::string text = MoveExportText(game.History());
+    EXPECT_EQ(text, MoveExportText(BoardsForExport(game.History())));
     std::vector<TExportedBoard> boards;
     EXPECT_TRUE(ParseMoveExport(text, boards, error)) << error;
     for (std::size_t cut : {std::size_t{0}, std::size_t{10}, text.size() / 2, text.size() - 3}) {
