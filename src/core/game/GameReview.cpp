@@ -32,7 +32,7 @@ TReviewTurn PlayedTurn(const TJournalEntry& entry, int scoreBefore)
     return turn;
 }
 
-TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress, std::stop_token stop,
+TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress, const TStopToken& stop,
                             const TReviewTurnDone& turnDone, std::size_t searchStepCap)
 {
     TReviewResult result;
@@ -45,7 +45,7 @@ TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& 
     int bestScore = game.GameGlobals().aPlayerScore[1];
 
     while (!replay.AtEnd()) {
-        if (stop.stop_requested()) {
+        if (stop.StopRequested()) {
             result.Status = TReviewStatus::Cancelled;
             break;
         }
@@ -60,8 +60,16 @@ TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& 
         if (progress)
             progress(summary.iTurns, total);
         // The search reads the position the turn started from: after any
-        // Joker the turn recovered, before its own action.
-        TMoveAnalysis analysis = game.Analyse(1, false);
+        // Joker the turn recovered, before its own action. The replay stops
+        // between whole actions, so no card of a move lies on the board and
+        // none is lifted: the search's own precondition is the game's.
+        TMoveAnalysis analysis = SearchMoves(game.Board(), game.playerCardImages(), game.HighScoringGame(), 1, false,
+                                             searchStepCap, stop);
+        // A stopped search has not seen every move: the turn is not judged on it.
+        if (analysis.bStopped) {
+            result.Status = TReviewStatus::Cancelled;
+            break;
+        }
         const int before = game.GameGlobals().aPlayerScore[1];
         const TRack rack = game.playerCardImages();
         if (!replay.Step(result.Error)) {

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -74,11 +73,12 @@ struct TReviewResult {
     TGameReview Review;
 };
 
-// Reviews the whole journal. A stop requested through `stop` ends it at the
-// next turn with Cancelled and the turns reviewed so far. `searchStepCap` caps
-// each turn's search (see SearchMoves).
+// Reviews the whole journal. A stop requested through `stop` ends it with
+// Cancelled and the turns reviewed so far: between turns, or inside a turn's
+// search within one batch of its steps, that turn then left out. `searchStepCap`
+// caps each turn's search (see SearchMoves).
 TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress = {},
-                            std::stop_token stop = {}, const TReviewTurnDone& turnDone = {},
+                            const TStopToken& stop = {}, const TReviewTurnDone& turnDone = {},
                             std::size_t searchStepCap = 0);
 
 } // namespace tarnwick
