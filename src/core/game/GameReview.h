@@ -56,6 +56,9 @@ struct TGameReview {
 // best and the missed points are left for the review.
 TReviewTurn PlayedTurn(const TJournalEntry& entry, int scoreBefore);
 
+// The summary of reviewed turns.
+TReviewSummary SummaryOf(const std::vector<TReviewTurn>& turns);
+
 // The summary's one-line explanation for a player.
 std::string ReviewExplanation();
 
