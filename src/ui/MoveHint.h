@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <stop_token>
 
 namespace tarnwick {
 
@@ -28,7 +29,7 @@ class TMoveHint : public QObject {
 
 public:
     // The search: board, rack, high-scoring game, limit, stop.
-    using TSearch = std::function<TMoveAnalysis(const TBoard&, const TRack&, bool, int, const TStopToken&)>;
+    using TSearch = std::function<TMoveAnalysis(const TBoard&, const TRack&, bool, int, std::stop_token)>;
 
     // `worker` runs the searches and outlives the hint.
     TMoveHint(const TGame& game, TBoardWidget* board, const std::array<TRackSlot*, 8>& rack, TSearchWorker& worker,
