@@ -26,6 +26,7 @@
 #include <exception>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace tarnwick {
 
@@ -37,6 +38,12 @@ constexpr int ColumnWidths[TReviewForm::ColumnCount] = {44, 126, 104, 56, 126, 5
 const char* const Columns[TReviewForm::ColumnCount] = {"Turn",      "Played", "Where", "Points",
                                                        "Best move", "Best",   "Missed"};
 const QColor MissedColour(255, 225, 215);
+
+TReviewResult WholeReview(const TGameJournal& journal, const TReviewProgress& progress, std::stop_token stop,
+                          const TReviewTurnDone& turnDone)
+{
+    return ReviewJournal(journal, progress, stop, turnDone);
+}
 
 // "10C", "QS": the rank as the card's corner shows it, then the suit's letter.
 QString CardText(int code)
@@ -50,7 +57,7 @@ QString CardText(int code)
 } // namespace
 
 TReviewForm::TReviewForm(QWidget* parent, TSearchWorker* worker)
-    : QDialog(parent), worker_(worker ? worker : new TSearchWorker(this))
+    : QDialog(parent), worker_(worker ? worker : new TSearchWorker(this)), review_(WholeReview)
 {
     setObjectName(QStringLiteral("ReviewForm"));
     setWindowTitle(QString::fromLatin1(Caption));
@@ -168,6 +175,11 @@ TReviewForm::~TReviewForm()
     worker_->Drop(iTicket_);
 }
 
+void TReviewForm::SetReview(TReview review)
+{
+    review_ = review ? std::move(review) : TReview(WholeReview);
+}
+
 void TReviewForm::SetImageLists(const TBoardImageLists& lists)
 {
     lists_ = lists;
@@ -252,12 +264,12 @@ void TReviewForm::Start(const TGameJournal& journal)
     SelectTurn(turns_.empty() ? -1 : 0);
 
     // Runs on the worker's thread: touches no widget, hands everything back.
-    auto job = [this, journal](std::stop_token stop, const TSearchWorker::THandBack& handBack) {
+    auto job = [this, journal, review = review_](std::stop_token stop, const TSearchWorker::THandBack& handBack) {
         TReviewStatus status = TReviewStatus::Failed;
         QString error;
         TReviewSummary summary;
         try {
-            const TReviewResult result = ReviewJournal(
+            const TReviewResult result = review(
                 journal,
                 [this, &handBack](int done, int total) {
                     handBack([this, done, total] { ProgressMade(done, total); });

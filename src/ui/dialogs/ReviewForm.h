@@ -17,6 +17,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
+#include <stop_token>
 #include <vector>
 
 class QLabel;
@@ -41,6 +43,12 @@ public:
     // The review runs on `worker`, which outlives the form; with none, on a worker of the form's own.
     explicit TReviewForm(QWidget* parent = nullptr, TSearchWorker* worker = nullptr);
     ~TReviewForm() override;
+
+    // The review run on the worker: journal, progress, stop, turn done.
+    using TReview = std::function<TReviewResult(const TGameJournal&, const TReviewProgress&, std::stop_token,
+                                                const TReviewTurnDone&)>;
+    // ReviewJournal unless replaced (tests hold the review at a turn).
+    void SetReview(TReview review);
 
     // The pictures the board is painted from; they must outlive the form.
     void SetImageLists(const TBoardImageLists& lists);
@@ -108,6 +116,7 @@ private:
     QString error_;
     bool bRunning_ = false;
     TSearchWorker* worker_;
+    TReview review_;
     int iTicket_ = 0; // the worker's ticket of the review
     QImage picture_;
 
