@@ -30,12 +30,12 @@ add_library(tarnwick_ui STATIC
   src/ui/MenuActions.cpp
   src/ui/MessageBox.cpp
   src/ui/MoveHint.cpp
-  src/ui/MoveSearchRunner.cpp
   src/ui/OkAnimation.cpp
   src/ui/QtWindowDialogs.cpp
   src/ui/RackSlot.cpp
   src/ui/ResumeFlow.cpp
   src/ui/ScreenCheck.cpp
+  src/ui/SearchWorker.cpp
   src/ui/SortBar.cpp
   src/ui/SoundSwitch.cpp
   src/ui/StartFlow.cpp

@@ -14,6 +14,8 @@ tarnwick_add_qt_test(ui_status_line_test SOURCES tests/ui/StatusLineTest.cpp)
 tarnwick_add_qt_test(ui_clock_hold_dialogs_test SOURCES tests/ui/ClockHoldDialogsTest.cpp)
 # The hint router on its own and as the main window uses it.
 tarnwick_add_qt_test(ui_hint_router_test SOURCES tests/ui/HintRouterTest.cpp)
+# The one thread the hint's and the review's searches run on.
+tarnwick_add_qt_test(ui_search_worker_test SOURCES tests/ui/SearchWorkerTest.cpp)
 # Game > Hint and keyboard play on the real window.
 tarnwick_add_qt_test(ui_move_hint_test SOURCES tests/ui/MoveHintTest.cpp)
 tarnwick_add_qt_test(ui_keyboard_play_test SOURCES tests/ui/KeyboardPlayTest.cpp)

@@ -14,6 +14,7 @@
 #include "QtWindowDialogs.h"
 #include "RackSlot.h"
 #include "ScreenCheck.h"
+#include "SearchWorker.h"
 #include "SettingsFile.h"
 #include "SortBar.h"
 #include "SoundSwitch.h"
@@ -59,7 +60,8 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     };
     labels_ = new TWindowLabels(game_, ui_, *this, std::move(labelHooks));
     ui_.Build(*this, *labels_);
-    qtDialogs_ = std::make_unique<TQtWindowDialogs>(*this);
+    searchWorker_ = new TSearchWorker(this);
+    qtDialogs_ = std::make_unique<TQtWindowDialogs>(*this, *searchWorker_);
     heldDialogs_ = std::make_unique<TClockHoldDialogs>(*qtDialogs_);
     dialogs_ = heldDialogs_.get();
     menu_ = new TMenuActions(game_, ui_, art_, statistics_, *dialogs_, *this, [this] { BuildImageLists(); });
@@ -69,7 +71,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
         menu_->ApplyDeckImage(keys.iDeckImage);
     });
     BuildInput();
-    moveHint_ = new TMoveHint(game_, ui_.Board1, ui_.RackSlots(), this);
+    moveHint_ = new TMoveHint(game_, ui_.Board1, ui_.RackSlots(), *searchWorker_, this);
     ConnectControls();
 
     ui_.cardCountLbl->setText(QString::number(game_.Deck().Count()));

@@ -33,6 +33,7 @@ class TMenuActions;
 class TMoveHint;
 class TPlayerInput;
 class TQtWindowDialogs;
+class TSearchWorker;
 class TStatusFeed;
 class TWindowDialogs;
 class TWindowLabels;
@@ -140,6 +141,8 @@ private:
     TStartFlow flow_;
     TDeckArt art_;
     TGameStatistics statistics_;
+    // The hint's and the review's searches, one at a time.
+    TSearchWorker* searchWorker_ = nullptr;
     std::unique_ptr<TQtWindowDialogs> qtDialogs_;
     std::unique_ptr<TClockHoldDialogs> heldDialogs_;
     TWindowDialogs* dialogs_ = nullptr; // heldDialogs_

@@ -3,6 +3,7 @@
 #include "BoardWidget.h"
 #include "HintLook.h"
 #include "RackSlot.h"
+#include "SearchWorker.h"
 #include "game/FoundMoveCards.h"
 #include "game/Game.h"
 
@@ -10,6 +11,9 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <exception>
+#include <system_error>
+#include <utility>
 
 namespace tarnwick {
 
@@ -40,15 +44,27 @@ QString PointsText(int points)
     return std::abs(points) == 1 ? QStringLiteral("%1 point").arg(points) : QStringLiteral("%1 points").arg(points);
 }
 
+// The hint needs the best move only, so the search may skip counting the rest.
+TMoveAnalysis BestMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, const TStopToken& stop)
+{
+    return SearchMoves(board, rack, highScoringGame, limit, false, 0, stop);
+}
+
 } // namespace
 
-TMoveHint::TMoveHint(const TGame& game, TBoardWidget* board, const std::array<TRackSlot*, 8>& rack, QObject* parent)
-    : QObject(parent), game_(game), board_(board), rack_(rack), runner_(new TMoveSearchRunner(this))
+TMoveHint::TMoveHint(const TGame& game, TBoardWidget* board, const std::array<TRackSlot*, 8>& rack,
+                     TSearchWorker& worker, QObject* parent)
+    : QObject(parent), game_(game), board_(board), rack_(rack), worker_(worker), search_(BestMoves)
 {
     for (int slot = 1; slot <= RackSize; ++slot)
         if (TRackSlot* rackSlot = rack_[static_cast<std::size_t>(slot)])
             frames_[static_cast<std::size_t>(slot)] = new THintFrame(rackSlot);
-    connect(runner_, &TMoveSearchRunner::Finished, this, &TMoveHint::Finished);
+    connect(&worker_, &TSearchWorker::JobEnded, this, &TMoveHint::JobEnded);
+}
+
+void TMoveHint::SetSearch(TSearch search)
+{
+    search_ = search ? std::move(search) : TSearch(BestMoves);
 }
 
 TMoveHint::TPosition TMoveHint::Position() const
@@ -94,23 +110,40 @@ void TMoveHint::Request()
     case THintBlock::None:
         break;
     }
-    TSearchJob job;
-    job.Board = game_.Board();
-    job.Rack = game_.playerCardImages();
-    job.bHighScoringGame = game_.HighScoringGame();
-    job.Limit = 1;
-    job.Ticket = iTicket_;
-    askedRack_ = job.Rack;
+    const TBoard board = game_.Board();
+    askedRack_ = game_.playerCardImages();
+    const bool high = game_.HighScoringGame();
     bSearching_ = true;
     SetMessage(QStringLiteral("Hint: looking for the best move..."));
-    runner_->Start(std::move(job));
+    // The search reads copies of the position, taken here, never the game itself.
+    auto job = [this, search = search_, board, rack = askedRack_, high](std::stop_token stop,
+                                                                        const TSearchWorker::THandBack& handBack) {
+        TMoveAnalysis analysis;
+        QString error;
+        try {
+            analysis = search(board, rack, high, 1, stop);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        } catch (...) {
+            error = QStringLiteral("unknown failure");
+        }
+        // A stopped search was not through: it has no answer to give.
+        if (analysis.bStopped && error.isEmpty())
+            return;
+        handBack([this, analysis = std::move(analysis), error] { Finished(analysis, error); });
+    };
+    try {
+        iTicket_ = worker_.Start(this, std::move(job));
+    } catch (const std::system_error& e) {
+        Finished({}, QString::fromUtf8(e.what()));
+    }
 }
 
 void TMoveHint::Clear()
 {
-    // Every answer still on its way now carries an old ticket.
-    ++iTicket_;
-    runner_->DropWaiting();
+    // The search asked for is stopped and its answer, if already on its way, dropped.
+    worker_.Drop(iTicket_);
+    iTicket_ = 0;
     bSearching_ = false;
     shown_ = {};
     if (board_)
@@ -125,9 +158,17 @@ void TMoveHint::PositionMayHaveChanged()
         Clear();
 }
 
-void TMoveHint::Finished(int ticket, const TMoveAnalysis& analysis, const QString& error)
+void TMoveHint::JobEnded(int ticket)
 {
-    if (ticket != iTicket_ || !bSearching_)
+    // Ended with no answer: the worker went on to another search (the review's)
+    // and stopped this one. The hint is forgotten, as when the position changes.
+    if (ticket == iTicket_ && bSearching_)
+        Clear();
+}
+
+void TMoveHint::Finished(const TMoveAnalysis& analysis, const QString& error)
+{
+    if (!bSearching_)
         return;
     bSearching_ = false;
     if (Position() != asked_) {

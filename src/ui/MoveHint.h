@@ -1,30 +1,42 @@
 #pragma once
 // The "Hint" of the Game menu: the best move of the game's position, found by
-// the move search off the user-interface thread, shown as ghost cards on the
+// the move search on the window's search worker, shown as ghost cards on the
 // board with its points, its rack cards framed, until the position changes.
 // It places nothing and holds no rule: whether a move exists and which is best
-// is the search's answer; the cards come from the game's rack.
+// is the search's answer; the cards come from the game's rack. A search no
+// longer wanted is stopped, and its answer never shows.
 
 #include "BoardPainter.h"
-#include "MoveSearchRunner.h"
 #include "board/BoardTypes.h"
+#include "game/MoveSearch.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <stop_token>
 
 namespace tarnwick {
 
 class TBoardWidget;
 class TGame;
 class TRackSlot;
+class TSearchWorker;
 
 class TMoveHint : public QObject {
     Q_OBJECT
 
 public:
-    TMoveHint(const TGame& game, TBoardWidget* board, const std::array<TRackSlot*, 8>& rack, QObject* parent);
+    // The search: board, rack, high-scoring game, limit, stop.
+    using TSearch = std::function<TMoveAnalysis(const TBoard&, const TRack&, bool, int, std::stop_token)>;
+
+    // `worker` runs the searches and outlives the hint.
+    TMoveHint(const TGame& game, TBoardWidget* board, const std::array<TRackSlot*, 8>& rack, TSearchWorker& worker,
+              QObject* parent);
+    // The best moves alone (SearchMoves without the count) unless replaced:
+    // tests make a search that waits for them.
+    void SetSearch(TSearch search);
 
     // Forgets whatever is shown or on its way and asks the search anew.
     void Request();
@@ -40,7 +52,6 @@ public:
     bool SlotFramed(int slot) const;
     // The status line of the hint; empty when none is shown.
     QString Message() const { return message_; }
-    TMoveSearchRunner* Runner() const { return runner_; }
 
 signals:
     void MessageChanged(const QString& message);
@@ -63,17 +74,19 @@ private:
     bool Active() const;
     void SetMessage(const QString& message);
     void SetFrames(const std::array<bool, 8>& framed);
-    void Finished(int ticket, const TMoveAnalysis& analysis, const QString& error);
+    void Finished(const TMoveAnalysis& analysis, const QString& error);
+    void JobEnded(int ticket);
     void Show(const TFoundMove& move);
 
     const TGame& game_;
     TBoardWidget* board_;
     std::array<TRackSlot*, 8> rack_;
     std::array<QWidget*, 8> frames_{};
-    TMoveSearchRunner* runner_;
+    TSearchWorker& worker_;
+    TSearch search_;
     TPosition asked_;
     TRack askedRack_;
-    int iTicket_ = 0;
+    int iTicket_ = 0; // the worker's ticket of the search asked for
     bool bSearching_ = false;
     TFoundMove shown_;
     QString message_;

@@ -22,8 +22,9 @@
 
 namespace tarnwick {
 
-TQtWindowDialogs::TQtWindowDialogs(QWidget& window)
-    : window_(window), directPlayForm_(new TDirectPlayForm(&window)), ruleForms_(std::make_unique<TRuleForms>(&window))
+TQtWindowDialogs::TQtWindowDialogs(QWidget& window, TSearchWorker& worker)
+    : window_(window), worker_(worker), directPlayForm_(new TDirectPlayForm(&window)),
+      ruleForms_(std::make_unique<TRuleForms>(&window))
 {
     // The setup dialog is made at once: its hints belong to the window's hint router from the start.
     directPlayForm_->SetInformation(TDirectPlayForm::InformationText(TWebPage::Address()));
@@ -80,8 +81,9 @@ void TQtWindowDialogs::ShowReview(const TGameJournal& journal)
 {
     // Over the dialog it was asked from, so that it comes up in front of it.
     QWidget* over = QApplication::activeModalWidget();
-    // A new form each time: it holds the review's thread only while it is up.
-    TReviewForm form(over ? over : &window_);
+    // A new form each time; its review runs on the window's search worker, in
+    // place of any hint under way.
+    TReviewForm form(over ? over : &window_, &worker_);
     form.SetImageLists(lists_);
     form.Start(journal);
     form.exec();

@@ -19,12 +19,14 @@ class TEndOfGameForm;
 class THowToPlayForm;
 class TPickCardForm;
 class TRuleForms;
+class TSearchWorker;
 class TStatisticsForm;
 
 class TQtWindowDialogs : public TWindowDialogs {
 public:
-    // `window` is the parent of every dialog and outlives this object.
-    explicit TQtWindowDialogs(QWidget& window);
+    // `window` is the parent of every dialog and, with `worker` (the review's
+    // searches), outlives this object.
+    TQtWindowDialogs(QWidget& window, TSearchWorker& worker);
     ~TQtWindowDialogs() override;
     TQtWindowDialogs(const TQtWindowDialogs&) = delete;
     TQtWindowDialogs& operator=(const TQtWindowDialogs&) = delete;
@@ -57,6 +59,7 @@ public:
 
 private:
     QWidget& window_;
+    TSearchWorker& worker_;
     TBoardImageLists lists_;
     TDirectPlayForm* directPlayForm_ = nullptr;
     std::unique_ptr<TRuleForms> ruleForms_;

@@ -1,23 +1,25 @@
 // Game > Hint on the real window: the ghost cards are the move search's best
 // move and nothing of the game changes; the next action of the player takes the
-// hint away; an answer that comes after the position changed is dropped; a
-// search that is still running never holds the window; and the advice when no
-// card can be placed.
+// hint away and stops its search, whose answer never shows; a new hint never
+// waits for a stale search; closing the window stops the search; and the advice
+// when no card can be placed. Waits are on signals, with a bound.
 
 #include "DragDropFixture.h"
 #include "WindowProbe.h"
 
 #include "MoveHint.h"
+#include "SearchWorker.h"
 #include "StatusBarPanels.h"
 #include "game/MoveSearch.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -43,18 +45,32 @@ TGameSnapshot Snapshot(const TGame& game)
             game.FormState().iDeckLabel};
 }
 
-// A search that holds until the test lets it go, counting the searches begun.
-// The search keeps the gate alive: it may outlive the window and the test.
+// The bound on a wait for a search; one takes a fraction of it.
+constexpr int WaitBound = 60000;
+
+// The first search holds until the test opens the gate or the search is
+// stopped, then answers with a move no search finds, so a stale answer that
+// got through would show; the later searches run at once. The hint keeps the
+// gate alive while its search may run.
 class TGate : public std::enable_shared_from_this<TGate> {
 public:
-    TMoveSearchRunner::TSearch Search()
+    static constexpr int BogusPoints = 9999;
+
+    TMoveHint::TSearch Search()
     {
-        return [gate = shared_from_this()](const TBoard& board, const TRack& rack, bool high, int limit) {
-            ++gate->begun_;
+        return [gate = shared_from_this()](const TBoard& board, const TRack& rack, bool high, int limit,
+                                           std::stop_token stop) {
             std::unique_lock<std::mutex> lock(gate->mutex_);
-            gate->open_.wait(lock, [&gate] { return gate->bOpen_; });
-            lock.unlock();
-            return SearchMoves(board, rack, high, limit);
+            if (++gate->iBegun_ > 1) {
+                lock.unlock();
+                return SearchMoves(board, rack, high, limit, false, 0, stop);
+            }
+            gate->changed_.notify_all();
+            gate->changed_.wait(lock, stop, [&gate] { return gate->bOpen_; });
+            gate->bStopped_ = stop.stop_requested();
+            TMoveAnalysis bogus;
+            bogus.Moves.push_back({{{.Slot = 1, .Col = 1, .Row = 1}}, BogusPoints});
+            return bogus;
         };
     }
     void Open()
@@ -63,15 +79,26 @@ public:
             const std::lock_guard<std::mutex> lock(mutex_);
             bOpen_ = true;
         }
-        open_.notify_all();
+        changed_.notify_all();
     }
-    int Begun() const { return begun_; }
+    // Until the first search has begun, within the bound.
+    bool WaitBegun()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::milliseconds(WaitBound), [this] { return iBegun_ > 0; });
+    }
+    bool Stopped()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return bStopped_;
+    }
 
 private:
     std::mutex mutex_;
-    std::condition_variable open_;
+    std::condition_variable_any changed_;
+    int iBegun_ = 0;
     bool bOpen_ = false;
-    std::atomic<int> begun_{0};
+    bool bStopped_ = false;
 };
 
 // The mean grey of `area` of `image`, 0 ... 255.
@@ -98,15 +125,16 @@ private:
     TDragDropFixture f;
     std::shared_ptr<TGate> gate_;
 
-    // Searches from now on wait for gate_.
+    // The next search waits for gate_.
     TGate& Gate()
     {
         gate_ = std::make_shared<TGate>();
-        Hint().Runner()->SetSearch(gate_->Search());
+        Hint().SetSearch(gate_->Search());
         return *gate_;
     }
 
     TMoveHint& Hint() const { return *MoveHintOf(*f.W); }
+    TSearchWorker& Worker() const { return *Child<TSearchWorker>(*f.W); }
     QString StatusLine() const { return StatusBarOf(*f.W)->PanelText(0); }
 
     void Start(std::uint64_t seed, bool high)
@@ -125,10 +153,20 @@ private:
     }
 
     // Ctrl+H, and the answer waited for.
-    void AskAndWait()
+    bool AskAndWait()
     {
+        QSignalSpy changed(&Hint(), &TMoveHint::MessageChanged);
         QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!Hint().Searching(), 60000);
+        return WaitForAnswer(changed);
+    }
+
+    // The hint's message changes when its answer comes.
+    bool WaitForAnswer(QSignalSpy& changed) const
+    {
+        while (Hint().Searching())
+            if (!changed.wait(WaitBound))
+                return false;
+        return true;
     }
 
     TFoundMove BestMove() const
@@ -246,7 +284,7 @@ private slots:
             f.Rack(pointers);
         }
         for (int played = 1; played < turn; ++played) {
-            AskAndWait();
+            QVERIFY(AskAndWait());
             PlayHintedMove();
             VerifyNothingShown();
         }
@@ -254,7 +292,7 @@ private slots:
         const TFoundMove best = BestMove();
         QVERIFY(!best.Cards.empty());
         const TGameSnapshot before = Snapshot(f.Game());
-        AskAndWait();
+        QVERIFY(AskAndWait());
         QVERIFY(Snapshot(f.Game()) == before);
         VerifyShows(best, before.Rack);
         QCOMPARE(Hint().ShownMove().Points, best.Points);
@@ -271,7 +309,7 @@ private slots:
     {
         Start(7, true);
         f.Rack({"JK", "8C", "8D", "KS", "2H", "TC", "QD"});
-        AskAndWait();
+        QVERIFY(AskAndWait());
         const TGhostMove ghost = f.Board()->GhostMove();
         QVERIFY(!ghost.Cards.empty());
         const auto joker = std::find_if(ghost.Cards.begin(), ghost.Cards.end(),
@@ -311,7 +349,7 @@ private slots:
     {
         QFETCH(TAction, action);
         Start(42, true);
-        AskAndWait();
+        QVERIFY(AskAndWait());
         const TFoundMove shown = Hint().ShownMove();
         QVERIFY(!shown.Cards.empty());
 
@@ -342,13 +380,15 @@ private slots:
             f.W->StartaNewGame1Click();
             QCOMPARE(f.Game().GameState(), gsPlaying);
             break;
-        case TAction::AnotherHint:
+        case TAction::AnotherHint: {
+            QSignalSpy changed(&Hint(), &TMoveHint::MessageChanged);
             QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
             // The old hint is gone at once; the new one comes with its answer.
             QVERIFY(f.Board()->GhostMove().Cards.empty());
-            QTRY_VERIFY_WITH_TIMEOUT(!Hint().Searching(), 60000);
+            QVERIFY(WaitForAnswer(changed));
             VerifyShows(shown, f.Game().playerCardImages());
             return;
+        }
         }
         QCoreApplication::processEvents();
         VerifyNothingShown();
@@ -371,9 +411,10 @@ private slots:
         // The card marked is one the best move needs, so a stale answer would show it.
         const int marked = BestMove().Cards.front().Slot;
         TGate& gate = Gate();
+        QSignalSpy ended(&Worker(), &TSearchWorker::JobEnded);
 
         QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
-        QTRY_COMPARE(gate.Begun(), 1);
+        QVERIFY(gate.WaitBegun());
         // The window goes on while the search runs: it paints and takes the mouse.
         QVERIFY(Hint().Searching());
         QVERIFY(StatusLine().contains(QStringLiteral("looking")));
@@ -385,21 +426,20 @@ private slots:
             QVERIFY(!IsMarkedTag(f.Tag(marked)));
         }
         QVERIFY(!Hint().Searching());
-        if (askedAgain) {
-            // The old search still runs; the new one waits for it and only its answer shows.
+        QSignalSpy changed(&Hint(), &TMoveHint::MessageChanged);
+        if (askedAgain)
             QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
-            QVERIFY(Hint().Runner()->Waiting());
-        }
 
-        gate.Open();
-        // A bounded wait for the search thread's answer; then whatever it set off runs.
-        QTRY_VERIFY(!Hint().Runner()->Running());
-        QCoreApplication::processEvents();
+        // The gate never opens: the held search ends only because the change stopped it.
+        QVERIFY(!ended.isEmpty() || ended.wait(WaitBound));
+        QVERIFY(gate.Stopped());
         QCOMPARE(f.Game().Board().CardCount(), 0);
         if (!askedAgain) {
+            // Its answer, queued before its end, was dropped.
             VerifyNothingShown();
             return;
         }
+        QVERIFY(WaitForAnswer(changed));
         const TFoundMove best = BestMove();
         QVERIFY(!best.Cards.empty());
         VerifyShows(best, f.Game().playerCardImages());
@@ -407,22 +447,22 @@ private slots:
             QVERIFY(card.Slot != marked);
     }
 
-    void a_new_request_replaces_the_one_waiting()
+    void a_new_hint_stops_the_stale_search_and_never_waits_for_it()
     {
         Start(42, true);
         TGate& gate = Gate();
 
         QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
-        QTRY_COMPARE(gate.Begun(), 1);
+        QVERIFY(gate.WaitBegun());
+        QSignalSpy changed(&Hint(), &TMoveHint::MessageChanged);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
-        QVERIFY(Hint().Runner()->Waiting());
-        gate.Open();
-        QTRY_VERIFY_WITH_TIMEOUT(!Hint().Searching(), 60000);
-        QTRY_VERIFY(!Hint().Runner()->Running());
-        // One search at a time: the first ran out, the last asked for ran, those between never did.
-        QCOMPARE(gate.Begun(), 2);
+        // The held search's gate never opens: the answer comes because the
+        // new hint stopped it, and it is the new search's, not the stale one's.
+        QVERIFY(WaitForAnswer(changed));
+        QVERIFY(gate.Stopped());
         VerifyShows(BestMove(), f.Game().playerCardImages());
+        QVERIFY(Hint().ShownMove().Points != TGate::BogusPoints);
     }
 
     void no_card_to_place_advises_a_swap_or_a_pass_data()
@@ -444,7 +484,7 @@ private slots:
         QVERIFY2(BestMove().Cards.empty(), "the position must leave no card to place");
         const TGameSnapshot before = Snapshot(f.Game());
 
-        AskAndWait();
+        QVERIFY(AskAndWait());
         QVERIFY(f.Board()->GhostMove().Cards.empty());
         QVERIFY(Hint().Message().contains(QStringLiteral("no card can be placed")));
         QVERIFY2(Hint().Message().contains(advice), qPrintable(Hint().Message()));
@@ -459,7 +499,7 @@ private slots:
     void no_hint_while_cards_of_the_move_lie_on_the_board()
     {
         Start(42, true);
-        AskAndWait();
+        QVERIFY(AskAndWait());
         const TMoveCard first = Hint().ShownMove().Cards.front();
         f.DragRackToSquare(first.Slot, first.Col, first.Row);
         QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
@@ -479,14 +519,11 @@ private slots:
         Start(42, true);
         TGate& gate = Gate();
         QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
-        QTRY_COMPARE(gate.Begun(), 1);
-        // Closing neither waits for the search nor hears from it afterwards.
+        QVERIFY(gate.WaitBegun());
+        // The gate never opens: closing returns once it has stopped the search
+        // and waited for it, and nothing is handed to the window after.
         f.Stop();
-        gate.Open();
-        // The search thread holds the gate until its last step (the look for
-        // its owner) is done: a bounded wait for that, then anything it posted
-        // would be delivered.
-        QVERIFY(QTest::qWaitFor([this] { return gate_.use_count() == 1; }, 60000));
+        QVERIFY(gate.Stopped());
         QCoreApplication::processEvents();
     }
 };

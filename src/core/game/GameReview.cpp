@@ -14,6 +14,20 @@ std::string ReviewExplanation()
            "same position; 0 is the hint's own play, and less is better in both kinds of game.";
 }
 
+TReviewSummary SummaryOf(const std::vector<TReviewTurn>& turns)
+{
+    TReviewSummary summary;
+    for (const TReviewTurn& turn : turns) {
+        ++summary.iTurns;
+        summary.iPoints += turn.iPoints;
+        summary.iBestPoints += turn.iBestPoints;
+        summary.iMissed += turn.iMissed;
+    }
+    if (summary.iTurns > 0)
+        summary.MissedPerTurn = static_cast<double>(summary.iMissed) / summary.iTurns;
+    return summary;
+}
+
 TReviewTurn PlayedTurn(const TJournalEntry& entry, int scoreBefore)
 {
     TReviewTurn turn;
@@ -32,7 +46,7 @@ TReviewTurn PlayedTurn(const TJournalEntry& entry, int scoreBefore)
     return turn;
 }
 
-TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress, std::stop_token stop,
+TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress, const TStopToken& stop,
                             const TReviewTurnDone& turnDone, std::size_t searchStepCap)
 {
     TReviewResult result;
@@ -41,11 +55,10 @@ TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& 
     TGame game;
     game.CapSearchSteps(searchStepCap);
     TJournalReplay replay(game, journal);
-    TReviewSummary& summary = result.Review.Summary;
     int bestScore = game.GameGlobals().aPlayerScore[1];
 
     while (!replay.AtEnd()) {
-        if (stop.stop_requested()) {
+        if (stop.StopRequested()) {
             result.Status = TReviewStatus::Cancelled;
             break;
         }
@@ -58,10 +71,18 @@ TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& 
             continue;
         }
         if (progress)
-            progress(summary.iTurns, total);
+            progress(static_cast<int>(result.Review.Turns.size()), total);
         // The search reads the position the turn started from: after any
-        // Joker the turn recovered, before its own action.
-        TMoveAnalysis analysis = game.Analyse(1, false);
+        // Joker the turn recovered, before its own action. The replay stops
+        // between whole actions, so no card of a move lies on the board and
+        // none is lifted: the search's own precondition is the game's.
+        TMoveAnalysis analysis = SearchMoves(game.Board(), game.playerCardImages(), game.HighScoringGame(), 1, false,
+                                             searchStepCap, stop);
+        // A stopped search has not seen every move: the turn is not judged on it.
+        if (analysis.bStopped) {
+            result.Status = TReviewStatus::Cancelled;
+            break;
+        }
         const int before = game.GameGlobals().aPlayerScore[1];
         const TRack rack = game.playerCardImages();
         if (!replay.Step(result.Error)) {
@@ -79,18 +100,13 @@ TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& 
         bestScore += turn.iBestPoints;
         turn.iBestScore = bestScore;
 
-        ++summary.iTurns;
-        summary.iPoints += turn.iPoints;
-        summary.iBestPoints += turn.iBestPoints;
-        summary.iMissed += turn.iMissed;
         if (turnDone)
             turnDone(turn);
         result.Review.Turns.push_back(std::move(turn));
     }
-    if (summary.iTurns > 0)
-        summary.MissedPerTurn = static_cast<double>(summary.iMissed) / summary.iTurns;
+    result.Review.Summary = SummaryOf(result.Review.Turns);
     if (result.Status == TReviewStatus::Done && progress)
-        progress(summary.iTurns, total);
+        progress(result.Review.Summary.iTurns, total);
     return result;
 }
 

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -57,6 +56,9 @@ struct TGameReview {
 // best and the missed points are left for the review.
 TReviewTurn PlayedTurn(const TJournalEntry& entry, int scoreBefore);
 
+// The summary of reviewed turns.
+TReviewSummary SummaryOf(const std::vector<TReviewTurn>& turns);
+
 // The summary's one-line explanation for a player.
 std::string ReviewExplanation();
 
@@ -74,11 +76,12 @@ struct TReviewResult {
     TGameReview Review;
 };
 
-// Reviews the whole journal. A stop requested through `stop` ends it at the
-// next turn with Cancelled and the turns reviewed so far. `searchStepCap` caps
-// each turn's search (see SearchMoves).
+// Reviews the whole journal. A stop requested through `stop` ends it with
+// Cancelled and the turns reviewed so far: between turns, or inside a turn's
+// search within one batch of its steps, that turn then left out. `searchStepCap`
+// caps each turn's search (see SearchMoves).
 TReviewResult ReviewJournal(const TGameJournal& journal, const TReviewProgress& progress = {},
-                            std::stop_token stop = {}, const TReviewTurnDone& turnDone = {},
+                            const TStopToken& stop = {}, const TReviewTurnDone& turnDone = {},
                             std::size_t searchStepCap = 0);
 
 } // namespace tarnwick

@@ -92,15 +92,18 @@ private:
 // keeps what the board would accept.
 class TSearch {
 public:
-    TSearch(const TBoard& board, const TRack& rack, bool high, int limit, bool count, std::size_t stepCap)
+    TSearch(const TBoard& board, const TRack& rack, bool high, int limit, bool count, std::size_t stepCap,
+            const TStopToken& stop)
         : rack_(ReadRack(rack)), candidate_(board, high), crossing_(rack_.Codes, !rack_.JokerSlots.empty()),
-          ranking_(std::max(limit, 0)), limit_(std::max(limit, 0)), count_(count), stepsLeft_(stepCap)
+          ranking_(std::max(limit, 0)), limit_(std::max(limit, 0)), count_(count), stepsLeft_(stepCap), stop_(stop),
+          stoppable_(stop.StopPossible())
     {
         for (std::size_t k = 0; k < rack_.Codes.size(); ++k)
             slotOf_[static_cast<std::size_t>(rack_.Codes[k])] = rack_.Slots[k];
     }
 
     int Count() const { return found_; }
+    bool Stopped() const { return stopped_; }
 
     // The best moves, best first.
     std::vector<TFoundMove> Run()
@@ -109,6 +112,11 @@ public:
         const int most = std::min(usable, MaxMoveCards);
         if (most == 0 || (!count_ && limit_ == 0))
             return {};
+        // A search stopped before it starts takes no step.
+        if (stoppable_ && stop_.StopRequested()) {
+            stopped_ = true;
+            return {};
+        }
         std::vector<TSquareSet> sets = SquareSets(candidate_, most,
                                                   [&](const std::vector<TSlotPos>& squares, bool horizontal,
                                                       int& bound) {
@@ -160,9 +168,21 @@ private:
         return MainMayBeHand(candidate_, 0u);
     }
 
-    // Counts one step against the cap, if there is one.
+    // Counts one step against the cap, if there is one, and asks the stop
+    // token once a batch: asking costs more than a step where the token is a
+    // rule of the caller's. Once out, every later step is out too, so the
+    // search unwinds without another card tried.
     bool OutOfSteps()
     {
+        if (stopped_)
+            return true;
+        if (stoppable_ && ++stepsInBatch_ == SearchStopBatch) {
+            stepsInBatch_ = 0;
+            if (stop_.StopRequested()) {
+                stopped_ = true;
+                return true;
+            }
+        }
         if (!capped_)
             return false;
         if (stepsLeft_ == 0)
@@ -446,19 +466,24 @@ private:
     int found_ = 0;
     std::size_t stepsLeft_;
     bool capped_ = stepsLeft_ != 0;
+    const TStopToken& stop_;
+    bool stoppable_ = false;
+    std::size_t stepsInBatch_ = 0;
+    bool stopped_ = false;
 };
 
 } // namespace
 
 TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count,
-                          std::size_t stepCap)
+                          std::size_t stepCap, const TStopToken& stop)
 {
     TMoveAnalysis analysis;
     if (board.PlayerMovesMade() != 0)
         return analysis;
-    TSearch search(board, rack, highScoringGame, limit, count, stepCap);
+    TSearch search(board, rack, highScoringGame, limit, count, stepCap, stop);
     analysis.Moves = search.Run();
     analysis.Count = count ? search.Count() : -1;
+    analysis.bStopped = search.Stopped();
     return analysis;
 }
 

@@ -4,6 +4,7 @@
 // then accepted by OK. Works on a copy; the position is not changed.
 
 #include "Rack.h"
+#include "StopToken.h"
 #include "board/Board.h"
 
 #include <array>
@@ -27,6 +28,9 @@ struct TFoundMove {
 struct TMoveAnalysis {
     int Count = 0; // distinct legal moves (same cards on the same squares count once); -1 when not counted
     std::vector<TFoundMove> Moves; // the best first, at most the limit asked for
+    // A stop ended the search before it was through: Moves and Count are what
+    // it had found by then, each move still legal with its points.
+    bool bStopped = false;
 };
 
 // `board` must hold no card of a current move. `rack` holds the seven Tags
@@ -40,7 +44,11 @@ struct TMoveAnalysis {
 // its points, and the count so far. For the fuzz targets, which need the
 // search's paths walked, not its answers complete, and cannot spend seconds
 // of every input in one search.
+// `stop` is asked before the first step and then once every SearchStopBatch
+// steps, where the cap counts them: a stop requested ends the search within one
+// batch, with bStopped set.
+inline constexpr std::size_t SearchStopBatch = 16;
 TMoveAnalysis SearchMoves(const TBoard& board, const TRack& rack, bool highScoringGame, int limit, bool count = true,
-                          std::size_t stepCap = 0);
+                          std::size_t stepCap = 0, const TStopToken& stop = {});
 
 } // namespace tarnwick

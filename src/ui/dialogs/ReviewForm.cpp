@@ -2,6 +2,7 @@
 
 #include "CardArt.h"
 #include "ScoreGraph.h"
+#include "SearchWorker.h"
 #include "TableCell.h"
 #include "UiFonts.h"
 
@@ -24,6 +25,8 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <system_error>
+#include <utility>
 
 namespace tarnwick {
 
@@ -36,6 +39,12 @@ const char* const Columns[TReviewForm::ColumnCount] = {"Turn",      "Played", "W
                                                        "Best move", "Best",   "Missed"};
 const QColor MissedColour(255, 225, 215);
 
+TReviewResult WholeReview(const TGameJournal& journal, const TReviewProgress& progress, std::stop_token stop,
+                          const TReviewTurnDone& turnDone)
+{
+    return ReviewJournal(journal, progress, stop, turnDone);
+}
+
 // "10C", "QS": the rank as the card's corner shows it, then the suit's letter.
 QString CardText(int code)
 {
@@ -47,7 +56,8 @@ QString CardText(int code)
 
 } // namespace
 
-TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
+TReviewForm::TReviewForm(QWidget* parent, TSearchWorker* worker)
+    : QDialog(parent), worker_(worker ? worker : new TSearchWorker(this)), review_(WholeReview)
 {
     setObjectName(QStringLiteral("ReviewForm"));
     setWindowTitle(QString::fromLatin1(Caption));
@@ -156,11 +166,18 @@ TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
             SelectTurn(row);
     });
     connect(graph_, &TScoreGraph::TurnClicked, this, &TReviewForm::SelectTurn);
+    connect(worker_, &TSearchWorker::JobEnded, this, &TReviewForm::JobEnded);
 }
 
 TReviewForm::~TReviewForm()
 {
-    StopWorker();
+    // The window's worker outlives the form: the review must not run on for nobody.
+    worker_->Drop(iTicket_);
+}
+
+void TReviewForm::SetReview(TReview review)
+{
+    review_ = review ? std::move(review) : TReview(WholeReview);
 }
 
 void TReviewForm::SetImageLists(const TBoardImageLists& lists)
@@ -225,13 +242,13 @@ QString TReviewForm::PointsText(int points)
     return points > 0 ? QStringLiteral("+%1").arg(points) : QString::number(points);
 }
 
-// ---------------------------------------------------------------- the review's thread
+// ---------------------------------------------------------------- the review on the worker
 
 void TReviewForm::Start(const TGameJournal& journal)
 {
-    StopWorker();
+    worker_->Drop(iTicket_);
+    iTicket_ = 0;
     journal_ = journal;
-    ++iTicket_;
     iReviewed_ = 0;
     summaryOf_ = {};
     status_ = TReviewStatus::Done;
@@ -246,67 +263,61 @@ void TReviewForm::Start(const TGameJournal& journal)
     ShowSummary();
     SelectTurn(turns_.empty() ? -1 : 0);
 
-    const int ticket = iTicket_;
-    worker_ = std::jthread([this, ticket, journal](std::stop_token stop) { Work(ticket, journal, stop); });
-}
-
-void TReviewForm::Work(int ticket, const TGameJournal& journal, std::stop_token stop)
-{
-    TReviewStatus status = TReviewStatus::Failed;
-    QString error;
-    TReviewSummary summary;
+    // Runs on the worker's thread: touches no widget, hands everything back.
+    auto job = [this, journal, review = review_](std::stop_token stop, const TSearchWorker::THandBack& handBack) {
+        TReviewStatus status = TReviewStatus::Failed;
+        QString error;
+        TReviewSummary summary;
+        try {
+            const TReviewResult result = review(
+                journal,
+                [this, &handBack](int done, int total) {
+                    handBack([this, done, total] { ProgressMade(done, total); });
+                },
+                stop, [this, &handBack](const TReviewTurn& turn) { handBack([this, turn] { TurnDone(turn); }); });
+            status = result.Status;
+            error = QString::fromStdString(result.Error);
+            summary = result.Review.Summary;
+        } catch (const std::exception& e) {
+            // Out of memory, most likely: the turns so far stay, and the form says why it stopped.
+            error = QString::fromLocal8Bit(e.what());
+        }
+        handBack([this, status, error, summary] { Ended(status, error, summary); });
+    };
     try {
-        const TReviewResult result = ReviewJournal(
-            journal,
-            [this, ticket](int done, int total) {
-                QMetaObject::invokeMethod(
-                    this, [this, ticket, done, total] { ProgressMade(ticket, done, total); }, Qt::QueuedConnection);
-            },
-            stop,
-            [this, ticket](const TReviewTurn& turn) {
-                QMetaObject::invokeMethod(
-                    this, [this, ticket, turn] { TurnDone(ticket, turn); }, Qt::QueuedConnection);
-            });
-        status = result.Status;
-        error = QString::fromStdString(result.Error);
-        summary = result.Review.Summary;
-    } catch (const std::exception& e) {
-        // Out of memory, most likely: the turns so far stay, and the form says why it stopped.
-        error = QString::fromLocal8Bit(e.what());
+        iTicket_ = worker_->Start(this, std::move(job));
+    } catch (const std::system_error& e) {
+        Ended(TReviewStatus::Failed, QString::fromLocal8Bit(e.what()), {});
     }
-    QMetaObject::invokeMethod(
-        this, [this, ticket, status, error, summary] { Ended(ticket, status, error, summary); }, Qt::QueuedConnection);
-}
-
-void TReviewForm::StopWorker()
-{
-    if (!worker_.joinable())
-        return;
-    worker_.request_stop();
-    worker_.join();
-    worker_ = {};
 }
 
 void TReviewForm::Cancel()
 {
     if (!bRunning_)
         return;
-    worker_.request_stop();
+    worker_->Stop(iTicket_);
     cancelBtn_->setEnabled(false);
     progress_->setFormat(QStringLiteral("Stopping after %v of %m turns..."));
 }
 
-void TReviewForm::ProgressMade(int ticket, int done, int total)
+void TReviewForm::JobEnded(int ticket)
 {
-    if (ticket != iTicket_)
-        return;
+    // Ended with no word of its end: the worker went on to another search (the
+    // hint's) and stopped this one. The turns reviewed stay, as after a stop.
+    if (ticket == iTicket_ && bRunning_)
+        Ended(TReviewStatus::Cancelled, {},
+              SummaryOf(std::vector<TReviewTurn>(turns_.begin(), turns_.begin() + iReviewed_)));
+}
+
+void TReviewForm::ProgressMade(int done, int total)
+{
     progress_->setRange(0, std::max(1, total));
     progress_->setValue(done);
 }
 
-void TReviewForm::TurnDone(int ticket, const TReviewTurn& turn)
+void TReviewForm::TurnDone(const TReviewTurn& turn)
 {
-    if (ticket != iTicket_ || iReviewed_ >= static_cast<int>(turns_.size()))
+    if (iReviewed_ >= static_cast<int>(turns_.size()))
         return;
     const int row = iReviewed_++;
     turns_[static_cast<std::size_t>(row)] = turn;
@@ -329,10 +340,8 @@ void TReviewForm::TurnDone(int ticket, const TReviewTurn& turn)
     emit TurnReviewed(row);
 }
 
-void TReviewForm::Ended(int ticket, TReviewStatus status, const QString& error, const TReviewSummary& summary)
+void TReviewForm::Ended(TReviewStatus status, const QString& error, const TReviewSummary& summary)
 {
-    if (ticket != iTicket_)
-        return;
     bRunning_ = false;
     status_ = status;
     error_ = error;
@@ -477,7 +486,7 @@ void TReviewForm::showEvent(QShowEvent* event)
 
 void TReviewForm::done(int result)
 {
-    StopWorker();
+    worker_->Drop(iTicket_);
     bRunning_ = false;
     QDialog::done(result);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The review of one finished game, "Tarnwick Game Review": its turns as played
-// at once, then, as the review runs on a thread of its own, beside each turn
+// at once, then, as the review runs on the search worker, beside each turn
 // the best move the hint finds in the same position, its points and the points
 // missed; the score over the turns as played and along the best moves; the
 // board of the chosen turn with its move starred and the best move as the
 // hint's ghost cards; and the points missed per turn. It knows nothing of the
-// window: it takes a journal. Closing it stops the review and waits for the
-// thread, which ends within one turn's search.
+// window: it takes a journal and a worker. Closing it drops the review: the
+// search stops within a batch of its steps, nothing it finds after arrives,
+// and the close never waits for it.
 //
 // Use: SetImageLists(lists), Start(journal), exec().
 
@@ -16,8 +17,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <functional>
 #include <stop_token>
-#include <thread>
 #include <vector>
 
 class QLabel;
@@ -28,6 +29,7 @@ class QTableWidget;
 namespace tarnwick {
 
 class TScoreGraph;
+class TSearchWorker;
 
 class TReviewForm : public QDialog {
     Q_OBJECT
@@ -38,15 +40,22 @@ public:
     // The board is shown at this share of its size in the main window.
     static constexpr double BoardScale = 0.75;
 
-    explicit TReviewForm(QWidget* parent = nullptr);
+    // The review runs on `worker`, which outlives the form; with none, on a worker of the form's own.
+    explicit TReviewForm(QWidget* parent = nullptr, TSearchWorker* worker = nullptr);
     ~TReviewForm() override;
+
+    // The review run on the worker: journal, progress, stop, turn done.
+    using TReview = std::function<TReviewResult(const TGameJournal&, const TReviewProgress&, std::stop_token,
+                                                const TReviewTurnDone&)>;
+    // ReviewJournal unless replaced (tests hold the review at a turn).
+    void SetReview(TReview review);
 
     // The pictures the board is painted from; they must outlive the form.
     void SetImageLists(const TBoardImageLists& lists);
     // Shows the journal's turns as played, the first one chosen, and starts
     // the review; a review still running is stopped first.
     void Start(const TGameJournal& journal);
-    // Asks the review to stop at the next turn; the turns reviewed stay.
+    // Asks the review to stop within the turn under way; the turns reviewed stay.
     void Cancel();
     bool Running() const { return bRunning_; }
     // Chooses a turn by its index in the table: its row, its board, its mark on the graph.
@@ -90,12 +99,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void StopWorker();
-    // Runs on the review's thread: touches no widget, hands everything back queued.
-    void Work(int ticket, const TGameJournal& journal, std::stop_token stop);
-    void ProgressMade(int ticket, int done, int total);
-    void TurnDone(int ticket, const TReviewTurn& turn);
-    void Ended(int ticket, TReviewStatus status, const QString& error, const TReviewSummary& summary);
+    void ProgressMade(int done, int total);
+    void TurnDone(const TReviewTurn& turn);
+    void Ended(TReviewStatus status, const QString& error, const TReviewSummary& summary);
+    void JobEnded(int ticket);
     void FillPlayed();
     void ShowSummary();
     void PaintSelected();
@@ -108,7 +115,9 @@ private:
     TReviewStatus status_ = TReviewStatus::Done;
     QString error_;
     bool bRunning_ = false;
-    int iTicket_ = 0;
+    TSearchWorker* worker_;
+    TReview review_;
+    int iTicket_ = 0; // the worker's ticket of the review
     QImage picture_;
 
     QTableWidget* table_;
@@ -120,9 +129,6 @@ private:
     QProgressBar* progress_;
     QPushButton* cancelBtn_;
     QPushButton* closeBtn_;
-
-    // Last, so that nothing it reaches is gone before it is joined.
-    std::jthread worker_;
 };
 
 } // namespace tarnwick

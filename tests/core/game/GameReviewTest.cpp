@@ -106,6 +106,8 @@ TEST(GameReview, ReportsProgressAndStopsWhenCancelled)
     for (int i = 0; i <= total; ++i)
         EXPECT_EQ(seen[static_cast<std::size_t>(i)], i);
 
+    // A stop before a turn's search, or asked inside it, leaves that turn out
+    // and keeps those before it as the whole review has them.
     std::stop_source stop;
     const TReviewResult cut = ReviewJournal(
         journal,
@@ -114,10 +116,19 @@ TEST(GameReview, ReportsProgressAndStopsWhenCancelled)
                 stop.request_stop();
         },
         stop.get_token());
-    EXPECT_EQ(cut.Status, TReviewStatus::Cancelled);
-    ASSERT_EQ(cut.Review.Turns.size(), 5u) << "the turn under way when the stop came is finished";
-    for (std::size_t i = 0; i < cut.Review.Turns.size(); ++i)
-        EXPECT_EQ(cut.Review.Turns[i].iPoints, whole.Review.Turns[i].iPoints);
+    // The progress of a turn is reported just before its search: the next
+    // time the token is asked, the search asks it.
+    bool armed = false;
+    const TReviewResult cutInSearch = ReviewJournal(
+        journal, [&](int done, int) { armed = done == 1; }, TStopToken([&armed] { return armed; }));
+    for (const auto& [result, turns] : {std::pair{&cut, 4u}, std::pair{&cutInSearch, 1u}}) {
+        EXPECT_EQ(result->Status, TReviewStatus::Cancelled);
+        ASSERT_EQ(result->Review.Turns.size(), turns);
+        for (std::size_t i = 0; i < turns; ++i) {
+            EXPECT_EQ(result->Review.Turns[i].iPoints, whole.Review.Turns[i].iPoints);
+            EXPECT_EQ(result->Review.Turns[i].iBestPoints, whole.Review.Turns[i].iBestPoints);
+        }
+    }
 
     std::stop_source early;
     early.request_stop();

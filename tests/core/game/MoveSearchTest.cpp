@@ -406,5 +406,62 @@ TEST(MoveSearchAnalysis, ACappedSearchStopsWithLegalMovesOfTheFullList)
     EXPECT_EQ(Replay(game, hint.Moves.front(), view), hint.Moves.front().Points);
 }
 
+TEST(MoveSearchAnalysis, AStoppedSearchEndsWithinABatchAsTheCapWould)
+{
+    // The second turn of a seeded game with a Joker in the rack: a search of many batches.
+    TRecordingView view;
+    TGame game(&view, 11);
+    PlayTo(game, 11, 1, view);
+    ASSERT_EQ(game.GameState(), gsPlaying);
+    std::array<int, 8> rack;
+    for (int s = 1; s <= RackSize; ++s)
+        rack[static_cast<std::size_t>(s)] = game.RackTag(s);
+    rack[RackSize] = JokerCode;
+    ASSERT_TRUE(TPositionEditor(game).SetupRack(rack));
+    const TMoveAnalysis all = game.Analyse(100000);
+    ASSERT_FALSE(all.bStopped);
+    const auto search = [&game](bool count, std::size_t cap, const TStopToken& stop) {
+        return SearchMoves(game.Board(), game.playerCardImages(), game.HighScoringGame(), 100000, count, cap, stop);
+    };
+
+    for (const bool count : {true, false}) {
+        SCOPED_TRACE(count ? "counting" : "best only");
+        // A token that never stops is asked, and changes nothing.
+        int asked = 0;
+        const TMoveAnalysis unstopped = search(count, 0, TStopToken([&asked] { return ++asked < 0; }));
+        EXPECT_FALSE(unstopped.bStopped);
+        EXPECT_TRUE(SameMoves(unstopped.Moves, count ? all.Moves : game.Analyse(100000, false).Moves));
+        EXPECT_EQ(unstopped.Count, count ? all.Count : -1);
+        const int batches = asked;
+        ASSERT_GT(batches, 10) << "the position must take a few batches of steps";
+
+        // Stopped before it starts: not one step.
+        std::stop_source before;
+        before.request_stop();
+        const TMoveAnalysis none = search(count, 0, before.get_token());
+        EXPECT_TRUE(none.bStopped);
+        EXPECT_TRUE(none.Moves.empty());
+        EXPECT_EQ(none.Count, count ? 0 : -1);
+
+        // Stopped when asked the n-th time (once at the start, then once a
+        // batch): never asked again, and what it found is what a cap one step
+        // short of those batches finds.
+        for (const int n : {2, 3, batches / 2}) {
+            SCOPED_TRACE("stopped when asked the " + std::to_string(n) + "th time");
+            asked = 0;
+            const TMoveAnalysis stopped = search(count, 0, TStopToken([&asked, n] { return ++asked >= n; }));
+            EXPECT_TRUE(stopped.bStopped);
+            EXPECT_EQ(asked, n);
+            const TMoveAnalysis capped = search(count, static_cast<std::size_t>(n - 1) * SearchStopBatch - 1, {});
+            EXPECT_FALSE(capped.bStopped);
+            EXPECT_EQ(stopped.Count, capped.Count);
+            EXPECT_TRUE(SameMoves(stopped.Moves, capped.Moves));
+            if (count) {
+                EXPECT_LT(stopped.Count, all.Count);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tarnwick::test

@@ -1,10 +1,14 @@
 // The review window: a game's turns as played at once, then filled in from the
-// review's own thread with exactly what ReviewJournal finds, in both kinds of
-// game; stopped on request and on closing without waiting for the whole game.
+// search worker with exactly what ReviewJournal finds, in both kinds of game;
+// stopped on request with the turns reviewed kept; closed or destroyed while
+// it runs without waiting for it and with nothing arriving after. A review held
+// at a turn by the test makes each of these happen at a known point; waits are
+// on signals, with a bound.
 
 #include "TestArt.h"
 
 #include "ScoreGraph.h"
+#include "SearchWorker.h"
 #include "dialogs/ReviewForm.h"
 #include "game/Game.h"
 #include "game/GameTestSupport.h"
@@ -18,7 +22,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 using namespace tarnwick;
 using namespace tarnwick::test;
@@ -50,6 +56,56 @@ bool WaitForEnd(QSignalSpy& finished)
     return !finished.isEmpty() || finished.wait(WaitBound);
 }
 
+bool WaitForCount(QSignalSpy& spy, int count)
+{
+    while (spy.size() < count)
+        if (!spy.wait(WaitBound))
+            return false;
+    return true;
+}
+
+// The whole review, held once `turns` turns are handed back until the test
+// opens the gate or, when it heeds its stop, the review is stopped. The review
+// keeps the hold alive while it may run.
+class THold : public std::enable_shared_from_this<THold> {
+public:
+    TReviewForm::TReview Review(int turns, bool heedsStop)
+    {
+        return
+            [hold = shared_from_this(), turns, heedsStop](const TGameJournal& journal, const TReviewProgress& progress,
+                                                          std::stop_token stop, const TReviewTurnDone& turnDone) {
+                int done = 0;
+                return ReviewJournal(journal, progress, stop, [&](const TReviewTurn& turn) {
+                    turnDone(turn);
+                    if (++done != turns)
+                        return;
+                    std::unique_lock<std::mutex> lock(hold->mutex_);
+                    hold->open_.wait(lock, heedsStop ? stop : std::stop_token(), [&hold] { return hold->bOpen_; });
+                    hold->bStopped_ = stop.stop_requested();
+                });
+            };
+    }
+    void Open()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            bOpen_ = true;
+        }
+        open_.notify_all();
+    }
+    bool Stopped()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return bStopped_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any open_;
+    bool bOpen_ = false;
+    bool bStopped_ = false;
+};
+
 TReviewTurn Turn(TJournalAction action, int swapped = 0, std::vector<TJournalCard> played = {})
 {
     TReviewTurn turn;
@@ -72,7 +128,11 @@ private slots:
     void rows_show_the_game_at_once_and_then_what_the_review_found_data();
     void rows_show_the_game_at_once_and_then_what_the_review_found();
     void the_chosen_turn_shows_its_board_with_the_best_move_over_it();
-    void stop_keeps_the_turns_reviewed_and_closing_does_not_wait_for_the_game();
+    void stop_keeps_the_turns_reviewed();
+    void closing_while_it_runs_returns_at_once_and_nothing_arrives_after();
+    void destroyed_while_it_runs_data();
+    void destroyed_while_it_runs();
+    void a_hint_asked_while_it_runs_ends_it_as_stopped();
     void a_journal_that_does_not_replay_is_told_and_its_turns_stay();
 };
 
@@ -214,40 +274,122 @@ void ReviewFormTest::the_chosen_turn_shows_its_board_with_the_best_move_over_it(
     QCOMPARE(form.TurnTable()->currentRow(), 0);
 }
 
-void ReviewFormTest::stop_keeps_the_turns_reviewed_and_closing_does_not_wait_for_the_game()
+void ReviewFormTest::stop_keeps_the_turns_reviewed()
 {
-    // A long game: the first deal the self-player keeps going for 40 turns.
-    TGameJournal journal;
-    for (std::uint64_t deal = 1; journal.Turns() < 40 && deal < 50; ++deal)
-        journal = PlayedJournal(deal, true, 60);
-    QVERIFY(journal.Turns() >= 40);
-
+    const TGameJournal journal = PlayedJournal(808, true, 14);
+    const TReviewResult expected = ReviewJournal(journal);
+    QVERIFY(journal.Turns() > 4);
+    auto hold = std::make_shared<THold>();
     TReviewForm form;
+    form.SetReview(hold->Review(3, true));
     QSignalSpy reviewed(&form, &TReviewForm::TurnReviewed);
     QSignalSpy finished(&form, &TReviewForm::Finished);
     form.Start(journal);
-    QVERIFY(reviewed.wait(WaitBound));
+    QVERIFY(WaitForCount(reviewed, 3));
     form.CancelBtn()->click();
     QVERIFY(!form.CancelBtn()->isEnabled());
-    QVERIFY(WaitForEnd(finished));
-    QCOMPARE(finished.first().first().value<TReviewStatus>(), TReviewStatus::Cancelled);
-    const int done = static_cast<int>(reviewed.size());
-    QVERIFY2(done < journal.Turns(), "the review stopped before the end");
-    QCOMPARE(Text(form.TurnTable(), done - 1, TReviewForm::ColMissed).isEmpty(), false);
-    QCOMPARE(Text(form.TurnTable(), done, TReviewForm::ColMissed), QString());
-    QVERIFY(form.SummaryLabel()->text().contains(QStringLiteral("stopped")));
+    QVERIFY(form.Progress()->format().startsWith(QStringLiteral("Stopping")));
 
-    // Closed while it runs: the close stops the thread and returns at once.
+    // The hold never opens: the review ends because it was stopped.
+    QVERIFY(WaitForEnd(finished));
+    QVERIFY(hold->Stopped());
+    QCOMPARE(finished.first().first().value<TReviewStatus>(), TReviewStatus::Cancelled);
+    QCOMPARE(reviewed.size(), 3);
+    QVERIFY(!form.Running());
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(Text(form.TurnTable(), row, TReviewForm::ColMissed),
+                 QString::number(expected.Review.Turns[static_cast<std::size_t>(row)].iMissed));
+    QCOMPARE(Text(form.TurnTable(), 3, TReviewForm::ColMissed), QString());
+    QVERIFY2(form.SummaryLabel()->text().contains(
+                 QStringLiteral("stopped: these are its first 3 of %1 turns").arg(journal.Turns())),
+             qPrintable(form.SummaryLabel()->text()));
+    QCOMPARE(form.Progress()->value(), 3);
+}
+
+void ReviewFormTest::closing_while_it_runs_returns_at_once_and_nothing_arrives_after()
+{
+    const TGameJournal journal = PlayedJournal(808, true, 14);
+    // The hold heeds no stop: a close that waited for the review would never return.
+    auto hold = std::make_shared<THold>();
+    TSearchWorker worker;
+    TReviewForm form(nullptr, &worker);
+    form.SetReview(hold->Review(1, false));
+    QSignalSpy reviewed(&form, &TReviewForm::TurnReviewed);
+    QSignalSpy finished(&form, &TReviewForm::Finished);
+    QSignalSpy ended(&worker, &TSearchWorker::JobEnded);
     form.Start(journal);
+    QVERIFY(WaitForCount(reviewed, 1));
     QVERIFY(form.Running());
+
     form.reject();
     QVERIFY(!form.Running());
+    hold->Open();
+    // The review goes on to its next turn, sees its stop and ends; what it
+    // handed back on the way was dropped.
+    QVERIFY(WaitForEnd(ended));
+    QVERIFY(hold->Stopped());
+    QCOMPARE(reviewed.size(), 1);
+    QVERIFY(finished.isEmpty());
+    QCOMPARE(Text(form.TurnTable(), 1, TReviewForm::ColMissed), QString());
+}
 
-    // Destroyed while it runs: nothing is handed to a form that is gone.
-    auto gone = std::make_unique<TReviewForm>();
-    gone->Start(journal);
-    gone.reset();
+void ReviewFormTest::destroyed_while_it_runs_data()
+{
+    QTest::addColumn<bool>("windowsWorker");
+    QTest::newRow("on the window's worker") << true;
+    QTest::newRow("on a worker of its own") << false;
+}
+
+void ReviewFormTest::destroyed_while_it_runs()
+{
+    QFETCH(bool, windowsWorker);
+    const TGameJournal journal = PlayedJournal(808, true, 14);
+    auto hold = std::make_shared<THold>();
+    TSearchWorker worker;
+    QSignalSpy ended(&worker, &TSearchWorker::JobEnded);
+    auto form = std::make_unique<TReviewForm>(nullptr, windowsWorker ? &worker : nullptr);
+    // On the window's worker, the hold heeds no stop: the destruction must not
+    // wait. On its own, the destruction waits for its worker, bounded by the stop.
+    form->SetReview(hold->Review(1, !windowsWorker));
+    QSignalSpy reviewed(form.get(), &TReviewForm::TurnReviewed);
+    form->Start(journal);
+    QVERIFY(WaitForCount(reviewed, 1));
+    form.reset();
+    if (windowsWorker) {
+        hold->Open();
+        // Whatever the review hands back after is dropped, not handed to a form
+        // that is gone (the sanitizers would see it).
+        QVERIFY(WaitForEnd(ended));
+    }
+    QVERIFY(hold->Stopped());
     QCoreApplication::processEvents();
+}
+
+void ReviewFormTest::a_hint_asked_while_it_runs_ends_it_as_stopped()
+{
+    const TGameJournal journal = PlayedJournal(808, true, 14);
+    const TReviewResult expected = ReviewJournal(journal);
+    auto hold = std::make_shared<THold>();
+    TSearchWorker worker;
+    TReviewForm form(nullptr, &worker);
+    form.SetReview(hold->Review(2, true));
+    QSignalSpy reviewed(&form, &TReviewForm::TurnReviewed);
+    QSignalSpy finished(&form, &TReviewForm::Finished);
+    form.Start(journal);
+    QVERIFY(WaitForCount(reviewed, 2));
+
+    // Another search on the worker takes its place and stops it.
+    QObject other;
+    worker.Start(&other, [](std::stop_token, const TSearchWorker::THandBack&) {});
+    QVERIFY(WaitForEnd(finished));
+    QVERIFY(hold->Stopped());
+    QCOMPARE(finished.first().first().value<TReviewStatus>(), TReviewStatus::Cancelled);
+    QCOMPARE(reviewed.size(), 2);
+    QVERIFY(!form.Running());
+    const TReviewSummary summary = SummaryOf({expected.Review.Turns[0], expected.Review.Turns[1]});
+    QVERIFY2(form.SummaryLabel()->text().contains(TReviewForm::PointsText(summary.iBestPoints)),
+             qPrintable(form.SummaryLabel()->text()));
+    QVERIFY(form.SummaryLabel()->text().contains(QStringLiteral("first 2 of")));
 }
 
 void ReviewFormTest::a_journal_that_does_not_replay_is_told_and_its_turns_stay()
