@@ -3,6 +3,8 @@
 #include "Notation.h"
 #include "StatePrinter.h"
 #include "game/GameReview.h"
+#include "game/JournalFormat.h"
+#include "game/JournalReplay.h"
 
 #include <array>
 #include <cmath>

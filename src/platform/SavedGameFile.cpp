@@ -3,6 +3,7 @@
 #include "KeptFile.h"
 #include "ProfileFile.h"
 #include "game/DealNumber.h"
+#include "game/JournalFormat.h"
 
 #include <cerrno>
 #include <charconv>
