@@ -146,11 +146,12 @@ public:
             return Refuse("it ends too early");
         // The last token the parser read: a number cut short after its '.',
         // 'e' or sign is found one character after it.
-        std::size_t end = std::min(position, text_.size()) - 1;
+        std::size_t end = std::clamp<std::size_t>(position, 1, text_.size()) - 1;
         if (end > 0 && !IsTokenChar(text_[end]) && text_[end] != '"' && IsCutShort(text_[end - 1]))
             --end;
         std::size_t start = end;
-        if (text_[end] == '"' && end > 0) // a whole text: no escapes, so its opening quote is the one before
+        // A whole text: without escapes, its opening quote is the quote before.
+        if (text_[end] == '"' && end > 0 && text_.rfind('"', end - 1) != std::string_view::npos)
             start = text_.rfind('"', end - 1);
         while (start > 0 && IsTokenChar(text_[start]) && IsTokenChar(text_[start - 1]) &&
                !(IsSign(text_[start]) && text_[start - 1] != 'e' && text_[start - 1] != 'E'))
