@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/GameReview.h"
 #include "game/GameTestSupport.h"
+#include "game/JournalReplay.h"
 #include "game/SelfPlay.h"
 
 #include <benchmark/benchmark.h>

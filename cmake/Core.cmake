@@ -18,6 +18,9 @@ add_library(tarnwick_core STATIC
   src/core/game/GameDrag.cpp
   src/core/game/GameReview.cpp
   src/core/game/Journal.cpp
+  src/core/game/JournalFormat.cpp
+  src/core/game/JournalJson.cpp
+  src/core/game/JournalReplay.cpp
   src/core/game/MoveExport.cpp
   src/core/game/MoveSearch.cpp
   src/core/game/search/Bound.cpp
@@ -32,3 +35,5 @@ add_library(tarnwick_core STATIC
   src/core/game/TutorialPlayback.cpp
 )
 target_include_directories(tarnwick_core PUBLIC src/core)
+# The journal is read through nlohmann-json, a header-only library without Qt.
+target_link_libraries(tarnwick_core PRIVATE nlohmann_json::nlohmann_json)

@@ -12,8 +12,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace tarnwick {
@@ -40,9 +42,29 @@ public:
 private:
     using TJson = nlohmann::ordered_json;
     using TArgs = std::vector<std::string_view>;
+    using TWordsHandler = TJson (TEngine::*)(const TArgs& args);
+    using TTextHandler = TJson (TEngine::*)(std::string_view text);
+
+    // One command of the protocol; the tables are in EngineCommands.cpp.
+    struct TCommand {
+        std::string_view Name;
+        // What the error for a wrong number of arguments quotes.
+        std::string_view Usage;
+        // The words after the name, MinArgs to MaxArgs. A text handler takes
+        // the rest of the line instead, which must not be empty when MinArgs > 0.
+        std::size_t MinArgs;
+        std::size_t MaxArgs;
+        std::variant<TWordsHandler, TTextHandler> Handler;
+    };
+    static std::span<const TCommand> Commands();
+    // The word after `setup`.
+    static std::span<const TCommand> SetupCommands();
+    static std::string_view Usage(std::string_view name);
 
     TJson Dispatch(std::string_view word, const TArgs& args, std::string_view rest);
+    TJson Run(const TCommand& command, const TArgs& args, std::string_view rest);
 
+    // Play (EnginePlay.cpp).
     TJson New(const TArgs& args);
     TJson NewGameMenu(const TArgs& args);
     TJson Drop(const TArgs& args);
@@ -51,15 +73,25 @@ private:
     TJson RackMove(const TArgs& args);
     TJson Mark(const TArgs& args);
     TJson DeckDrag(const TArgs& args);
-    TJson Button(const TArgs& args, std::string_view word);
+    TJson Ok(const TArgs& args);
+    TJson Pass(const TArgs& args);
+    TJson Undo(const TArgs& args);
     TJson Sort(const TArgs& args);
     TJson Tick(const TArgs& args);
     TJson Results(const TArgs& args);
     TJson Export(std::string_view path);
     TJson State(const TArgs& args);
+    TJson Quit(const TArgs& args);
+    // Position set-up (EngineSetup.cpp).
     TJson Setup(const TArgs& args);
+    TJson SetupBoard(const TArgs& rest);
+    TJson SetupRack(const TArgs& rest);
+    TJson SetupDeck(const TArgs& rest);
+    TJson SetupScore(const TArgs& rest);
+    // Analysis (EngineAnalysis.cpp).
     TJson Hint(const TArgs& args);
     TJson Moves(const TArgs& args);
+    // The journal (EngineJournal.cpp).
     TJson Journal(const TArgs& args);
     TJson Replay(std::string_view text);
     TJson Review(std::string_view text);

@@ -3,6 +3,7 @@
 #include "FileStore.h"
 #include "KeptFile.h"
 #include "game/DealNumber.h"
+#include "game/JournalFormat.h"
 
 #include <cerrno>
 #include <charconv>

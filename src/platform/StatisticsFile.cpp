@@ -3,7 +3,7 @@
 #include "FileStore.h"
 #include "KeptFile.h"
 #include "game/DealNumber.h"
-#include "game/Journal.h"
+#include "game/JournalFormat.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,6 +2,7 @@
 
 #include "WindowDialogs.h"
 #include "game/Game.h"
+#include "game/JournalReplay.h"
 
 namespace tarnwick {
 

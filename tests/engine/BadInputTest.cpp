@@ -145,6 +145,53 @@ TEST_P(EngineBadInput, IsOneErrorAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Lines, EngineBadInput, ::testing::ValuesIn(BadLines()),
                          [](const ::testing::TestParamInfo<TBadLine>& row) { return std::string(row.param.Name); });
 
+// A wrong number of arguments quotes the command's usage, word for word as
+// scripts have always seen it.
+TEST(EngineBadInputLine, AWrongNumberOfArgumentsQuotesTheUsage)
+{
+    const struct {
+        const char* line;
+        const char* usage;
+    } cases[] = {
+        {"new", "new SEED [high|low] [TIME]"},
+        {"new 5 high 3 x", "new SEED [high|low] [TIME]"},
+        {"new 5 3 high", "new SEED [high|low] [TIME]"},
+        {"newgame 1", "newgame"},
+        {"drop 1 6", "drop SLOT COL ROW [PICK]"},
+        {"drop 1 6 6 7H 8H", "drop SLOT COL ROW [PICK]"},
+        {"shift 6 6 7", "shift COL ROW COL2 ROW2 [PICK]"},
+        {"lift 6 6", "lift COL ROW SLOT"},
+        {"rackmove 1", "rackmove SLOT TARGET"},
+        {"mark", "mark SLOT"},
+        {"deckdrag 1 2", "deckdrag SLOT"},
+        {"ok now", "ok"},
+        {"pass now", "pass"},
+        {"undo now", "undo"},
+        {"sort", "sort high|low"},
+        {"tick 1 2", "tick [N]"},
+        {"results now", "results"},
+        {"export", "export PATH"},
+        {"export \t ", "export PATH"},
+        {"state now", "state"},
+        {"quit now", "quit"},
+        {"setup", "setup board|rack|deck|score ..."},
+        {"setup board 6 6", "setup board COL ROW CARD [joker]"},
+        {"setup rack 7H", "setup rack C1 C2 C3 C4 C5 C6 C7"},
+        {"setup score", "setup score N"},
+        {"hint now", "hint"},
+        {"moves 1 2", "moves [N]"},
+        {"journal now", "journal"},
+        {"replay", "replay JOURNAL"},
+    };
+    for (const auto& c : cases) {
+        TEngineDriver driver;
+        driver.Play({"new 1"});
+        EXPECT_EQ(driver.Send(c.line)["error"],
+                  std::string("Wrong number of arguments: the command is \"") + c.usage + "\".")
+            << c.line;
+    }
+}
+
 TEST(EngineBadInputLine, ATruncatedLineIsAnError)
 {
     TEngineDriver driver;

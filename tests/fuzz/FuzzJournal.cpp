@@ -3,7 +3,8 @@
 // sentence, never a crash. No search runs here, so every input is quick.
 
 #include "game/Game.h"
-#include "game/Journal.h"
+#include "game/JournalFormat.h"
+#include "game/JournalReplay.h"
 
 #include <cstdint>
 #include <cstdio>

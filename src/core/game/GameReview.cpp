@@ -2,6 +2,7 @@
 
 #include "FoundMoveCards.h"
 #include "Game.h"
+#include "JournalReplay.h"
 #include "ScoreRules.h"
 
 #include <algorithm>

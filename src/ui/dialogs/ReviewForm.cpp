@@ -9,6 +9,7 @@
 #include "board/Board.h"
 #include "game/Game.h"
 #include "game/GameGlobals.h"
+#include "game/JournalReplay.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "game/GameTestSupport.h"
+#include "game/JournalReplay.h"
 #include "game/ScoreRules.h"
 #include "game/SelfPlay.h"
 

@@ -1,7 +1,8 @@
 // The journal: written as games are played, read back only in its own form,
 // and replayed from the deal number to the same game after every turn.
 
-#include "game/Journal.h"
+#include "game/JournalFormat.h"
+#include "game/JournalReplay.h"
 
 #include "game/GameTestSupport.h"
 #include "game/PositionEditor.h"
@@ -172,6 +173,14 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+std::string Repeated(const std::string& item, int times)
+{
+    std::string list;
+    for (int i = 0; i < times; ++i)
+        list += (i ? "," : "") + item;
+    return list;
+}
+
 TEST(JournalReader, RefusesEverythingItDidNotWrite)
 {
     const std::string good = SmallJournal();
@@ -187,43 +196,71 @@ TEST(JournalReader, RefusesEverythingItDidNotWrite)
     const struct {
         const char* name;
         std::string text;
+        const char* says; // the reason, after "This is no journal: "
     } cases[] = {
-        {"empty", ""},
-        {"not JSON", "new 42"},
-        {"a list", "[1,2]"},
-        {"no version", Replaced(good, R"("version":1,)", "")},
-        {"version 2", Replaced(good, R"("version":1)", R"("version":2)")},
-        {"version as text", Replaced(good, R"("version":1)", R"("version":"1")")},
-        {"deal as a number", Replaced(head, R"("deal":"7")", R"("deal":7)") + "]}"},
-        {"deal beyond 64 bits", Replaced(head, R"("deal":"7")", R"("deal":"18446744073709551616")") + "]}"},
-        {"scoring unknown", Replaced(head, "high", "middle") + "]}"},
-        {"time 4", Replaced(head, R"("time":0)", R"("time":4)") + "]}"},
-        {"a member of another program", Replaced(head, R"("time":0,)", R"("time":0,"player":"Ann",)") + "]}"},
-        {"a name twice", Replaced(head, R"("time":0,)", R"("time":0,"time":0,)") + "]}"},
-        {"text after it", head + "]}x"},
-        {"two journals", head + "]}" + head + "]}"},
-        {"a fraction", Replaced(head + move + "]}", "170", "170.5")},
-        {"an exponent", Replaced(head + move + "]}", "170", "17e1")},
-        {"a leading zero", Replaced(head + move + "]}", "170", "0170")},
-        {"an escape", Replaced(head, "high", "hi\\u0067h") + "]}"},
-        {"true for a number", Replaced(head + move + "]}", "[6,6,4,0]", "[6,6,4,true]")},
-        {"column 12", Replaced(head + move + "]}", "[6,6,4,0]", "[12,6,4,0]")},
-        {"row 0", Replaced(head + move + "]}", "[6,6,4,0]", "[6,0,4,0]")},
-        {"card 52", Replaced(head + move + "]}", "[6,6,4,0]", "[6,6,52,0]")},
-        {"joker flag 2", Replaced(head + move + "]}", "[6,6,4,0]", "[6,6,4,2]")},
-        {"six cards", Replaced(head + move + "]}", "[[6,6,4,0]", "[[1,1,1,0],[2,2,2,0],[3,3,3,0],[4,4,4,0],[6,6,4,0]")},
-        {"no cards", Replaced(head + move + "]}", R"([[6,6,4,0],[7,6,0,0]])", "[]")},
-        {"a rack of six", Replaced(head + move + "]}", "[1,2,3,-99,-99,5,6]", "[1,2,3,-99,-99,5]")},
-        {"a rack tag 54", Replaced(head + move + "]}", "[1,2,3,", "[54,2,3,")},
-        {"a rack tag -98", Replaced(head + move + "]}", "[1,2,3,", "[-98,2,3,")},
-        {"a huge number", Replaced(head + move + "]}", "170", "99999999999999999999999")},
-        {"turn 2 first", Replaced(head + move + "]}", R"("turn":1)", R"("turn":2)")},
-        {"unknown action", Replaced(head + move + "]}", R"("move")", R"("resign")")},
-        {"a pass with cards", head + R"({"turn":1,"action":"pass","rack":[1,2,3,4,5,6,7],"cards":[],"score":150}]})"},
-        {"a recovery without its card", head + R"({"turn":1,"action":"recover"}]})"},
-        {"an action after the end", head + R"({"turn":1,"action":"end"},{"turn":1,"action":"end"}]})"},
-        {"nested too deep", head + "[[[[[[1]]]]]]]}"},
-        {"an unclosed text", head.substr(0, 20)},
+        {"empty", "", "it ends too early"},
+        {"not JSON", "new 42", "it holds something a journal never holds"},
+        {"a list", "[1,2]", "it is not one JSON object"},
+        {"no version", Replaced(good, R"("version":1,)", ""), "it has no \"version\""},
+        {"version 2", Replaced(good, R"("version":1)", R"("version":2)"), "of a version this game cannot read"},
+        {"version as text", Replaced(good, R"("version":1)", R"("version":"1")"), "of a version this game cannot read"},
+        {"deal as a number", Replaced(head, R"("deal":"7")", R"("deal":7)") + "]}",
+         "\"deal\" of the journal is not of the kind a journal writes"},
+        {"deal beyond 64 bits", Replaced(head, R"("deal":"7")", R"("deal":"18446744073709551616")") + "]}",
+         "its \"deal\" is no deal number"},
+        {"scoring unknown", Replaced(head, "high", "middle") + "]}", "neither \"high\" nor \"low\""},
+        {"time 4", Replaced(head, R"("time":0)", R"("time":4)") + "]}", "\"time\" of the journal is out of range"},
+        {"a member of another program", Replaced(head, R"("time":0,)", R"("time":0,"player":"Ann",)") + "]}",
+         "holds \"player\", which no journal holds"},
+        {"a name twice", Replaced(head, R"("time":0,)", R"("time":0,"time":0,)") + "]}", "it names \"time\" twice"},
+        {"text after it", head + "]}x", "there is text after the journal"},
+        {"two journals", head + "]}" + head + "]}", "there is text after the journal"},
+        {"a fraction", Replaced(head + move + "]}", "170", "170.5"), "not a whole number"},
+        {"an exponent", Replaced(head + move + "]}", "170", "17e1"), "not a whole number"},
+        {"a leading zero", Replaced(head + move + "]}", "170", "0170"), "starts with a zero"},
+        {"an escape", Replaced(head, "high", "hi\\u0067h") + "]}",
+         "a text in it holds a character a journal never writes"},
+        {"true for a number", Replaced(head + move + "]}", "[6,6,4,0]", "[6,6,4,true]"),
+         "it holds something a journal never holds"},
+        {"column 12", Replaced(head + move + "]}", "[6,6,4,0]", "[12,6,4,0]"), "action 1 holds a number out of range"},
+        {"row 0", Replaced(head + move + "]}", "[6,6,4,0]", "[6,0,4,0]"), "action 1 holds a number out of range"},
+        {"card 52", Replaced(head + move + "]}", "[6,6,4,0]", "[6,6,52,0]"), "action 1 holds a number out of range"},
+        {"joker flag 2", Replaced(head + move + "]}", "[6,6,4,0]", "[6,6,4,2]"),
+         "action 1 holds a number out of range"},
+        {"six cards", Replaced(head + move + "]}", "[[6,6,4,0]", "[[1,1,1,0],[2,2,2,0],[3,3,3,0],[4,4,4,0],[6,6,4,0]"),
+         "places 6 cards"},
+        {"no cards", Replaced(head + move + "]}", R"([[6,6,4,0],[7,6,0,0]])", "[]"), "places 0 cards"},
+        {"a rack of six", Replaced(head + move + "]}", "[1,2,3,-99,-99,5,6]", "[1,2,3,-99,-99,5]"),
+         "does not hold 7 places"},
+        {"a rack tag 54", Replaced(head + move + "]}", "[1,2,3,", "[54,2,3,"), "holds something no rack holds"},
+        {"a rack tag -98", Replaced(head + move + "]}", "[1,2,3,", "[-98,2,3,"), "holds something no rack holds"},
+        {"a huge number", Replaced(head + move + "]}", "170", "99999999999999999999999"), "not a whole number"},
+        {"turn 2 first", Replaced(head + move + "]}", R"("turn":1)", R"("turn":2)"),
+         "numbered turn 2 where turn 1 is due"},
+        {"unknown action", Replaced(head + move + "]}", R"("move")", R"("resign")"),
+         "\"resign\", which is no action of a journal"},
+        {"a pass with cards", head + R"({"turn":1,"action":"pass","rack":[1,2,3,4,5,6,7],"cards":[],"score":150}]})",
+         "holds \"cards\", which no journal holds"},
+        {"a recovery without its card", head + R"({"turn":1,"action":"recover"}]})",
+         "holds a card that is not written as a journal writes one"},
+        {"an action after the end", head + R"({"turn":1,"action":"end"},{"turn":1,"action":"end"}]})",
+         "action 2 comes after the game was ended"},
+        {"nested too deep", head + "[[[[[[1]]]]]]]}", "nested deeper than a journal"},
+        {"a list not closed", head + move + " " + move + "]}", "a list in it is not closed where it should be"},
+        {"a name without its value", Replaced(head, R"("time":0)", R"("time" 0)") + "]}", "a name in it has no value"},
+        {"an object not closed", Replaced(head, R"("time":0,)", R"("time":0 )") + "]}",
+         "an object in it is not closed where it should be"},
+        {"a name not quoted", Replaced(head, R"("time":0)", "time:0") + "]}", "a name in it is not a quoted text"},
+        {"a letter beyond ASCII", Replaced(head, "high", "hi\xc3\xa9") + "]}",
+         "a text in it holds a character a journal never writes"},
+        {"a byte order mark", "\xef\xbb\xbf" + head + "]}", "it holds something a journal never holds"},
+        {"minus zero", Replaced(head + move + "]}", "170", "-0"), "starts with a zero"},
+        {"a null", Replaced(head + move + "]}", "170", "null"), "it holds something a journal never holds"},
+        {"a number cut short", Replaced(head + move + "]}", "170", "170."), "not a whole number"},
+        {"4001 actions", head + Repeated("{}", 4001) + "]}", "it holds more than 4000 actions"},
+        {"a list longer than a journal's", head + Repeated("1", 4002) + "]}",
+         "a list in it is longer than a journal's"},
+        {"an unclosed text", head.substr(0, 20), "it ends too early"},
     };
     for (const auto& c : cases) {
         TGameJournal untouched;
@@ -232,6 +269,8 @@ TEST(JournalReader, RefusesEverythingItDidNotWrite)
         EXPECT_FALSE(ReadJournal(c.text, untouched, error)) << c.name;
         EXPECT_EQ(untouched.Deal, 99u) << c.name << ": a refused journal leaves the record as it was";
         EXPECT_EQ(error.rfind("This is no journal: ", 0), 0u) << c.name << ": " << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(error.back(), '.') << c.name << ": " << error;
     }
     // Cut anywhere, a journal is refused.
     for (std::size_t length = 0; length < good.size(); ++length)

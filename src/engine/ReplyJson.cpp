@@ -1,6 +1,10 @@
-#include "StatePrinter.h"
+#include "ReplyJson.h"
 
 #include "Notation.h"
+#include "game/GameReview.h"
+#include "game/JournalFormat.h"
+
+#include <cmath>
 
 namespace tarnwick {
 
@@ -108,6 +112,79 @@ ordered_json MoveJson(const TFoundMove& move)
         cards.push_back(ordered_json{{"slot", card.Slot}, {"col", card.Col}, {"row", card.Row}, {"pick", pick}});
     }
     return ordered_json{{"cards", cards}, {"points", move.Points}};
+}
+
+ordered_json ReviewJson(const TGameReview& review)
+{
+    ordered_json turns = ordered_json::array();
+    for (const TReviewTurn& turn : review.Turns) {
+        ordered_json played = ordered_json::array();
+        for (const TJournalCard& card : turn.Played)
+            played.push_back(
+                {{"col", card.Col}, {"row", card.Row}, {"card", CardText(card.Code)}, {"joker", card.bJoker}});
+        ordered_json entry;
+        entry["turn"] = turn.iTurn;
+        entry["action"] = JournalActionName(turn.Action);
+        entry["played"] = played;
+        entry["swapped"] = turn.iSwapped;
+        entry["points"] = turn.iPoints;
+        entry["best"] = turn.Best ? MoveJson(*turn.Best) : ordered_json(nullptr);
+        entry["bestPoints"] = turn.iBestPoints;
+        entry["missed"] = turn.iMissed;
+        entry["score"] = turn.iScore;
+        entry["bestScore"] = turn.iBestScore;
+        turns.push_back(entry);
+    }
+    const TReviewSummary& s = review.Summary;
+    ordered_json summary;
+    summary["turns"] = s.iTurns;
+    summary["points"] = s.iPoints;
+    summary["bestPoints"] = s.iBestPoints;
+    summary["missed"] = s.iMissed;
+    summary["missedPerTurn"] = std::round(s.MissedPerTurn * 100.0) / 100.0;
+    summary["explained"] = ReviewExplanation();
+    ordered_json reply;
+    reply["mode"] = review.bHighScoring ? "high" : "low";
+    reply["turns"] = turns;
+    reply["summary"] = summary;
+    return reply;
+}
+
+const char* ResultWord(TOutcome outcome)
+{
+    switch (outcome) {
+    case TOutcome::Placed:
+        return "placed";
+    case TOutcome::Refused:
+    case TOutcome::PassRefused:
+        return "refused";
+    case TOutcome::Accepted:
+        return "accepted";
+    case TOutcome::Rejected:
+        return "rejected";
+    case TOutcome::Swapped:
+        return "swapped";
+    case TOutcome::Passed:
+        return "passed";
+    case TOutcome::Undone:
+        return "undone";
+    case TOutcome::TimeOut:
+        return "timeout";
+    case TOutcome::GameOver:
+        return "gameover";
+    case TOutcome::None:
+    case TOutcome::Moved:
+    case TOutcome::NotAvailable:
+        break;
+    }
+    return nullptr;
+}
+
+std::string DumpReply(const ordered_json& reply)
+{
+    // Board text and messages are ASCII; the replacement only matters for an
+    // export path that is not UTF-8.
+    return reply.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 } // namespace tarnwick
