@@ -4,19 +4,19 @@
 // button is held the events keep going to the control it went down on, as
 // with a real mouse, so a drag is pressed, moved and released on its source.
 
-#include "BoardGeometry.h"
-#include "BoardWidget.h"
-#include "CardArt.h"
 #include "CardNotation.h"
 #include "CursorConfinement.h"
-#include "DragController.h"
-#include "DragOverlay.h"
 #include "FakeWindowDialogs.h"
-#include "ImageList.h"
-#include "MainWindow.h"
-#include "RackSlot.h"
 #include "WindowProbe.h"
+#include "art/CardArt.h"
+#include "art/ImageList.h"
 #include "game/Game.h"
+#include "input/DragController.h"
+#include "input/DragOverlay.h"
+#include "tabletop/BoardGeometry.h"
+#include "tabletop/BoardWidget.h"
+#include "tabletop/RackSlot.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // START and QUIT by mouse and keyboard, the 16-character name, the tab order,
 // the accelerators, the information text and the caption START leaves behind.
 
-#include "DirectPlayForm.h"
+#include "dialogs/DirectPlayForm.h"
 #include "FakeDialogBoxes.h"
 
 #include <QApplication>

@@ -3,16 +3,16 @@
 // and the screenshot read back from the JPEG file against the painted board.
 
 #include "dialogs/EndOfGameForm.h"
-#include "BoardGeometry.h"
-#include "BoardPainter.h"
-#include "BoardWidget.h"
-#include "CardArt.h"
 #include "FakeDialogBoxes.h"
 #include "FireTimer.h"
-#include "GameResults.h"
 #include "JpegReadBack.h"
 #include "TestArt.h"
+#include "art/CardArt.h"
+#include "flow/GameResults.h"
 #include "game/GameTestSupport.h"
+#include "tabletop/BoardGeometry.h"
+#include "tabletop/BoardPainter.h"
+#include "tabletop/BoardWidget.h"
 
 #include <QFileDialog>
 #include <QLabel>

@@ -4,12 +4,12 @@
 // message instead of a crash.
 
 #include "dialogs/HowToPlayForm.h"
-#include "BoardGeometry.h"
-#include "BoardWidget.h"
-#include "CardArt.h"
 #include "FireTimer.h"
 #include "RecordedGame.h"
 #include "TestArt.h"
+#include "art/CardArt.h"
+#include "tabletop/BoardGeometry.h"
+#include "tabletop/BoardWidget.h"
 
 #include <QCheckBox>
 #include <QDir>

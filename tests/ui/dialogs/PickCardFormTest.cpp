@@ -5,7 +5,7 @@
 
 #include "dialogs/PickCardForm.h"
 #include "CursorConfinement.h"
-#include "ImageList.h"
+#include "art/ImageList.h"
 
 #include <QApplication>
 #include <QCloseEvent>

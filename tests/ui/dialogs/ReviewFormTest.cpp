@@ -4,8 +4,8 @@
 
 #include "TestArt.h"
 
-#include "ScoreGraph.h"
 #include "dialogs/ReviewForm.h"
+#include "dialogs/ScoreGraph.h"
 #include "game/Game.h"
 #include "game/GameTestSupport.h"
 #include "game/SelfPlay.h"

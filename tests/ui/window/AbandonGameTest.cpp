@@ -8,9 +8,9 @@
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "QtWindowDialogs.h"
+#include "dialogs/QtWindowDialogs.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QMessageBox>

@@ -3,8 +3,8 @@
 // the board ignores; and the move timer, which waits while a card is held.
 
 #include "DragDropTest.h"
-#include "GameTimers.h"
 #include "WindowProbe.h"
+#include "window/GameTimers.h"
 
 #include <QTest>
 

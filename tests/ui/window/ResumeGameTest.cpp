@@ -9,11 +9,11 @@
 #include "FileBytes.h"
 #include "WindowProbe.h"
 
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "QtWindowDialogs.h"
 #include "SavedGameFile.h"
+#include "dialogs/QtWindowDialogs.h"
 #include "game/SelfPlay.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

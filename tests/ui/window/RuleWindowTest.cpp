@@ -5,10 +5,10 @@
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
-#include "ImageList.h"
-#include "MainWindow.h"
-#include "RuleForms.h"
+#include "art/ImageList.h"
+#include "dialogs/RuleForms.h"
 #include "game/GameTestSupport.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QLabel>

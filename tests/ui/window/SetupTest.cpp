@@ -6,12 +6,12 @@
 #include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
 
-#include "DirectPlayForm.h"
-#include "FocusReturn.h"
-#include "HintRouter.h"
-#include "MainWindow.h"
 #include "SettingsFile.h"
 #include "SwitchSetting.h"
+#include "controls/HintRouter.h"
+#include "dialogs/DirectPlayForm.h"
+#include "window/FocusReturn.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,8 +2,8 @@
 // they sort the rack, and the flash while the button is held.
 
 #include "DragDropTest.h"
-#include "SortBar.h"
 #include "WindowProbe.h"
+#include "tabletop/SortBar.h"
 
 #include <QTest>
 

@@ -5,13 +5,13 @@
 #include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
 
-#include "BoardWidget.h"
-#include "CardArt.h"
-#include "LogoArt.h"
-#include "MainWindow.h"
-#include "QtWindowDialogs.h"
-#include "ScreenCheck.h"
 #include "WebPage.h"
+#include "app/ScreenCheck.h"
+#include "art/CardArt.h"
+#include "art/LogoArt.h"
+#include "dialogs/QtWindowDialogs.h"
+#include "tabletop/BoardWidget.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QFile>

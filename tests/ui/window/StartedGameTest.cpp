@@ -5,13 +5,13 @@
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
-#include "BoardWidget.h"
-#include "CardArt.h"
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "RackSlot.h"
-#include "StatusBarPanels.h"
+#include "art/CardArt.h"
+#include "status/MessageBox.h"
+#include "status/StatusBarPanels.h"
+#include "tabletop/BoardWidget.h"
+#include "tabletop/RackSlot.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -8,10 +8,10 @@
 #include "WindowProbe.h"
 
 #include "Engine.h"
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "RackSlot.h"
 #include "StatisticsFile.h"
+#include "tabletop/RackSlot.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QDateTime>

@@ -10,10 +10,10 @@
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "StatusBarPanels.h"
+#include "status/MessageBox.h"
+#include "status/StatusBarPanels.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QPushButton>

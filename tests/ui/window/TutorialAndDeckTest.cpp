@@ -6,12 +6,12 @@
 #include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
 
-#include "BoardWidget.h"
-#include "CardArt.h"
-#include "DeckPatterns.h"
-#include "MainWindow.h"
-#include "MenuActions.h"
-#include "RackSlot.h"
+#include "art/CardArt.h"
+#include "art/DeckPatterns.h"
+#include "tabletop/BoardWidget.h"
+#include "tabletop/RackSlot.h"
+#include "window/MainWindow.h"
+#include "window/MenuActions.h"
 
 #include <QAction>
 #include <QLabel>
