@@ -49,3 +49,7 @@ target_link_libraries(tarnwick_review_sheets PRIVATE tarnwick_qt_test_support)
 # tarnwick_tutorial_sheets <output directory> [dpr]: the tutorial, the deck chooser and the deck pictures.
 add_executable(tarnwick_tutorial_sheets tests/ui/dialogs/TutorialSheets.cpp)
 target_link_libraries(tarnwick_tutorial_sheets PRIVATE tarnwick_ui)
+
+# The rooms of src/ui include each other one way only.
+add_test(NAME ui_rooms_one_way
+  COMMAND ${CMAKE_COMMAND} -DUI_DIR=${CMAKE_SOURCE_DIR}/src/ui -P ${CMAKE_SOURCE_DIR}/tests/ui/RoomsOneWay.cmake)
