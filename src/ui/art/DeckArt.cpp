@@ -1,7 +1,5 @@
 #include "art/DeckArt.h"
 
-#include "art/DeckPatterns.h"
-
 namespace tarnwick {
 
 bool TDeckArt::IsStale(qreal dpr) const
@@ -53,11 +51,11 @@ void TDeckArt::SetHighContrast(bool on)
         art_->BuildBoardSquareImages(boardCards_, cards_, board_.width(), board_.height());
 }
 
-TWindowDialogs::TPatternPictures TDeckArt::Patterns(qreal dpr)
+std::array<QImage, TDeckPatterns::Count> TDeckArt::Patterns(qreal dpr)
 {
     TCardArt& art = Art(dpr);
-    TWindowDialogs::TPatternPictures pictures;
-    for (int n = 1; n <= TChangePatternForm::PictureCount; ++n)
+    std::array<QImage, TDeckPatterns::Count> pictures;
+    for (int n = 1; n <= TDeckPatterns::Count; ++n)
         pictures[static_cast<std::size_t>(n - 1)] = TDeckPatterns::Picture(n, art);
     return pictures;
 }

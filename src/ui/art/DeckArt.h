@@ -4,14 +4,15 @@
 // back the player chose, and the high-contrast look of the premium squares. A
 // change of pixel ratio draws everything anew.
 
+#include "art/BoardImageLists.h"
 #include "art/CardArt.h"
+#include "art/DeckPatterns.h"
 #include "art/ImageList.h"
-#include "dialogs/WindowDialogs.h"
-#include "tabletop/BoardPainter.h"
 
 #include <QImage>
 #include <QSize>
 
+#include <array>
 #include <memory>
 
 namespace tarnwick {
@@ -29,7 +30,7 @@ public:
     // ones; squares drawn already are drawn again at once.
     void SetHighContrast(bool on);
     // The chooser's ten pictures at `dpr`.
-    TWindowDialogs::TPatternPictures Patterns(qreal dpr);
+    std::array<QImage, TDeckPatterns::Count> Patterns(qreal dpr);
 
     // The deck picture applied, 0 while the standard back shows.
     int DeckImage() const { return iDeckImage_; }

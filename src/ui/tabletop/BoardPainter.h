@@ -4,6 +4,7 @@
 // all draw through PaintBoard. Painting plays nothing: it reports which sounds
 // are due and the caller plays them.
 
+#include "art/BoardImageLists.h"
 #include "art/ImageList.h"
 #include "board/BoardTypes.h"
 
@@ -15,14 +16,6 @@
 namespace tarnwick {
 
 class TBoard;
-
-// The lists every picture comes from, by index. A missing list or index leaves
-// the black ground showing.
-struct TBoardImageLists {
-    const TImageList* BoardImageList = nullptr; // the squares (BoardCardImageList)
-    const TImageList* CardImageList = nullptr;
-    const TImageList* StarImageList = nullptr;
-};
 
 // Sounds due after a paint, in the order they fell due.
 struct TBoardSounds {
