@@ -53,6 +53,7 @@ add_library(tarnwick_ui STATIC
   src/ui/window/MainWindowLayout.cpp
   src/ui/window/MenuActions.cpp
   src/ui/window/SoundSwitch.cpp
+  src/ui/window/WindowAccessibility.cpp
   src/ui/window/WindowLabels.cpp
 )
 set_target_properties(tarnwick_ui PROPERTIES AUTOMOC ON)

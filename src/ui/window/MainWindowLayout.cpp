@@ -1,7 +1,6 @@
 #include "window/MainWindowLayout.h"
 
 #include "WebPage.h"
-#include "accessibility/Accessibility.h"
 #include "accessibility/AccessibleNames.h"
 #include "accessibility/Announcer.h"
 #include "controls/HintRouter.h"
@@ -13,6 +12,7 @@
 #include "tabletop/OkAnimation.h"
 #include "tabletop/RackSlot.h"
 #include "tabletop/SortBar.h"
+#include "window/WindowAccessibility.h"
 
 #include <QAction>
 #include <QFrame>
@@ -68,7 +68,7 @@ const char* const PlayerControlNames[3] = {"Player%1NameLbl", "Player%1ScoreLbl"
 
 void TMainWindowLayout::Build(QMainWindow& window, QObject& filter)
 {
-    TAccessibility::Install();
+    TWindowAccessibility::Install();
     window.setFont(ArialBold(12));
     auto* central = new QWidget(&window);
     central->setObjectName(QStringLiteral("ClientArea"));
