@@ -5,14 +5,13 @@
 #include "game/Game.h"
 #include "hint/MoveHint.h"
 #include "status/StatusLine.h"
-#include "window/MainWindowLayout.h"
 
 #include <QLabel>
 
 namespace tarnwick {
 
-TStatusFeed::TStatusFeed(const TGame& game, const TMainWindowLayout& ui, const TMoveHint& moveHint, QObject* parent)
-    : QObject(parent), game_(game), ui_(ui), line_(std::make_unique<TStatusLine>(*ui.StatusBar)),
+TStatusFeed::TStatusFeed(const TGame& game, TControls controls, const TMoveHint& moveHint, QObject* parent)
+    : QObject(parent), game_(game), controls_(controls), line_(std::make_unique<TStatusLine>(*controls.StatusBar)),
       hints_(new THintRouter(this))
 {
     connect(hints_, &THintRouter::HintChanged, this, &TStatusFeed::DisplayHint);
@@ -27,7 +26,7 @@ void TStatusFeed::DisplayHint(const QString& hint)
 {
     const QString last = line_->ControlHint();
     line_->SetControlHint(hint);
-    for (QLabel* label : {ui_.InfoLbl, ui_.Info2Lbl}) {
+    for (QLabel* label : controls_.InfoLabels) {
         const QString own = THintRouter::LongHint(THintRouter::Hint(label));
         if (hint == own)
             label->setEnabled(true);
@@ -43,7 +42,7 @@ void TStatusFeed::ShowRefusal()
         return;
     iRefusalsShown_ = refusal.iCount;
     line_->ShowRefusal(QString::fromLatin1(RefusalText(refusal.Reason)));
-    ui_.Announcer->Announce(QString::fromLatin1(RefusalText(refusal.Reason)));
+    controls_.Announcer->Announce(QString::fromLatin1(RefusalText(refusal.Reason)));
 }
 
 void TStatusFeed::ClearRefusal()

@@ -7,21 +7,32 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
+
+class QLabel;
 
 namespace tarnwick {
 
 class TGame;
 class THintRouter;
-class TMainWindowLayout;
 class TMoveHint;
+class TStatusBarPanels;
 class TStatusLine;
+class TAnnouncer;
 
 class TStatusFeed : public QObject {
     Q_OBJECT
 
 public:
-    TStatusFeed(const TGame& game, const TMainWindowLayout& ui, const TMoveHint& moveHint, QObject* parent);
+    // The window's widgets that the feed writes to; the window owns them.
+    struct TControls {
+        TStatusBarPanels* StatusBar = nullptr;
+        std::array<QLabel*, 2> InfoLabels{}; // lit while their own hint shows
+        TAnnouncer* Announcer = nullptr;
+    };
+
+    TStatusFeed(const TGame& game, TControls controls, const TMoveHint& moveHint, QObject* parent);
     ~TStatusFeed() override;
 
     // The long hint of the control under the mouse.
@@ -33,7 +44,7 @@ public:
 
 private:
     const TGame& game_;
-    const TMainWindowLayout& ui_;
+    TControls controls_;
     std::unique_ptr<TStatusLine> line_;
     THintRouter* hints_;
     int iRefusalsShown_ = 0;

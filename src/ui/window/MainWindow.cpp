@@ -90,7 +90,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     ui_.cardCountLbl->setText(QString::number(game_.Deck().Count()));
     ui_.MessageMemo->Clear();
     ui_.StatusPanel->move(8, ui_.StatusPanel->y());
-    statusFeed_ = new TStatusFeed(game_, ui_, *moveHint_, this);
+    statusFeed_ = new TStatusFeed(game_, {ui_.StatusBar, {ui_.InfoLbl, ui_.Info2Lbl}, ui_.Announcer}, *moveHint_, this);
 
     BuildTimers();
 
