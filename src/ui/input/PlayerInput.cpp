@@ -8,48 +8,39 @@
 #include "input/KeyboardPlay.h"
 #include "tabletop/BoardWidget.h"
 #include "tabletop/RackSlot.h"
-#include "window/MainWindowLayout.h"
 
 #include <QLabel>
 
 namespace tarnwick {
 
-TPlayerInput::TPlayerInput(TGame& game, TMainWindowLayout& ui, const TDeckArt& art, QWidget& window, THooks hooks)
-    : QObject(&window), window_(window), runPicker_(std::move(hooks.RunPicker))
+TPlayerInput::TPlayerInput(TGame& game, TDragController::TControls controls, const TDeckArt& art, THooks hooks)
+    : QObject(controls.Window), window_(*controls.Window), runPicker_(std::move(hooks.RunPicker))
 {
-    pickForm_ = new TPickCardForm(&window);
+    pickForm_ = new TPickCardForm(&window_);
     pickForm_->SetCardImageList(&art.Cards());
     pickForm_->SetExcludes([&game](int col, int row, int code) { return game.PickerExcludes(col, row, code); });
 
-    TDragController::TControls controls;
-    controls.Window = &window;
-    controls.Board = ui.Board1;
-    for (int slot = 1; slot <= RackSize; ++slot)
-        controls.Rack[static_cast<std::size_t>(slot)] = ui.Rack(slot);
-    controls.CardPanel = ui.CardPanel;
-    controls.ChangeCardPanel = ui.ChangeCardPanel;
-    controls.CardDeckImage = ui.CardDeckImage;
     controls.CardImages = &art.Cards();
     drag_ = new TDragController(game, controls, this);
     drag_->SetGameCall(hooks.GameCall);
     drag_->SetRefusalSound(hooks.RefusalSound);
     drag_->SetStateChanged(hooks.StateChanged);
 
-    keys_ = new TKeyboardPlay(game, &window, ui.Board1, ui.RackSlots(), this);
+    keys_ = new TKeyboardPlay(game, &window_, controls.Board, controls.Rack, this);
     keys_->SetGameCall(hooks.GameCall);
     keys_->SetStateChanged(hooks.StateChanged);
     connect(keys_, &TKeyboardPlay::PlayerActed, this, &TPlayerInput::PlayerActed);
 
     for (int slot = 1; slot <= RackSize; ++slot) {
-        TRackSlot* rack = ui.Rack(slot);
+        TRackSlot* rack = controls.Rack[static_cast<std::size_t>(slot)];
         connect(rack, &TRackSlot::MouseDown, drag_, &TDragController::CardImage1MouseDown);
         connect(rack, &TRackSlot::MouseMove, drag_, &TDragController::CardImage1MouseMove);
         connect(rack, &TRackSlot::MouseUp, drag_, &TDragController::CardImage1MouseUp);
         connect(rack, &TRackSlot::DoubleClick, drag_, &TDragController::CardImage1DblClick);
     }
-    connect(ui.Board1, &TBoardWidget::BoardMouseDown, drag_, &TDragController::Board1MouseDown);
-    connect(ui.Board1, &TBoardWidget::BoardMouseMove, drag_, &TDragController::Board1MouseMove);
-    connect(ui.Board1, &TBoardWidget::BoardMouseUp, drag_, &TDragController::Board1MouseUp);
+    connect(controls.Board, &TBoardWidget::BoardMouseDown, drag_, &TDragController::Board1MouseDown);
+    connect(controls.Board, &TBoardWidget::BoardMouseMove, drag_, &TDragController::Board1MouseMove);
+    connect(controls.Board, &TBoardWidget::BoardMouseUp, drag_, &TDragController::Board1MouseUp);
 }
 
 void TPlayerInput::CancelDrag()

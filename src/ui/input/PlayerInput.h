@@ -4,6 +4,8 @@
 // makes into the game goes through the window's game call, which keeps the
 // window's timers out of a dialog the game opens from inside a drop.
 
+#include "input/DragController.h"
+
 #include <QObject>
 
 #include <functional>
@@ -11,10 +13,8 @@
 namespace tarnwick {
 
 class TDeckArt;
-class TDragController;
 class TGame;
 class TKeyboardPlay;
-class TMainWindowLayout;
 class TPickCardForm;
 
 class TPlayerInput : public QObject {
@@ -28,8 +28,10 @@ public:
         std::function<void(TPickCardForm&)> RunPicker; // opens the picker, set and placed, until a card is picked
     };
 
-    // `window` is the drag area and the picker's neighbour; the input is its child.
-    TPlayerInput(TGame& game, TMainWindowLayout& ui, const TDeckArt& art, QWidget& window, THooks hooks);
+    // `controls` are the window's widgets the player plays on; their Window is
+    // the drag area and the picker's neighbour, and the input is its child.
+    // The card pictures come from `art`.
+    TPlayerInput(TGame& game, TDragController::TControls controls, const TDeckArt& art, THooks hooks);
 
     // A card held with the mouse goes back where it came from (the window lost
     // the mouse, or a game starts).

@@ -145,7 +145,13 @@ void TMainWindow::BuildInput()
     hooks.RefusalSound = [this] { PlaySound("whoops.wav"); };
     hooks.StateChanged = [this] { UpdateFormState(); };
     hooks.RunPicker = [this](TPickCardForm& picker) { dialogs_->RunCardPicker(picker); };
-    input_ = new TPlayerInput(game_, ui_, art_, *this, std::move(hooks));
+    TDragController::TControls controls{.Window = this,
+                                        .Board = ui_.Board1,
+                                        .Rack = ui_.RackSlots(),
+                                        .CardPanel = ui_.CardPanel,
+                                        .ChangeCardPanel = ui_.ChangeCardPanel,
+                                        .CardDeckImage = ui_.CardDeckImage};
+    input_ = new TPlayerInput(game_, controls, art_, std::move(hooks));
     connect(input_, &TPlayerInput::PlayerActed, this, [this] { statusFeed_->ClearRefusal(); });
 }
 
