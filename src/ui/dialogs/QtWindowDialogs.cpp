@@ -10,7 +10,6 @@
 #include "dialogs/PickCardForm.h"
 #include "dialogs/ReviewForm.h"
 #include "dialogs/RuleForms.h"
-#include "input/KeyboardPlay.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -22,8 +21,9 @@
 
 namespace tarnwick {
 
-TQtWindowDialogs::TQtWindowDialogs(QWidget& window)
-    : window_(window), directPlayForm_(new TDirectPlayForm(&window)), ruleForms_(std::make_unique<TRuleForms>(&window))
+TQtWindowDialogs::TQtWindowDialogs(QWidget& window, QString keyboardHelp)
+    : window_(window), keyboardHelp_(std::move(keyboardHelp)), directPlayForm_(new TDirectPlayForm(&window)),
+      ruleForms_(std::make_unique<TRuleForms>(&window))
 {
     // The setup dialog is made at once: its hints belong to the window's hint router from the start.
     directPlayForm_->SetInformation(TDirectPlayForm::InformationText(TWebPage::Address()));
@@ -212,10 +212,10 @@ bool TQtWindowDialogs::ShowTutorial(bool showAtStart)
     return howToPlayForm_->ShowAtStart();
 }
 
-std::unique_ptr<QMessageBox> TQtWindowDialogs::KeyboardHelpBox(QWidget* parent)
+std::unique_ptr<QMessageBox> TQtWindowDialogs::KeyboardHelpBox(const QString& help, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Tarnwick Keyboard"),
-                                             QString::fromLatin1(TKeyboardPlay::HelpText()), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Tarnwick Keyboard"), help,
+                                             QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("KeyboardHelp"));
     box->setTextFormat(Qt::RichText);
     return box;
@@ -223,7 +223,7 @@ std::unique_ptr<QMessageBox> TQtWindowDialogs::KeyboardHelpBox(QWidget* parent)
 
 void TQtWindowDialogs::ShowKeyboardHelp()
 {
-    KeyboardHelpBox(&window_)->exec();
+    KeyboardHelpBox(keyboardHelp_, &window_)->exec();
     window_.activateWindow();
 }
 

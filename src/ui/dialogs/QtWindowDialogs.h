@@ -5,6 +5,8 @@
 
 #include "dialogs/WindowDialogs.h"
 
+#include <QString>
+
 #include <memory>
 
 class QMessageBox;
@@ -23,8 +25,9 @@ class TStatisticsForm;
 
 class TQtWindowDialogs : public TWindowDialogs {
 public:
-    // `window` is the parent of every dialog and outlives this object.
-    explicit TQtWindowDialogs(QWidget& window);
+    // `window` is the parent of every dialog and outlives this object;
+    // `keyboardHelp` is what the keyboard's help box says (rich text).
+    TQtWindowDialogs(QWidget& window, QString keyboardHelp);
     ~TQtWindowDialogs() override;
     TQtWindowDialogs(const TQtWindowDialogs&) = delete;
     TQtWindowDialogs& operator=(const TQtWindowDialogs&) = delete;
@@ -53,10 +56,11 @@ public:
     static std::unique_ptr<QMessageBox> ResumeBox(const TResumeOffer& offer, QWidget* parent);
     static std::unique_ptr<QMessageBox> MessageBox(TMessageKind kind, const QString& text, QWidget* parent);
     static std::unique_ptr<QMessageBox> WebAddressBox(const QString& address, QWidget* parent);
-    static std::unique_ptr<QMessageBox> KeyboardHelpBox(QWidget* parent);
+    static std::unique_ptr<QMessageBox> KeyboardHelpBox(const QString& help, QWidget* parent);
 
 private:
     QWidget& window_;
+    QString keyboardHelp_;
     TBoardImageLists lists_;
     TDirectPlayForm* directPlayForm_ = nullptr;
     std::unique_ptr<TRuleForms> ruleForms_;

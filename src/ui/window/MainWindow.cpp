@@ -9,6 +9,7 @@
 #include "dialogs/RuleForms.h"
 #include "flow/GameResults.h"
 #include "hint/MoveHint.h"
+#include "input/KeyboardPlay.h"
 #include "input/PlayerInput.h"
 #include "status/MessageBox.h"
 #include "status/StatusFeed.h"
@@ -74,7 +75,7 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     };
     labels_ = new TWindowLabels(game_, ui_, *this, std::move(labelHooks));
     ui_.Build(*this, *labels_);
-    qtDialogs_ = std::make_unique<TQtWindowDialogs>(*this);
+    qtDialogs_ = std::make_unique<TQtWindowDialogs>(*this, QString::fromLatin1(TKeyboardPlay::HelpText()));
     heldDialogs_ = std::make_unique<TClockHoldDialogs>(*qtDialogs_);
     dialogs_ = heldDialogs_.get();
     menu_ = new TMenuActions(game_, ui_, art_, statistics_, *dialogs_, *this, [this] { BuildImageLists(); });
