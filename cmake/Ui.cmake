@@ -9,10 +9,14 @@ add_library(tarnwick_ui STATIC
   src/ui/app/CommandLine.cpp
   src/ui/app/ScreenCheck.cpp
   src/ui/art/CardArt.cpp
+  src/ui/art/CardLabels.cpp
+  src/ui/art/CardTextures.cpp
   src/ui/art/DeckArt.cpp
   src/ui/art/DeckPatterns.cpp
+  src/ui/art/FacePictures.cpp
   src/ui/art/ImageList.cpp
   src/ui/art/LogoArt.cpp
+  src/ui/art/PremiumPalette.cpp
   src/ui/controls/HintRouter.cpp
   src/ui/dialogs/ChangePatternForm.cpp
   src/ui/dialogs/ClockHoldDialogs.cpp

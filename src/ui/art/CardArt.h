@@ -4,6 +4,7 @@
 // built from them. Everything is painted at a device pixel ratio; every size and
 // position is logical. Text needs fonts, so a QGuiApplication must exist.
 
+#include "art/CardLabels.h"
 #include "art/ImageList.h"
 
 #include <QColor>
@@ -15,27 +16,6 @@
 class QGradient;
 
 namespace tarnwick {
-
-// The label printed on a card face. Symbol is the Unicode suit sign.
-struct TCardInfo {
-    const char* Text;
-    char16_t Symbol;
-    QRgb Color;
-};
-
-// The engraved label of a premium square. Color and FactorText are part of the
-// table but drawing reads neither: every label is green.
-struct TBoardCardInfo {
-    const char* Text;
-    char16_t Symbol;
-    QRgb Color;
-    const char* FactorText;
-};
-
-// By card code, 0 ... 55 (52 ... 55 the Jokers).
-extern const std::array<TCardInfo, 56> CardInfos;
-// Entries 1 ... 16; entry 0 is unused.
-extern const std::array<TBoardCardInfo, 17> PremiumLabels;
 
 // CardImageList: faces by card code, then the deck back, then highlighted faces.
 constexpr int DeckBackIndex = 56;
@@ -97,15 +77,11 @@ public:
     // (the squares' own while the card list is empty), so build the cards first.
     void BuildBoardSquareImages(TImageList& BoardCardImageList, const TImageList& CardImageList, int boardWidth,
                                 int boardHeight) const;
-    // High contrast: the premium squares' labels and suit signs drawn in light
-    // colours that stand 4.5:1 against the felt, each suit in its own colour,
-    // instead of the printed green. Takes effect at the next BuildBoardSquareImages.
+    // High contrast: the premium squares' labels and suit signs drawn in the
+    // colours of TPremiumPalette instead of the printed green. Takes effect at
+    // the next BuildBoardSquareImages.
     void SetHighContrast(bool on) { bHighContrast_ = on; }
     bool HighContrast() const { return bHighContrast_; }
-    // The colours of a premium square's label ("Qx2") and of its suit sign
-    // (suite 0 Clubs ... 3 Spades), plain or high-contrast.
-    static QColor PremiumLabelColour(bool highContrast);
-    static QColor PremiumSuitColour(int suite, bool highContrast);
 
     // The move marks at StarPremium, StarMove, StarFiveCards and StarLastMove;
     // the other indexes hold empty overlays.

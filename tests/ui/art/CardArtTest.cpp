@@ -3,6 +3,7 @@
 
 #include "art/CardArt.h"
 #include "art/ImageList.h"
+#include "art/PremiumPalette.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -387,22 +388,22 @@ void TCardArtTest::highContrastLabelsStandOutOfTheFelt()
         for (int x = 0; x < felt.width(); ++x)
             brightest = std::max(brightest, Luminance(felt.pixelColor(x, y)));
 
-    const double plain = ContrastRatio(Luminance(TCardArt::PremiumLabelColour(false)), brightest);
+    const double plain = ContrastRatio(Luminance(TPremiumPalette::LabelColour(false)), brightest);
     qDebug("printed green label: %.2f:1 against the felt", plain);
-    QCOMPARE(TCardArt::PremiumLabelColour(false), QColor(0, 128, 0));
-    const double label = ContrastRatio(Luminance(TCardArt::PremiumLabelColour(true)), brightest);
+    QCOMPARE(TPremiumPalette::LabelColour(false), QColor(0, 128, 0));
+    const double label = ContrastRatio(Luminance(TPremiumPalette::LabelColour(true)), brightest);
     qDebug("high-contrast label: %.2f:1", label);
     QVERIFY(label >= 4.5);
     const char* const suits[4] = {"clubs", "diamonds", "hearts", "spades"};
     for (int suite = 0; suite < 4; ++suite) {
-        QCOMPARE(TCardArt::PremiumSuitColour(suite, false), QColor(0, 128, 0));
-        const QColor colour = TCardArt::PremiumSuitColour(suite, true);
+        QCOMPARE(TPremiumPalette::SuitColour(suite, false), QColor(0, 128, 0));
+        const QColor colour = TPremiumPalette::SuitColour(suite, true);
         const double ratio = ContrastRatio(Luminance(colour), brightest);
         qDebug("high-contrast %s %s: %.2f:1", suits[suite], qPrintable(colour.name()), ratio);
         QVERIFY2(ratio >= 4.5, suits[suite]);
         // Each suit apart from every other by colour, not only by shape.
         for (int other = 0; other < suite; ++other) {
-            const QColor o = TCardArt::PremiumSuitColour(other, true);
+            const QColor o = TPremiumPalette::SuitColour(other, true);
             const int distance = std::abs(colour.red() - o.red()) + std::abs(colour.green() - o.green()) +
                                  std::abs(colour.blue() - o.blue());
             QVERIFY2(distance >= 60, qPrintable(QStringLiteral("%1 and %2").arg(suits[suite], suits[other])));
@@ -419,7 +420,7 @@ void TCardArtTest::highContrastLabelsStandOutOfTheFelt()
     contrast.BuildBoardSquareImages(squares, cards, BoardWidth, BoardHeight);
     for (int suite = 0; suite < 4; ++suite) {
         const QImage square = squares.Image(3 + 2 * 4 + suite); // the Queens' row of labels
-        const QColor wanted = TCardArt::PremiumSuitColour(suite, true);
+        const QColor wanted = TPremiumPalette::SuitColour(suite, true);
         QVERIFY2(CountPixels(square, [&](QColor c) { return c == wanted; }) > 10, suits[suite]);
     }
     QVERIFY(squares.Image(3 + 8 + 1) != squares.Image(3 + 8 + 2));
