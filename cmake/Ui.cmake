@@ -1,6 +1,7 @@
 # tarnwick_ui: the Qt widgets: the main window and its controls, card art and
 # board painting, drag and drop, the move hint, and every dialog (src/ui/dialogs).
-# No rules here: the window asks the core.
+# No rules here: the window asks the core. Its folders are rooms that include
+# each other one way (README, "Layout"; the ui_rooms_one_way test).
 
 add_library(tarnwick_ui STATIC
   src/ui/accessibility/Accessibility.cpp

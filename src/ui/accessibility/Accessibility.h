@@ -1,7 +1,7 @@
 #pragma once
 // How a part of the window tells a screen reader (Qt accessibility, AT-SPI on
-// Linux) that what it shows changed. The reader then asks the part's
-// interface (TWindowAccessibility) for what it says now.
+// Linux) that what it shows changed; the reader then asks the part's
+// accessible interface what it says now.
 
 #include <QAccessible>
 
