@@ -134,9 +134,9 @@ private slots:
 
     void init()
     {
-        f.Start();
-        f.BoardCard(6, 6, "8C");
-        f.Rack({"8D", "4C", "5C", "JK", "6C", "7C", "9C"});
+        QVERIFY(f.Start());
+        QVERIFY(f.BoardCard(6, 6, "8C"));
+        QVERIFY(f.Rack({"8D", "4C", "5C", "JK", "6C", "7C", "9C"}));
     }
     void cleanup() { f.Stop(); }
 

@@ -4,6 +4,7 @@
 // search that is still running never holds the window; and the advice when no
 // card can be placed.
 
+#include "Checked.h"
 #include "DragDropFixture.h"
 #include "WindowProbe.h"
 
@@ -109,26 +110,30 @@ private:
     TMoveHint& Hint() const { return *MoveHintOf(*f.W); }
     QString StatusLine() const { return StatusBarOf(*f.W)->PanelText(0); }
 
-    void Start(std::uint64_t seed, bool high)
+    [[nodiscard]] bool Start(std::uint64_t seed, bool high)
     {
-        f.Dialogs = {};
-        f.W = new TMainWindow(seed);
-        f.W->SetDialogs(f.Dialogs);
-        f.W->SetStartSettings({"Ada", 0, high});
-        f.Sounds = std::make_unique<TSoundLog>(*f.W);
-        f.W->show();
-        f.W->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(f.W));
-        f.W->FormActivate();
-        QCoreApplication::processEvents();
-        QCOMPARE(f.Game().GameState(), gsPlaying);
+        return tarnwick::test::Checked([&] {
+            f.Dialogs = {};
+            f.W = new TMainWindow(seed);
+            f.W->SetDialogs(f.Dialogs);
+            f.W->SetStartSettings({"Ada", 0, high});
+            f.Sounds = std::make_unique<TSoundLog>(*f.W);
+            f.W->show();
+            f.W->activateWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(f.W));
+            f.W->FormActivate();
+            QCoreApplication::processEvents();
+            QCOMPARE(f.Game().GameState(), gsPlaying);
+        });
     }
 
     // Ctrl+H, and the answer waited for.
-    void AskAndWait()
+    [[nodiscard]] bool AskAndWait()
     {
-        QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!Hint().Searching(), 60000);
+        return tarnwick::test::Checked([&] {
+            QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(!Hint().Searching(), 60000);
+        });
     }
 
     TFoundMove BestMove() const
@@ -139,49 +144,55 @@ private:
     }
 
     // The ghost cards, the label and the framed rack cards show `move` exactly.
-    void VerifyShows(const TFoundMove& move, const TRack& rack)
+    [[nodiscard]] bool VerifyShows(const TFoundMove& move, const TRack& rack)
     {
-        const TGhostMove& ghost = f.Board()->GhostMove();
-        QCOMPARE(ghost.Cards.size(), move.Cards.size());
-        std::array<bool, 8> used{};
-        for (std::size_t i = 0; i < move.Cards.size(); ++i) {
-            const TMoveCard& card = move.Cards[i];
-            const TGhostCard& shown = ghost.Cards[i];
-            QCOMPARE(shown.Col, card.Col);
-            QCOMPARE(shown.Row, card.Row);
-            QCOMPARE(shown.bJoker, IsJokerTag(rack[static_cast<std::size_t>(card.Slot)]));
-            QCOMPARE(shown.Code, shown.bJoker ? card.Pick : rack[static_cast<std::size_t>(card.Slot)]);
-            used[static_cast<std::size_t>(card.Slot)] = true;
-        }
-        for (int slot = 1; slot <= 7; ++slot)
-            QCOMPARE(Hint().SlotFramed(slot), used[static_cast<std::size_t>(slot)]);
-        const QString points = QStringLiteral("%1 points").arg(move.Points);
-        QCOMPARE(ghost.Label, points);
-        QVERIFY2(StatusLine().contains(points), qPrintable(StatusLine()));
+        return tarnwick::test::Checked([&] {
+            const TGhostMove& ghost = f.Board()->GhostMove();
+            QCOMPARE(ghost.Cards.size(), move.Cards.size());
+            std::array<bool, 8> used{};
+            for (std::size_t i = 0; i < move.Cards.size(); ++i) {
+                const TMoveCard& card = move.Cards[i];
+                const TGhostCard& shown = ghost.Cards[i];
+                QCOMPARE(shown.Col, card.Col);
+                QCOMPARE(shown.Row, card.Row);
+                QCOMPARE(shown.bJoker, IsJokerTag(rack[static_cast<std::size_t>(card.Slot)]));
+                QCOMPARE(shown.Code, shown.bJoker ? card.Pick : rack[static_cast<std::size_t>(card.Slot)]);
+                used[static_cast<std::size_t>(card.Slot)] = true;
+            }
+            for (int slot = 1; slot <= 7; ++slot)
+                QCOMPARE(Hint().SlotFramed(slot), used[static_cast<std::size_t>(slot)]);
+            const QString points = QStringLiteral("%1 points").arg(move.Points);
+            QCOMPARE(ghost.Label, points);
+            QVERIFY2(StatusLine().contains(points), qPrintable(StatusLine()));
+        });
     }
 
-    void VerifyNothingShown()
+    [[nodiscard]] bool VerifyNothingShown()
     {
-        QVERIFY(f.Board()->GhostMove().Cards.empty());
-        QVERIFY(Hint().ShownMove().Cards.empty());
-        for (int slot = 1; slot <= 7; ++slot)
-            QVERIFY(!Hint().SlotFramed(slot));
-        QVERIFY(Hint().Message().isEmpty());
-        QVERIFY(!StatusLine().contains(QStringLiteral("Hint:")));
+        return tarnwick::test::Checked([&] {
+            QVERIFY(f.Board()->GhostMove().Cards.empty());
+            QVERIFY(Hint().ShownMove().Cards.empty());
+            for (int slot = 1; slot <= 7; ++slot)
+                QVERIFY(!Hint().SlotFramed(slot));
+            QVERIFY(Hint().Message().isEmpty());
+            QVERIFY(!StatusLine().contains(QStringLiteral("Hint:")));
+        });
     }
 
     // Places the hinted move through the ordinary drops and OK (no Jokers in it).
-    void PlayHintedMove()
+    [[nodiscard]] bool PlayHintedMove()
     {
-        const TFoundMove move = Hint().ShownMove();
-        QVERIFY(!move.Cards.empty());
-        for (const TMoveCard& card : move.Cards) {
-            QCOMPARE(card.Pick, -1);
-            QCOMPARE(f.Game().DropRackCardOnBoard(card.Slot, card.Col, card.Row), TOutcome::Placed);
-        }
-        const int before = f.Game().FormState().iScoreLabel;
-        f.W->OKBtnOldClick();
-        QCOMPARE(f.Game().FormState().iScoreLabel, before + move.Points);
+        return tarnwick::test::Checked([&] {
+            const TFoundMove move = Hint().ShownMove();
+            QVERIFY(!move.Cards.empty());
+            for (const TMoveCard& card : move.Cards) {
+                QCOMPARE(card.Pick, -1);
+                QCOMPARE(f.Game().DropRackCardOnBoard(card.Slot, card.Col, card.Row), TOutcome::Placed);
+            }
+            const int before = f.Game().FormState().iScoreLabel;
+            f.W->OKBtnOldClick();
+            QCOMPARE(f.Game().FormState().iScoreLabel, before + move.Points);
+        });
     }
 
 private slots:
@@ -195,7 +206,7 @@ private slots:
 
     void the_menu_holds_hint_with_ctrl_h()
     {
-        Start(42, true);
+        QVERIFY(Start(42, true));
         auto* hint = f.W->findChild<QAction*>(QStringLiteral("Hint1"));
         QVERIFY(hint);
         QCOMPARE(hint->text(), QStringLiteral("&Hint"));
@@ -235,7 +246,7 @@ private slots:
         QFETCH(bool, high);
         QFETCH(QStringList, rack);
         QFETCH(int, turn);
-        Start(seed, high);
+        QVERIFY(Start(seed, high));
         if (!rack.isEmpty()) {
             std::vector<QByteArray> names;
             for (const QString& name : rack)
@@ -243,20 +254,20 @@ private slots:
             std::vector<const char*> pointers;
             for (const QByteArray& name : names)
                 pointers.push_back(name.constData());
-            f.Rack(pointers);
+            QVERIFY(f.Rack(pointers));
         }
         for (int played = 1; played < turn; ++played) {
-            AskAndWait();
-            PlayHintedMove();
-            VerifyNothingShown();
+            QVERIFY(AskAndWait());
+            QVERIFY(PlayHintedMove());
+            QVERIFY(VerifyNothingShown());
         }
 
         const TFoundMove best = BestMove();
         QVERIFY(!best.Cards.empty());
         const TGameSnapshot before = Snapshot(f.Game());
-        AskAndWait();
+        QVERIFY(AskAndWait());
         QVERIFY(Snapshot(f.Game()) == before);
-        VerifyShows(best, before.Rack);
+        QVERIFY(VerifyShows(best, before.Rack));
         QCOMPARE(Hint().ShownMove().Points, best.Points);
 
         // The ghost is drawn over the board and taken off again, the board itself untouched.
@@ -269,9 +280,9 @@ private slots:
 
     void ghost_faces_are_translucent_and_a_joker_is_marked()
     {
-        Start(7, true);
-        f.Rack({"JK", "8C", "8D", "KS", "2H", "TC", "QD"});
-        AskAndWait();
+        QVERIFY(Start(7, true));
+        QVERIFY(f.Rack({"JK", "8C", "8D", "KS", "2H", "TC", "QD"}));
+        QVERIFY(AskAndWait());
         const TGhostMove ghost = f.Board()->GhostMove();
         QVERIFY(!ghost.Cards.empty());
         const auto joker = std::find_if(ghost.Cards.begin(), ghost.Cards.end(),
@@ -310,8 +321,8 @@ private slots:
     void the_next_action_takes_the_hint_away()
     {
         QFETCH(TAction, action);
-        Start(42, true);
-        AskAndWait();
+        QVERIFY(Start(42, true));
+        QVERIFY(AskAndWait());
         const TFoundMove shown = Hint().ShownMove();
         QVERIFY(!shown.Cards.empty());
 
@@ -347,11 +358,11 @@ private slots:
             // The old hint is gone at once; the new one comes with its answer.
             QVERIFY(f.Board()->GhostMove().Cards.empty());
             QTRY_VERIFY_WITH_TIMEOUT(!Hint().Searching(), 60000);
-            VerifyShows(shown, f.Game().playerCardImages());
+            QVERIFY(VerifyShows(shown, f.Game().playerCardImages()));
             return;
         }
         QCoreApplication::processEvents();
-        VerifyNothingShown();
+        QVERIFY(VerifyNothingShown());
     }
 
     void an_answer_after_the_position_changed_is_dropped_data()
@@ -367,7 +378,7 @@ private slots:
     {
         QFETCH(bool, changedBack);
         QFETCH(bool, askedAgain);
-        Start(42, true);
+        QVERIFY(Start(42, true));
         // The card marked is one the best move needs, so a stale answer would show it.
         const int marked = BestMove().Cards.front().Slot;
         TGate& gate = Gate();
@@ -397,19 +408,19 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.Game().Board().CardCount(), 0);
         if (!askedAgain) {
-            VerifyNothingShown();
+            QVERIFY(VerifyNothingShown());
             return;
         }
         const TFoundMove best = BestMove();
         QVERIFY(!best.Cards.empty());
-        VerifyShows(best, f.Game().playerCardImages());
+        QVERIFY(VerifyShows(best, f.Game().playerCardImages()));
         for (const TMoveCard& card : best.Cards)
             QVERIFY(card.Slot != marked);
     }
 
     void a_new_request_replaces_the_one_waiting()
     {
-        Start(42, true);
+        QVERIFY(Start(42, true));
         TGate& gate = Gate();
 
         QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
@@ -422,7 +433,7 @@ private slots:
         QTRY_VERIFY(!Hint().Runner()->Running());
         // One search at a time: the first ran out, the last asked for ran, those between never did.
         QCOMPARE(gate.Begun(), 2);
-        VerifyShows(BestMove(), f.Game().playerCardImages());
+        QVERIFY(VerifyShows(BestMove(), f.Game().playerCardImages()));
     }
 
     void no_card_to_place_advises_a_swap_or_a_pass_data()
@@ -437,14 +448,14 @@ private slots:
     {
         QFETCH(bool, deckEmpty);
         QFETCH(QString, advice);
-        Start(42, true);
-        f.Rack({"2C", "9H"});
+        QVERIFY(Start(42, true));
+        QVERIFY(f.Rack({"2C", "9H"}));
         if (deckEmpty)
-            f.DeckOf({});
+            QVERIFY(f.DeckOf({}));
         QVERIFY2(BestMove().Cards.empty(), "the position must leave no card to place");
         const TGameSnapshot before = Snapshot(f.Game());
 
-        AskAndWait();
+        QVERIFY(AskAndWait());
         QVERIFY(f.Board()->GhostMove().Cards.empty());
         QVERIFY(Hint().Message().contains(QStringLiteral("no card can be placed")));
         QVERIFY2(Hint().Message().contains(advice), qPrintable(Hint().Message()));
@@ -453,13 +464,13 @@ private slots:
 
         // The advice goes with the next action, as a shown move does.
         f.W->UndoBtnOldClick();
-        VerifyNothingShown();
+        QVERIFY(VerifyNothingShown());
     }
 
     void no_hint_while_cards_of_the_move_lie_on_the_board()
     {
-        Start(42, true);
-        AskAndWait();
+        QVERIFY(Start(42, true));
+        QVERIFY(AskAndWait());
         const TMoveCard first = Hint().ShownMove().Cards.front();
         f.DragRackToSquare(first.Slot, first.Col, first.Row);
         QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
@@ -471,12 +482,12 @@ private slots:
         QVERIFY(Hint().Message().contains(QStringLiteral("UNDO")));
         QVERIFY(Snapshot(f.Game()) == before);
         f.W->UndoBtnOldClick();
-        VerifyNothingShown();
+        QVERIFY(VerifyNothingShown());
     }
 
     void the_window_closes_while_a_search_runs()
     {
-        Start(42, true);
+        QVERIFY(Start(42, true));
         TGate& gate = Gate();
         QTest::keyClick(f.W, Qt::Key_H, Qt::ControlModifier);
         QTRY_COMPARE(gate.Begun(), 1);

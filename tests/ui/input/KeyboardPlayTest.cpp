@@ -2,6 +2,7 @@
 // them, Space as the mouse's drop (rules, sounds, the picker), Backspace and D,
 // the reason of a refused drop in the status bar, and the sound switch.
 
+#include "Checked.h"
 #include "DragDropFixture.h"
 #include "PickerMouse.h"
 #include "WindowProbe.h"
@@ -41,33 +42,39 @@ private:
             Key(key);
     }
     // The board's frame onto (col, row), by keys only.
-    void FrameSquare(int col, int row)
+    [[nodiscard]] bool FrameSquare(int col, int row)
     {
-        if (Keys().Area() == TKeyboardPlay::TArea::Rack)
-            Key(Qt::Key_Tab);
-        Key(Qt::Key_Home);
-        for (int c = MiddleCol; c != col; c += col > c ? 1 : -1)
-            Key(col > c ? Qt::Key_Right : Qt::Key_Left);
-        for (int r = MiddleRow; r != row; r += row > r ? 1 : -1)
-            Key(row > r ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(QPoint(Keys().FocusCol(), Keys().FocusRow()), QPoint(col, row));
+        return tarnwick::test::Checked([&] {
+            if (Keys().Area() == TKeyboardPlay::TArea::Rack)
+                Key(Qt::Key_Tab);
+            Key(Qt::Key_Home);
+            for (int c = MiddleCol; c != col; c += col > c ? 1 : -1)
+                Key(col > c ? Qt::Key_Right : Qt::Key_Left);
+            for (int r = MiddleRow; r != row; r += row > r ? 1 : -1)
+                Key(row > r ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(QPoint(Keys().FocusCol(), Keys().FocusRow()), QPoint(col, row));
+        });
     }
     // The rack's frame onto `slot`, which must hold a card.
-    void FrameCard(int slot)
+    [[nodiscard]] bool FrameCard(int slot)
     {
-        if (Keys().Area() == TKeyboardPlay::TArea::Board)
-            Key(Qt::Key_Tab);
-        Key(Qt::Key_Home);
-        for (int i = 0; i < RackSize && Keys().RackFocus() != slot; ++i)
-            Key(Qt::Key_Right);
-        QCOMPARE(Keys().RackFocus(), slot);
+        return tarnwick::test::Checked([&] {
+            if (Keys().Area() == TKeyboardPlay::TArea::Board)
+                Key(Qt::Key_Tab);
+            Key(Qt::Key_Home);
+            for (int i = 0; i < RackSize && Keys().RackFocus() != slot; ++i)
+                Key(Qt::Key_Right);
+            QCOMPARE(Keys().RackFocus(), slot);
+        });
     }
     // Rack card `slot` onto (col, row) with Space.
-    void SpaceDrop(int slot, int col, int row)
+    [[nodiscard]] bool SpaceDrop(int slot, int col, int row)
     {
-        FrameSquare(col, row);
-        FrameCard(slot);
-        Key(Qt::Key_Space);
+        return tarnwick::test::Checked([&] {
+            QVERIFY(FrameSquare(col, row));
+            QVERIFY(FrameCard(slot));
+            Key(Qt::Key_Space);
+        });
     }
     QString HintPanel() const { return StatusBarOf(*f.W)->PanelText(0); }
     QAction* SoundItem() const { return f.W->findChild<QAction*>(QStringLiteral("Sound1")); }
@@ -76,11 +83,13 @@ private:
     static bool IsFrameYellow(const QColor& c) { return c.red() > 230 && c.green() > 190 && c.blue() < 60; }
 
     // The Eight of Clubs in the middle, a rack to play from.
-    void Position()
+    [[nodiscard]] bool Position()
     {
-        f.BoardCard(6, 6, "8C");
-        f.Rack({"8D", "4C", "5C", "JK", "6C", "7C", "9C"});
-        f.Sounds->Clear();
+        return tarnwick::test::Checked([&] {
+            QVERIFY(f.BoardCard(6, 6, "8C"));
+            QVERIFY(f.Rack({"8D", "4C", "5C", "JK", "6C", "7C", "9C"}));
+            f.Sounds->Clear();
+        });
     }
 
 private slots:
@@ -93,8 +102,8 @@ private slots:
     void init()
     {
         QFile::remove(config_.filePath(QStringLiteral("Tarnwick.ini")));
-        f.Start();
-        Position();
+        QVERIFY(f.Start());
+        QVERIFY(Position());
     }
     void cleanup() { f.Stop(); }
 
@@ -129,7 +138,7 @@ private slots:
 
     void arrows_move_the_frames_within_rack_and_board()
     {
-        f.Rack({"8D", "--", "5C", "JK", "--", "--", "9C"});
+        QVERIFY(f.Rack({"8D", "--", "5C", "JK", "--", "--", "9C"}));
         // The rack's frame steps over empty slots and stops at the ends.
         Keys({Qt::Key_Right, Qt::Key_Right});
         QCOMPARE(Keys().RackFocus(), 4);
@@ -167,7 +176,7 @@ private slots:
 
     void space_drops_the_framed_card_on_the_framed_square()
     {
-        SpaceDrop(1, 7, 6);
+        QVERIFY(SpaceDrop(1, 7, 6));
         QCOMPARE(f.At(7, 6), Card("8D"));
         QCOMPARE(f.Tag(1), RackEmptyTag);
         QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
@@ -188,7 +197,7 @@ private slots:
 
     void refused_space_says_why_until_the_next_key()
     {
-        SpaceDrop(1, 2, 2); // out of reach of the Eight
+        QVERIFY(SpaceDrop(1, 2, 2)); // out of reach of the Eight
         QCOMPARE(f.Tag(1), Code("8D"));
         QCOMPARE(f.Whoops(), 1);
         QCOMPARE(HintPanel(), QStringLiteral(" That square is not allowed now"));
@@ -200,10 +209,10 @@ private slots:
         QVERIFY(!HintPanel().contains(QStringLiteral("not allowed")));
 
         // A marked card says so.
-        FrameCard(1);
+        QVERIFY(FrameCard(1));
         Key(Qt::Key_D);
         QCOMPARE(f.Tag(1), Marked("8D"));
-        FrameSquare(7, 6);
+        QVERIFY(FrameSquare(7, 6));
         Key(Qt::Key_Tab);
         Key(Qt::Key_Space);
         QCOMPARE(HintPanel(), QStringLiteral(" Marked cards cannot be placed"));
@@ -216,8 +225,8 @@ private slots:
 
     void backspace_takes_the_last_card_back()
     {
-        SpaceDrop(1, 7, 6);
-        SpaceDrop(2, 8, 6);
+        QVERIFY(SpaceDrop(1, 7, 6));
+        QVERIFY(SpaceDrop(2, 8, 6));
         QCOMPARE(f.Game().Board().PlayerMovesMade(), 2);
         Key(Qt::Key_Backspace);
         QCOMPARE(f.Game().Board().PlayerMovesMade(), 1);
@@ -233,8 +242,8 @@ private slots:
 
     void joker_is_answered_in_the_picker_by_keys()
     {
-        FrameSquare(7, 6);
-        FrameCard(4);
+        QVERIFY(FrameSquare(7, 6));
+        QVERIFY(FrameCard(4));
         QCOMPARE(f.Tag(Keys().RackFocus()), JokerCode);
         int first = -1;
         f.Dialogs.OnCardPicker = [&](TPickCardForm& picker) {
@@ -266,7 +275,7 @@ private slots:
         QVERIFY(!SoundSwitchOf(*f.W)->IsOn());
 
         // A refused drop: the reason shows, but nothing sounds, and a marked card does not beep.
-        SpaceDrop(1, 2, 2);
+        QVERIFY(SpaceDrop(1, 2, 2));
         QCOMPARE(HintPanel(), QStringLiteral(" That square is not allowed now"));
         Keys({Qt::Key_D, Qt::Key_Space}); // marked, then picked up: a beep and a whoops were due
         QCOMPARE(f.Tag(1), Marked("8D"));
@@ -281,15 +290,15 @@ private slots:
 
         // The next window, reading the settings at its setup, starts silent; switched on, it sounds again.
         f.Stop();
-        f.Start();
+        QVERIFY(f.Start());
         QVERIFY(SoundItem()->isChecked());
         SoundSwitchOf(*f.W)->ApplyStored();
         QVERIFY(!SoundItem()->isChecked());
         QVERIFY(!SoundSwitchOf(*f.W)->IsOn());
         SoundItem()->trigger();
         QVERIFY(SoundSetting.Read());
-        Position();
-        SpaceDrop(2, 2, 2);
+        QVERIFY(Position());
+        QVERIFY(SpaceDrop(2, 2, 2));
         QCOMPARE(f.Whoops(), 1);
     }
 
