@@ -1,10 +1,10 @@
 // One full paint of a busy mid-game board, with a move and its hands, into the
 // off-screen image that the board widget and the results screenshot draw from.
-#include "BoardGeometry.h"
-#include "BoardPainter.h"
-#include "CardArt.h"
 #include "CardNotation.h"
+#include "art/CardArt.h"
 #include "board/Board.h"
+#include "tabletop/BoardGeometry.h"
+#include "tabletop/BoardPainter.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

@@ -1,13 +1,13 @@
 // Tarnwick Solitaire: reads the command line, checks the screen, creates the
 // main window and runs the message loop.
 
-#include "CommandLine.h"
-#include "MainWindow.h"
 #include "SavedGameFile.h"
-#include "ScreenCheck.h"
 #include "StatisticsFile.h"
 #include "TerminationSignal.h"
-#include "UiFonts.h"
+#include "app/CommandLine.h"
+#include "app/ScreenCheck.h"
+#include "controls/UiFonts.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>

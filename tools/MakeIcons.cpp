@@ -1,7 +1,7 @@
 // Writes the application icon into an icon theme tree:
 // <dir>/hicolor/<n>x<n>/apps/tarnwick.png for each size the desktop asks for.
 
-#include "LogoArt.h"
+#include "art/LogoArt.h"
 
 #include <QDir>
 #include <QGuiApplication>

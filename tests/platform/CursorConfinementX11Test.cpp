@@ -3,7 +3,7 @@
 // it, and must come back inside the picker's grid or the drag's rectangle.
 
 #include "CursorConfinement.h"
-#include "ImageList.h"
+#include "art/ImageList.h"
 #include "dialogs/PickCardForm.h"
 
 #include <QCursor>

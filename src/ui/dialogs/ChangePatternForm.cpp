@@ -1,5 +1,5 @@
-#include "ChangePatternForm.h"
-#include "UiFonts.h"
+#include "dialogs/ChangePatternForm.h"
+#include "controls/UiFonts.h"
 
 #include <QFrame>
 #include <QGroupBox>

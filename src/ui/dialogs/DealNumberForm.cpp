@@ -1,6 +1,6 @@
-#include "DealNumberForm.h"
+#include "dialogs/DealNumberForm.h"
 
-#include "UiFonts.h"
+#include "controls/UiFonts.h"
 #include "game/DealNumber.h"
 
 #include <QHBoxLayout>

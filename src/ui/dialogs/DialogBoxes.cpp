@@ -1,4 +1,4 @@
-#include "DialogBoxes.h"
+#include "dialogs/DialogBoxes.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
-#include "DirectPlayForm.h"
-#include "UiFonts.h"
-#include "UiPanels.h"
+#include "dialogs/DirectPlayForm.h"
+#include "controls/UiFonts.h"
+#include "controls/UiPanels.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -7,7 +7,7 @@
 // Use: Ask(fields) opens it modally with what the settings file holds and
 // returns what the player chose. The dialog reads and writes no file.
 
-#include "DialogBoxes.h"
+#include "dialogs/DialogBoxes.h"
 
 #include <QDialog>
 #include <QString>

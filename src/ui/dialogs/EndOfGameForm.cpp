@@ -1,6 +1,6 @@
-#include "EndOfGameForm.h"
-#include "UiFonts.h"
-#include "UiPanels.h"
+#include "dialogs/EndOfGameForm.h"
+#include "controls/UiFonts.h"
+#include "controls/UiPanels.h"
 
 #include "JpegWriter.h"
 

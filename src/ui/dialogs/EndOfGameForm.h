@@ -10,8 +10,8 @@
 // Use: Run(host, mainWindow). The game's calls go through the host; the save
 // dialog and the boxes over the dialog can be replaced (tests answer them).
 
-#include "DialogBoxes.h"
-#include "ResultsHost.h"
+#include "dialogs/DialogBoxes.h"
+#include "dialogs/ResultsHost.h"
 
 #include <QDate>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "HowToPlayForm.h"
-#include "UiFonts.h"
+#include "dialogs/HowToPlayForm.h"
+#include "controls/UiFonts.h"
 
-#include "BoardWidget.h"
+#include "tabletop/BoardWidget.h"
 
 #include <QCheckBox>
 #include <QEvent>

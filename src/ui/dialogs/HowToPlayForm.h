@@ -11,8 +11,8 @@
 // Use: SetRecordedGame once, SetImageLists and SetShowAtStart before showing,
 // then exec() and ShowAtStart().
 
-#include "BoardPainter.h"
 #include "game/TutorialPlayback.h"
+#include "tabletop/BoardPainter.h"
 
 #include <QDialog>
 #include <QStringList>

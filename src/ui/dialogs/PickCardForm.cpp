@@ -1,8 +1,8 @@
-#include "PickCardForm.h"
-#include "UiFonts.h"
+#include "dialogs/PickCardForm.h"
+#include "controls/UiFonts.h"
 
 #include "CursorConfinement.h"
-#include "ImageList.h"
+#include "art/ImageList.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -1,10 +1,10 @@
-#include "ReviewForm.h"
+#include "dialogs/ReviewForm.h"
 
-#include "CardArt.h"
-#include "ScoreGraph.h"
-#include "SearchWorker.h"
-#include "TableCell.h"
-#include "UiFonts.h"
+#include "art/CardArt.h"
+#include "controls/UiFonts.h"
+#include "dialogs/ScoreGraph.h"
+#include "dialogs/TableCell.h"
+#include "hint/SearchWorker.h"
 
 #include "board/Board.h"
 #include "game/Game.h"

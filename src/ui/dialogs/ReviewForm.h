@@ -11,8 +11,8 @@
 //
 // Use: SetImageLists(lists), Start(journal), exec().
 
-#include "BoardPainter.h"
 #include "game/GameReview.h"
+#include "tabletop/BoardPainter.h"
 
 #include <QDialog>
 #include <QImage>

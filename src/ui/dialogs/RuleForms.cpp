@@ -1,7 +1,7 @@
-#include "RuleForms.h"
-#include "UiFonts.h"
+#include "dialogs/RuleForms.h"
+#include "controls/UiFonts.h"
 
-#include "ImageList.h"
+#include "art/ImageList.h"
 #include "board/BoardTypes.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "ScoreGraph.h"
+#include "dialogs/ScoreGraph.h"
 
-#include "UiFonts.h"
+#include "controls/UiFonts.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "StatisticsForm.h"
+#include "dialogs/StatisticsForm.h"
 
-#include "TableCell.h"
-#include "UiFonts.h"
+#include "controls/UiFonts.h"
+#include "dialogs/TableCell.h"
 
 #include <QDateTime>
 #include <QGridLayout>

@@ -9,8 +9,8 @@
 // Use: SetReview(review), Show(statistics, highFirst); or
 // FormActivate(statistics, highFirst), show, Choice().
 
-#include "DialogBoxes.h"
 #include "StatisticsFile.h"
+#include "dialogs/DialogBoxes.h"
 
 #include <QDialog>
 

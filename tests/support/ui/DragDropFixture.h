@@ -4,19 +4,20 @@
 // button is held the events keep going to the control it went down on, as
 // with a real mouse, so a drag is pressed, moved and released on its source.
 
-#include "BoardGeometry.h"
-#include "BoardWidget.h"
-#include "CardArt.h"
 #include "CardNotation.h"
+#include "Checked.h"
 #include "CursorConfinement.h"
-#include "DragController.h"
-#include "DragOverlay.h"
 #include "FakeWindowDialogs.h"
-#include "ImageList.h"
-#include "MainWindow.h"
-#include "RackSlot.h"
 #include "WindowProbe.h"
+#include "art/CardArt.h"
+#include "art/ImageList.h"
 #include "game/Game.h"
+#include "input/DragController.h"
+#include "input/DragOverlay.h"
+#include "tabletop/BoardGeometry.h"
+#include "tabletop/BoardWidget.h"
+#include "tabletop/RackSlot.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,19 +65,21 @@ public:
     TFakeWindowDialogs Dialogs;
 
     // A shown window with a started game: time choice 0 ... 3, high-scoring.
-    void Start(int timeChoice = 0, std::uint64_t seed = 42)
+    [[nodiscard]] bool Start(int timeChoice = 0, std::uint64_t seed = 42)
     {
-        Dialogs = {};
-        W = new TMainWindow(seed);
-        W->SetDialogs(Dialogs);
-        W->SetStartSettings({"Ada", timeChoice, true});
-        W->show();
-        W->activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(W));
-        W->FormActivate();
-        QCoreApplication::processEvents();
-        QCOMPARE(W->Game().GameState(), gsPlaying);
-        Sounds = std::make_unique<test::TSoundLog>(*W);
+        return tarnwick::test::Checked([&] {
+            Dialogs = {};
+            W = new TMainWindow(seed);
+            W->SetDialogs(Dialogs);
+            W->SetStartSettings({"Ada", timeChoice, true});
+            W->show();
+            W->activateWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(W));
+            W->FormActivate();
+            QCoreApplication::processEvents();
+            QCOMPARE(W->Game().GameState(), gsPlaying);
+            Sounds = std::make_unique<test::TSoundLog>(*W);
+        });
     }
 
     void Stop()
@@ -100,19 +103,23 @@ public:
 
     // ------------------------------------------------ setting up a position
     // Rack by names, slot 1 first ("--" empty, "JK" Joker).
-    void Rack(const std::vector<const char*>& names)
+    [[nodiscard]] bool Rack(const std::vector<const char*>& names)
     {
-        std::array<int, 8> tags{};
-        tags.fill(RackEmptyTag);
-        for (std::size_t i = 0; i < names.size() && i < 7; ++i)
-            tags[i + 1] = Code(names[i]);
-        QVERIFY(TPositionEditor(Game()).SetupRack(tags));
-        W->UpdateFormState();
+        return tarnwick::test::Checked([&] {
+            std::array<int, 8> tags{};
+            tags.fill(RackEmptyTag);
+            for (std::size_t i = 0; i < names.size() && i < 7; ++i)
+                tags[i + 1] = Code(names[i]);
+            QVERIFY(TPositionEditor(Game()).SetupRack(tags));
+            W->UpdateFormState();
+        });
     }
-    void BoardCard(int col, int row, const char* name, bool joker = false)
+    [[nodiscard]] bool BoardCard(int col, int row, const char* name, bool joker = false)
     {
-        QVERIFY(TPositionEditor(Game()).SetupBoardCard(col, row, Card(name), joker));
-        W->UpdateFormState();
+        return tarnwick::test::Checked([&] {
+            QVERIFY(TPositionEditor(Game()).SetupBoardCard(col, row, Card(name), joker));
+            W->UpdateFormState();
+        });
     }
     // A card of an earlier move: its square and its name.
     struct TLaid {
@@ -122,20 +129,24 @@ public:
     };
     // Cards of earlier moves on the board, `rack` in the rack, and the sound
     // log started afresh, so that a test hears only what it does itself.
-    void Position(const std::vector<TLaid>& board, const std::vector<const char*>& rack)
+    [[nodiscard]] bool Position(const std::vector<TLaid>& board, const std::vector<const char*>& rack)
     {
-        for (const TLaid& card : board)
-            BoardCard(card.Col, card.Row, card.Name);
-        Rack(rack);
-        Sounds->Clear();
+        return tarnwick::test::Checked([&] {
+            for (const TLaid& card : board)
+                QVERIFY(BoardCard(card.Col, card.Row, card.Name));
+            QVERIFY(Rack(rack));
+            Sounds->Clear();
+        });
     }
-    void DeckOf(const std::vector<const char*>& names)
+    [[nodiscard]] bool DeckOf(const std::vector<const char*>& names)
     {
-        std::vector<int> codes;
-        for (const char* name : names)
-            codes.push_back(Code(name));
-        QVERIFY(TPositionEditor(Game()).SetupDeck(codes));
-        W->UpdateFormState();
+        return tarnwick::test::Checked([&] {
+            std::vector<int> codes;
+            for (const char* name : names)
+                codes.push_back(Code(name));
+            QVERIFY(TPositionEditor(Game()).SetupDeck(codes));
+            W->UpdateFormState();
+        });
     }
 
     // ------------------------------------------------ places on the screen

@@ -17,7 +17,7 @@ protected:
     TDragDropFixture f;
 
 protected slots:
-    void init() { f.Start(); }
+    void init() { QVERIFY(f.Start()); }
     void cleanup() { f.Stop(); }
 };
 

@@ -4,7 +4,7 @@
 // used once each, oldest first; without one a question is answered No, the
 // default of the real box.
 
-#include "DialogBoxes.h"
+#include "dialogs/DialogBoxes.h"
 
 #include <QString>
 

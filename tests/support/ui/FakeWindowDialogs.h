@@ -4,8 +4,8 @@
 // waits for a modal window. Answers queued are used once each, oldest first;
 // without one a call answers as TWindowDialogs does.
 
-#include "WindowDialogs.h"
 #include "dialogs/PickCardForm.h"
+#include "dialogs/WindowDialogs.h"
 
 #include <QStringList>
 

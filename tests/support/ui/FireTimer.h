@@ -1,13 +1,13 @@
 #pragma once
 // Runs now whatever a timer runs when its interval is up, through the timer's
 // own timeout signal: a test steps a dialog's timer, connection included,
-// instead of waiting for it. The timer itself goes on as it was.
+// instead of waiting for it. The timer itself goes on as it was. False when
+// the timer has no timeout to run; the test QVERIFYs it.
 
 #include <QMetaObject>
-#include <QTest>
 #include <QTimer>
 
-inline void FireTimer(QTimer& timer)
+[[nodiscard]] inline bool FireTimer(QTimer& timer)
 {
-    QVERIFY(QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection));
+    return QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
 }

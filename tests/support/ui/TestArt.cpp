@@ -1,6 +1,6 @@
 #include "TestArt.h"
 
-#include "BoardGeometry.h"
+#include "tabletop/BoardGeometry.h"
 
 #include <map>
 

@@ -2,9 +2,9 @@
 // The card art and the three lists of the standard board, drawn once per test
 // program and pixel ratio: drawing them takes longer than most tests.
 
-#include "BoardPainter.h"
-#include "CardArt.h"
-#include "ImageList.h"
+#include "art/CardArt.h"
+#include "art/ImageList.h"
+#include "tabletop/BoardPainter.h"
 
 namespace tarnwick::test {
 

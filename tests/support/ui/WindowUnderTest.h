@@ -4,7 +4,7 @@
 // tutorial and the setup dialog with the settings the test gives.
 
 #include "FakeWindowDialogs.h"
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -3,8 +3,8 @@
 // follows the look it is named for.
 
 #include "dialogs/ChangePatternForm.h"
-#include "CardArt.h"
-#include "DeckPatterns.h"
+#include "art/CardArt.h"
+#include "art/DeckPatterns.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,7 +2,8 @@
 // START and QUIT by mouse and keyboard, the 16-character name, the tab order,
 // the accelerators, the information text and the caption START leaves behind.
 
-#include "DirectPlayForm.h"
+#include "dialogs/DirectPlayForm.h"
+#include "Checked.h"
 #include "FakeDialogBoxes.h"
 
 #include <QApplication>
@@ -25,11 +26,13 @@ private:
     std::unique_ptr<TDirectPlayForm> form_;
     TFakeDialogBoxes boxes_;
 
-    void Open(const TSetupFields& fields)
+    [[nodiscard]] bool Open(const TSetupFields& fields)
     {
-        form_->FormActivate(fields);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        return tarnwick::test::Checked([&] {
+            form_->FormActivate(fields);
+            form_->show();
+            QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        });
     }
 
 private slots:
@@ -43,7 +46,7 @@ private slots:
 
     void opens_with_the_name_selected_and_the_focus_in_it()
     {
-        Open({QStringLiteral("Megan"), 0, true});
+        QVERIFY(Open({QStringLiteral("Megan"), 0, true}));
         QCOMPARE(form_->windowTitle(), QStringLiteral("Enter Game Information"));
         QCOMPARE(form_->PlayerNameEdit()->text(), QStringLiteral("Megan"));
         QCOMPARE(form_->PlayerNameEdit()->selectedText(), QStringLiteral("Megan"));
@@ -74,7 +77,7 @@ private slots:
         QFETCH(int, selected);
         QFETCH(bool, high);
         // Whatever was selected before must not survive the reload.
-        Open({QStringLiteral("Ada"), 2, !high});
+        QVERIFY(Open({QStringLiteral("Ada"), 2, !high}));
         form_->FormActivate({QStringLiteral("Ada"), stored, high});
         for (int i = 0; i < TDirectPlayForm::TimeOptionCount; ++i)
             QCOMPARE(form_->TimeOption(i)->isChecked(), i == selected);
@@ -87,7 +90,7 @@ private slots:
 
     void empty_name_keeps_the_dialog_open()
     {
-        Open({QString(), 1, true});
+        QVERIFY(Open({QString(), 1, true}));
         form_->BitBtn1()->click();
         QCOMPARE(boxes_.Shown.size(), std::size_t(1));
         QCOMPARE(boxes_.Shown[0].Kind, TDialogBoxes::TKind::Information);
@@ -120,7 +123,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, start);
-        Open({QStringLiteral("Ada"), 0, true});
+        QVERIFY(Open({QStringLiteral("Ada"), 0, true}));
         QTest::keyClicks(form_->PlayerNameEdit(), QStringLiteral("Bob"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(!form_->isVisible());
@@ -133,7 +136,7 @@ private slots:
 
     void quit_button_reports_quit()
     {
-        Open({QStringLiteral("Ada"), 3, false});
+        QVERIFY(Open({QStringLiteral("Ada"), 3, false}));
         form_->CancelBtn()->click();
         QVERIFY(!form_->isVisible());
         const TSetupChoice choice = form_->Choice();
@@ -144,7 +147,7 @@ private slots:
 
     void a_name_has_at_most_16_characters()
     {
-        Open({QStringLiteral("A name far longer than sixteen"), 0, true});
+        QVERIFY(Open({QStringLiteral("A name far longer than sixteen"), 0, true}));
         QCOMPARE(form_->PlayerNameEdit()->text(), QStringLiteral("A name far longe"));
         form_->PlayerNameEdit()->clear();
         QTest::keyClicks(form_->PlayerNameEdit(), QStringLiteral("Sixteen chars ok and more"));
@@ -184,7 +187,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, caption);
         QFETCH(int, key);
-        Open({QStringLiteral("Ada"), -1, false});
+        QVERIFY(Open({QStringLiteral("Ada"), -1, false}));
         auto* button = form_->findChild<QAbstractButton*>(control);
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
@@ -200,7 +203,7 @@ private slots:
 
     void tab_order()
     {
-        Open({QStringLiteral("Ada"), 0, true});
+        QVERIFY(Open({QStringLiteral("Ada"), 0, true}));
         const QList<QWidget*> expected = {form_->PlayerNameEdit(), form_->TimeOption(0), form_->TimeOption(1),
                                           form_->TimeOption(2),    form_->TimeOption(3), form_->CancelBtn(),
                                           form_->BitBtn1(),        form_->Memo1(),       form_->HighScoreOpt(),
@@ -217,7 +220,7 @@ private slots:
 
     void information_text_never_keeps_the_focus()
     {
-        Open({QStringLiteral("Ada"), 0, true});
+        QVERIFY(Open({QStringLiteral("Ada"), 0, true}));
         form_->Memo1()->setFocus(Qt::MouseFocusReason);
         QCOMPARE(QApplication::focusWidget(), form_->BitBtn1());
         // Tabbing on from START passes the text by.
@@ -263,7 +266,7 @@ private slots:
 
     void layout_fits()
     {
-        Open({QStringLiteral("WWWWWWWWWWWWWWWW"), 0, true});
+        QVERIFY(Open({QStringLiteral("WWWWWWWWWWWWWWWW"), 0, true}));
         QCOMPARE(form_->size(), QSize(434, 542));
         QCOMPARE(form_->NameGroupBox()->geometry(), QRect(8, 3, 292, 49));
         QCOMPARE(form_->GameTypeGroup()->geometry(), QRect(8, 55, 292, 89));
@@ -291,7 +294,7 @@ private slots:
 
     void nothing_touches_a_frame_line()
     {
-        Open({QStringLiteral("Ada"), 0, true});
+        QVERIFY(Open({QStringLiteral("Ada"), 0, true}));
         // The frames alone: every control hidden, then where their lines run.
         const QList<QWidget*> controls = form_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly) +
                                          form_->GameTypeGroup()->findChildren<QWidget*>() +

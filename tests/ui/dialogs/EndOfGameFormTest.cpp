@@ -3,16 +3,17 @@
 // and the screenshot read back from the JPEG file against the painted board.
 
 #include "dialogs/EndOfGameForm.h"
-#include "BoardGeometry.h"
-#include "BoardPainter.h"
-#include "BoardWidget.h"
-#include "CardArt.h"
+#include "Checked.h"
 #include "FakeDialogBoxes.h"
 #include "FireTimer.h"
-#include "GameResults.h"
 #include "JpegReadBack.h"
 #include "TestArt.h"
+#include "art/CardArt.h"
+#include "flow/GameResults.h"
 #include "game/GameTestSupport.h"
+#include "tabletop/BoardGeometry.h"
+#include "tabletop/BoardPainter.h"
+#include "tabletop/BoardWidget.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -43,17 +44,19 @@ struct TTable {
     }
 
     // Ends a game where the rack holds `rack` after a pass with the deck empty.
-    void Finish(bool high, const char* rack, int score, const std::vector<std::string>& rows = {})
+    [[nodiscard]] bool Finish(bool high, const char* rack, int score, const std::vector<std::string>& rows = {})
     {
-        game.NewGame(Settings(0, high, "Ann"));
-        widget.SetBoard(&game.Board());
-        SetPosition(game, rows.empty() ? Rows({{"..", 6, 1}, {"..", 1, 6}, {"8C", 6, 6}}) : rows, rack, "", score);
-        game.TakeSnapshot();
-        QCOMPARE(game.PassClick(), TOutcome::Passed);
-        QCOMPARE(game.Tick(), TOutcome::GameOver);
-        view.Take();
-        results = std::make_unique<TGameResults>(game, widget);
-        form.SetHost(results.get());
+        return tarnwick::test::Checked([&] {
+            game.NewGame(Settings(0, high, "Ann"));
+            widget.SetBoard(&game.Board());
+            SetPosition(game, rows.empty() ? Rows({{"..", 6, 1}, {"..", 1, 6}, {"8C", 6, 6}}) : rows, rack, "", score);
+            game.TakeSnapshot();
+            QCOMPARE(game.PassClick(), TOutcome::Passed);
+            QCOMPARE(game.Tick(), TOutcome::GameOver);
+            view.Take();
+            results = std::make_unique<TGameResults>(game, widget);
+            form.SetHost(results.get());
+        });
     }
 
     // The activation without the timers running, so the test owns the ticks.
@@ -100,7 +103,7 @@ private slots:
 void EndOfGameFormTest::opens_beside_the_main_window_with_the_player_leading()
 {
     TTable t(Art());
-    t.Finish(true, "4C 5D -- -- -- -- --", 500);
+    QVERIFY(t.Finish(true, "4C 5D -- -- -- -- --", 500));
     QWidget mainWindow;
     mainWindow.setGeometry(100, 60, 792, 554);
     t.form.PlaceBeside(mainWindow);
@@ -167,7 +170,7 @@ void EndOfGameFormTest::charges_and_counts_down_tick_by_tick()
     QFETCH(int, afterPenalty);
     QFETCH(QString, message);
     TTable t(Art());
-    t.Finish(high, rack.toLatin1().constData(), 500);
+    QVERIFY(t.Finish(high, rack.toLatin1().constData(), 500));
 
     t.Open();
     QCOMPARE(t.form.Timer1()->interval(), 300);
@@ -261,7 +264,7 @@ void EndOfGameFormTest::the_replay_shows_every_snapshot_of_the_run()
 void EndOfGameFormTest::escape_presses_the_first_enabled_button_and_ok_comes_on_time()
 {
     TTable t(Art());
-    t.Finish(true, "4C -- -- -- -- -- --", 500);
+    QVERIFY(t.Finish(true, "4C -- -- -- -- -- --", 500));
     int saveDialogs = 0;
     t.form.SetSaveFileDialog([&](QWidget*) {
         ++saveDialogs;
@@ -274,7 +277,7 @@ void EndOfGameFormTest::escape_presses_the_first_enabled_button_and_ok_comes_on_
     QCOMPARE(t.form.Timer1()->interval(), TEndOfGameForm::CountDownInterval);
     QCOMPARE(TEndOfGameForm::CountDownInterval, 300);
 
-    FireTimer(*t.form.Timer1());
+    QVERIFY(FireTimer(*t.form.Timer1()));
     QVERIFY(!t.form.OKBtn()->isEnabled());
     QTest::keyClick(&t.form, Qt::Key_Escape); // OK is still disabled: the screenshot
     QCOMPARE(saveDialogs, 1);
@@ -283,7 +286,7 @@ void EndOfGameFormTest::escape_presses_the_first_enabled_button_and_ok_comes_on_
     // One card left: OK comes on the twelfth tick.
     int ticks = 1;
     while (!t.form.OKBtn()->isEnabled() && ticks < 100) {
-        FireTimer(*t.form.Timer1());
+        QVERIFY(FireTimer(*t.form.Timer1()));
         ++ticks;
     }
     QCOMPARE(ticks, 12);
@@ -313,8 +316,8 @@ void EndOfGameFormTest::the_save_dialog_is_the_one_the_player_expects()
 void EndOfGameFormTest::the_screenshot_is_the_final_board_with_its_caption()
 {
     TTable t(Art());
-    t.Finish(true, "JK 4C -- -- -- -- --", 40,
-             Rows({{"8C", 6, 6}, {"8D", 7, 6}, {"8H", 8, 6}, {"KS", 6, 7}, {"KH", 6, 8}, {"..", 6, 1}}));
+    QVERIFY(t.Finish(true, "JK 4C -- -- -- -- --", 40,
+                     Rows({{"8C", 6, 6}, {"8D", 7, 6}, {"8H", 8, 6}, {"KS", 6, 7}, {"KH", 6, 8}, {"..", 6, 1}})));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TWK_Board.jpg"));
     t.form.SetSaveFileDialog([&](QWidget*) { return path; });
@@ -388,7 +391,7 @@ void EndOfGameFormTest::the_screenshot_is_the_final_board_with_its_caption()
 void EndOfGameFormTest::overwriting_asks_first_and_no_keeps_the_file()
 {
     TTable t(Art());
-    t.Finish(true, "-- -- -- -- -- -- --", 500);
+    QVERIFY(t.Finish(true, "-- -- -- -- -- -- --", 500));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TWK_Board.jpg"));
     QFile old(path);
@@ -430,7 +433,7 @@ void EndOfGameFormTest::overwriting_asks_first_and_no_keeps_the_file()
 void EndOfGameFormTest::cancelling_the_save_dialog_resumes_the_replay()
 {
     TTable t(Art());
-    t.Finish(true, "-- -- -- -- -- -- --", 500);
+    QVERIFY(t.Finish(true, "-- -- -- -- -- -- --", 500));
     t.form.SetSaveFileDialog([](QWidget*) { return QString(); });
     t.Open();
     const int last = t.game.History().Last();
@@ -448,7 +451,7 @@ void EndOfGameFormTest::cancelling_the_save_dialog_resumes_the_replay()
 void EndOfGameFormTest::a_failed_write_is_reported_and_the_replay_stays_stopped()
 {
     TTable t(Art());
-    t.Finish(true, "-- -- -- -- -- -- --", 500);
+    QVERIFY(t.Finish(true, "-- -- -- -- -- -- --", 500));
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("gone"));
     QVERIFY(QDir().mkpath(folder));
@@ -480,7 +483,7 @@ void EndOfGameFormTest::review_is_offered_for_a_game_whose_journal_replays()
 
     // A position set up by hand: its journal does not replay it.
     TTable setUp(Art());
-    setUp.Finish(true, "4C 5D -- -- -- -- --", 500);
+    QVERIFY(setUp.Finish(true, "4C 5D -- -- -- -- --", 500));
     setUp.results->SetReview(review);
     setUp.Open();
     QCOMPARE(setUp.form.ReviewBtn()->text(), QStringLiteral("&Review..."));

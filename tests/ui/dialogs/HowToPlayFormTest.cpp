@@ -4,12 +4,12 @@
 // message instead of a crash.
 
 #include "dialogs/HowToPlayForm.h"
-#include "BoardGeometry.h"
-#include "BoardWidget.h"
-#include "CardArt.h"
 #include "FireTimer.h"
 #include "RecordedGame.h"
 #include "TestArt.h"
+#include "art/CardArt.h"
+#include "tabletop/BoardGeometry.h"
+#include "tabletop/BoardWidget.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -164,9 +164,9 @@ void HowToPlayFormTest::every_activation_starts_again_and_deactivation_pauses()
     QVERIFY(form.Timer1()->isActive());
     QCOMPARE(form.Playback().ShownFrame(), 1);
     // Each step of the timer shows the next state.
-    FireTimer(*form.Timer1());
+    QVERIFY(FireTimer(*form.Timer1()));
     QCOMPARE(form.Playback().ShownFrame(), 2);
-    FireTimer(*form.Timer1());
+    QVERIFY(FireTimer(*form.Timer1()));
     QCOMPARE(form.Playback().ShownFrame(), 3);
 
     // Another window on top: the playback stands still.

@@ -4,8 +4,9 @@
 // closes it.
 
 #include "dialogs/PickCardForm.h"
+#include "Checked.h"
 #include "CursorConfinement.h"
-#include "ImageList.h"
+#include "art/ImageList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -123,7 +124,7 @@ private slots:
     void reopeningRedrawsForTheNewSlot();
 
 private:
-    void Open(int col = 6, int row = 6);
+    [[nodiscard]] bool Open(int col = 6, int row = 6);
     QPoint GridToWindow(QPoint gridPos) const { return form_->Image1()->mapTo(form_.get(), gridPos); }
     void MoveTo(QPoint gridPos);
     void ClickAt(QPoint gridPos);
@@ -150,12 +151,14 @@ void PickCardFormTest::cleanup()
     cards_.reset();
 }
 
-void PickCardFormTest::Open(int col, int row)
+[[nodiscard]] bool PickCardFormTest::Open(int col, int row)
 {
-    form_->SlotCol = col;
-    form_->SlotRow = row;
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    return tarnwick::test::Checked([&] {
+        form_->SlotCol = col;
+        form_->SlotRow = row;
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    });
 }
 
 void PickCardFormTest::MoveTo(QPoint gridPos)
@@ -189,7 +192,7 @@ void PickCardFormTest::windowHasNoCloseButtonAndItsCaption()
 
 void PickCardFormTest::clientAreaAndControlsHaveTheirSizes()
 {
-    Open();
+    QVERIFY(Open());
     QCOMPARE(form_->CardSize(), QSize(W, H));
     // 13 x 46 - 33: the 13 rows, each 3 pixels over the one above, and a margin.
     QCOMPARE(form_->size(), QSize(292, 565));
@@ -221,7 +224,7 @@ void PickCardFormTest::bandCarriesTheTwoLabels()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(int, pixelSize);
-    Open();
+    QVERIFY(Open());
     const auto* label = form_->findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -272,7 +275,7 @@ void PickCardFormTest::cellsOverlapByThreePixels()
     QFETCH(int, row);
     QFETCH(QRect, cell);
     QFETCH(int, code);
-    Open();
+    QVERIFY(Open());
     QCOMPARE(form_->CellRect(col, row), cell);
     QCOMPARE(TPickCardForm::CellCode(col, row), code);
 }
@@ -300,7 +303,7 @@ void PickCardFormTest::pointInTheGridNamesItsCard()
 {
     QFETCH(QPoint, gridPos);
     QFETCH(int, code);
-    Open();
+    QVERIFY(Open());
     QCOMPARE(form_->CodeAt(gridPos), code);
 }
 
@@ -318,7 +321,7 @@ void PickCardFormTest::gridShowsFacesAndGreyCells()
 {
     QFETCH(QList<int>, excluded);
     exclusions_.Codes = QSet<int>(excluded.begin(), excluded.end());
-    Open();
+    QVERIFY(Open());
 
     const QImage& grid = form_->GridBitmap();
     const QRgb buttonFace = form_->palette().color(QPalette::Button).rgba();
@@ -340,7 +343,7 @@ void PickCardFormTest::gridShowsFacesAndGreyCells()
 
 void PickCardFormTest::exclusionsAreAskedForTheJokersSlot()
 {
-    Open(3, 9);
+    QVERIFY(Open(3, 9));
     QCOMPARE(exclusions_.Slots.size(), std::size_t{52});
     for (const QPoint& slot : exclusions_.Slots)
         QCOMPARE(slot, QPoint(3, 9));
@@ -351,7 +354,7 @@ void PickCardFormTest::sharpPicturesKeepTheLogicalLayout()
     cards_ = MakeCardImages(2.0);
     form_->SetCardImageList(cards_.get());
     exclusions_.Codes = {Code(Eight, Hearts)};
-    Open();
+    QVERIFY(Open());
     QCOMPARE(form_->size(), QSize(292, 565));
     const QImage& grid = form_->GridBitmap();
     QCOMPARE(grid.devicePixelRatio(), 2.0);
@@ -387,7 +390,7 @@ void PickCardFormTest::highlightShowsOnlyOverAllowedCards()
     QFETCH(int, row);
     QFETCH(bool, shown);
     exclusions_.Codes = {Code(Seven, Clubs), Code(Eight, Clubs)};
-    Open();
+    QVERIFY(Open());
 
     // Shown over another card first, so hiding is seen as well as not showing.
     form_->ShowHighlight(2, 2);
@@ -404,7 +407,7 @@ void PickCardFormTest::highlightShowsOnlyOverAllowedCards()
 
 void PickCardFormTest::highlightIsDrawnOverItsCard()
 {
-    Open();
+    QVERIFY(Open());
     form_->ShowHighlight(2, 6);
     const QImage& highlight = form_->HighlightBitmap();
     const int code = Code(Eight, Hearts);
@@ -449,7 +452,7 @@ void PickCardFormTest::mouseMoveHighlightsTheCardUnderThePointer()
     QFETCH(QPoint, gridPos);
     QFETCH(int, highlighted);
     exclusions_.Codes = {Code(Seven, Clubs), Code(Eight, Clubs)};
-    Open();
+    QVERIFY(Open());
     MoveTo(CellCentre(Diamonds, Jack));
     QCOMPARE(form_->HighlightedCode(), Code(Jack, Diamonds));
 
@@ -476,7 +479,7 @@ void PickCardFormTest::clickOnAnAllowedCardPicksItAndCloses()
     QFETCH(int, picked);
     exclusions_.Codes = {Code(Seven, Clubs), Code(Eight, Clubs)};
     form_->PickedCode = 17;
-    Open();
+    QVERIFY(Open());
 
     ClickAt(gridPos);
     QCOMPARE(form_->PickedCode, picked);
@@ -487,7 +490,7 @@ void PickCardFormTest::clickOnAnAllowedCardPicksItAndCloses()
 
 void PickCardFormTest::bottomStripOfTheTwosNeverPicksAJoker()
 {
-    Open();
+    QVERIFY(Open());
     // The lowest point the pointer can reach in the Spades column.
     const QPoint lowest = form_->Image1()->mapFromGlobal(form_->PointerRect().bottomRight());
     QVERIFY(lowest.y() > 12 * 43 + 42);
@@ -500,7 +503,7 @@ void PickCardFormTest::clickOnAGreyCardDoesNothing()
 {
     exclusions_.Codes = {Code(Seven, Clubs), Code(Eight, Clubs)};
     form_->PickedCode = 17;
-    Open();
+    QVERIFY(Open());
     ClickAt(CellCentre(Clubs, Eight));
     ClickAt(CellCentre(Clubs, Seven));
     QVERIFY(form_->isVisible());
@@ -511,7 +514,7 @@ void PickCardFormTest::clickOnAGreyCardDoesNothing()
 void PickCardFormTest::clickBesideTheGridDoesNothing()
 {
     form_->PickedCode = 17;
-    Open();
+    QVERIFY(Open());
     // Where the pointer cannot go while held; a click there (sent straight to
     // the window) must still not close the picker without a card.
     for (QWidget* target : {static_cast<QWidget*>(form_->CaptionLabel()), static_cast<QWidget*>(form_->AdviceLabel()),
@@ -535,7 +538,7 @@ void PickCardFormTest::noWayOutButAChoice()
 {
     QFETCH(QString, route);
     form_->PickedCode = 17;
-    Open();
+    QVERIFY(Open());
     MoveTo(CellCentre(Diamonds, King));
     if (route == QLatin1String("escape")) {
         QTest::keyClick(form_.get(), Qt::Key_Escape);
@@ -558,7 +561,7 @@ void PickCardFormTest::pickedAnswersTheCardOfThisOpening()
 {
     exclusions_.Codes = {Code(Eight, Clubs)};
     const QPoint before = QCursor::pos();
-    Open(4, 11);
+    QVERIFY(Open(4, 11));
     QCOMPARE(form_->Picked(), -1);
     ClickAt(CellCentre(Diamonds, Ten));
     QCOMPARE(form_->Picked(), Code(Ten, Diamonds));
@@ -568,7 +571,7 @@ void PickCardFormTest::pickedAnswersTheCardOfThisOpening()
     QCOMPARE(QCursor::pos(), before);
 
     // The next opening has picked nothing until a card is clicked.
-    Open(5, 2);
+    QVERIFY(Open(5, 2));
     QCOMPARE(form_->Picked(), -1);
     ClickAt(CellCentre(Hearts, Two));
     QCOMPARE(form_->Picked(), Code(Two, Hearts));
@@ -579,7 +582,7 @@ void PickCardFormTest::pickedAnswersTheCardOfThisOpening()
 void PickCardFormTest::pointerIsCentredOnTheGridAndHeldThere()
 {
     const QPoint before = QCursor::pos();
-    Open();
+    QVERIFY(Open());
     QCOMPARE(form_->SavedCursorPos, before);
 
     // The client area narrowed to the grid's width, 4 pixels in from every side.
@@ -603,7 +606,7 @@ void PickCardFormTest::pointerIsCentredOnTheGridAndHeldThere()
 void PickCardFormTest::pointerGoesBackWhenACardIsPicked()
 {
     QCursor::setPos(650, 700);
-    Open();
+    QVERIFY(Open());
     QVERIFY(QCursor::pos() != QPoint(650, 700));
     ClickAt(CellCentre(Diamonds, King));
     QVERIFY(!form_->isVisible());
@@ -613,7 +616,7 @@ void PickCardFormTest::pointerGoesBackWhenACardIsPicked()
 
 void PickCardFormTest::anotherProgramGetsThePointerBack()
 {
-    Open();
+    QVERIFY(Open());
     form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get()))
         QSKIP("this screen does not activate windows");
@@ -649,7 +652,7 @@ void PickCardFormTest::nothingToChooseLetsThePlayerOut()
             exclusions_.Codes.insert(code);
     }
     form_->PickedCode = 17;
-    Open();
+    QVERIFY(Open());
     QTest::keyClick(form_.get(), Qt::Key_Escape);
 
     QVERIFY(!form_->isVisible());
@@ -662,12 +665,12 @@ void PickCardFormTest::nothingToChooseLetsThePlayerOut()
 void PickCardFormTest::reopeningRedrawsForTheNewSlot()
 {
     exclusions_.Codes = {Code(Eight, Clubs)};
-    Open(5, 5);
+    QVERIFY(Open(5, 5));
     ClickAt(CellCentre(Spades, Jack));
     QCOMPARE(form_->PickedCode, Code(Jack, Spades));
 
     exclusions_.Codes = {Code(Jack, Spades)};
-    Open(8, 2);
+    QVERIFY(Open(8, 2));
     QVERIFY(!form_->IsHighlightShown() || form_->HighlightedCode() != Code(Jack, Spades));
     QVERIFY(form_->IsExcluded(Code(Jack, Spades)));
     QVERIFY(!form_->IsExcluded(Code(Eight, Clubs)));

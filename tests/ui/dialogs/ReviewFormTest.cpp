@@ -7,9 +7,9 @@
 
 #include "TestArt.h"
 
-#include "ScoreGraph.h"
-#include "SearchWorker.h"
+#include "hint/SearchWorker.h"
 #include "dialogs/ReviewForm.h"
+#include "dialogs/ScoreGraph.h"
 #include "game/Game.h"
 #include "game/GameTestSupport.h"
 #include "game/SelfPlay.h"

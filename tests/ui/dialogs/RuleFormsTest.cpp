@@ -2,8 +2,8 @@
 // card image list they were last drawn from (read back from the painted
 // dialog), the marks, text that fits, and the ways out.
 
-#include "RuleForms.h"
-#include "CardArt.h"
+#include "dialogs/RuleForms.h"
+#include "art/CardArt.h"
 
 #include <QGroupBox>
 #include <QLabel>

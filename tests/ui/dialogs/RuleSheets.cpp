@@ -3,8 +3,8 @@
 //   tarnwick_rule_sheets <output directory> [dpr]
 // Not a test: whether the text fits and the cards look sharp is for eyes to judge.
 
-#include "CardArt.h"
-#include "RuleForms.h"
+#include "art/CardArt.h"
+#include "dialogs/RuleForms.h"
 
 #include <QApplication>
 #include <QDir>

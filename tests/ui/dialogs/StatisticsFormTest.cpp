@@ -3,8 +3,8 @@
 // command line reads its options.
 
 #include "dialogs/StatisticsForm.h"
-#include "CommandLine.h"
 #include "FakeDialogBoxes.h"
+#include "app/CommandLine.h"
 #include "dialogs/DealNumberForm.h"
 
 #include <QApplication>

@@ -4,12 +4,12 @@
 //   tarnwick_tutorial_sheets <output directory> [dpr]
 // Not a test: what looks good is for eyes to judge.
 
-#include "BoardGeometry.h"
-#include "CardArt.h"
-#include "DeckPatterns.h"
 #include "RecordedGame.h"
+#include "art/CardArt.h"
+#include "art/DeckPatterns.h"
 #include "dialogs/ChangePatternForm.h"
 #include "dialogs/HowToPlayForm.h"
+#include "tabletop/BoardGeometry.h"
 
 #include <QApplication>
 #include <QDir>

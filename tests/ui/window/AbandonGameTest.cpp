@@ -5,12 +5,13 @@
 // dialogs: a Yes/No box whose default, Enter, is No.
 
 #include "BoxAnswer.h"
+#include "Checked.h"
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "QtWindowDialogs.h"
+#include "dialogs/QtWindowDialogs.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -65,14 +66,16 @@ private:
 
     // A one-minute game whose window timers are too slow to fall during the
     // test: every second is fed by hand.
-    void Start()
+    [[nodiscard]] bool Start()
     {
-        QVERIFY(window_.Start({"Ada", 2, true}));
-        QCOMPARE(Game().GameState(), gsPlaying);
-        for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")}) {
-            timer->setInterval(3600 * 1000);
-            timer->start();
-        }
+        return tarnwick::test::Checked([&] {
+            QVERIFY(window_.Start({"Ada", 2, true}));
+            QCOMPARE(Game().GameState(), gsPlaying);
+            for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")}) {
+                timer->setInterval(3600 * 1000);
+                timer->start();
+            }
+        });
     }
 
     void Seconds(int n)
@@ -129,7 +132,7 @@ private slots:
         QFETCH(TLeave, leave);
         QFETCH(TBefore, before);
         QFETCH(bool, yes);
-        Start();
+        QVERIFY(Start());
         Seconds(7);
         if (before == TBefore::CardLaidOut)
             QCOMPARE(Game().PlayRackCard(1, 6, 6), TOutcome::Placed);

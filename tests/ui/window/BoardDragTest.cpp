@@ -3,8 +3,8 @@
 // the board ignores; and the move timer, which waits while a card is held.
 
 #include "DragDropTest.h"
-#include "GameTimers.h"
 #include "WindowProbe.h"
+#include "window/GameTimers.h"
 
 #include <QTest>
 
@@ -15,12 +15,15 @@ class BoardDragTest : public TDragDropTest {
 
 private:
     // An earlier move of two Nines across the middle, and a rack to build on it.
-    void NinesOnTheBoard() { f.Position({{6, 6, "9C"}, {7, 6, "9D"}}, {"9H", "9S", "2C", "3D", "4H", "5S", "KC"}); }
+    [[nodiscard]] bool NinesOnTheBoard()
+    {
+        return f.Position({{6, 6, "9C"}, {7, 6, "9D"}}, {"9H", "9S", "2C", "3D", "4H", "5S", "KC"});
+    }
 
 private slots:
     void card_of_the_move_moves_to_another_square()
     {
-        NinesOnTheBoard();
+        QVERIFY(NinesOnTheBoard());
         f.DragRackToSquare(1, 8, 6);
         QCOMPARE(f.At(8, 6), Card("9H"));
 
@@ -36,7 +39,7 @@ private slots:
 
     void held_board_card_follows_the_pointer()
     {
-        NinesOnTheBoard();
+        QVERIFY(NinesOnTheBoard());
         f.DragRackToSquare(2, 8, 6);
         f.PressBoard(8, 6);
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::BoardCard);
@@ -65,7 +68,7 @@ private slots:
     {
         QFETCH(int, dropOn);
         QFETCH(int, expected);
-        NinesOnTheBoard();
+        QVERIFY(NinesOnTheBoard());
         f.DragRackToSquare(1, 8, 6);
         QCOMPARE(f.Tag(1), RackEmptyTag);
 
@@ -91,7 +94,7 @@ private slots:
     void card_that_fits_nowhere_returns_to_its_square()
     {
         QFETCH(QString, where);
-        NinesOnTheBoard();
+        QVERIFY(NinesOnTheBoard());
         f.DragRackToSquare(1, 8, 6);
         f.Sounds->Clear();
         const QPoint topLeft = f.Place(where, {2, 2});
@@ -122,7 +125,7 @@ private slots:
         QFETCH(int, col);
         QFETCH(int, row);
         QFETCH(int, button);
-        NinesOnTheBoard();
+        QVERIFY(NinesOnTheBoard());
         f.DragRackToSquare(1, 8, 6);
         f.Sounds->Clear();
         const TPlayingCard before = f.At(col, row);
@@ -154,8 +157,8 @@ private slots:
     {
         QFETCH(bool, boardCard);
         f.Stop();
-        f.Start(3); // 30 seconds a move
-        NinesOnTheBoard();
+        QVERIFY(f.Start(3)); // 30 seconds a move
+        QVERIFY(NinesOnTheBoard());
         if (boardCard) {
             f.DragRackToSquare(1, 8, 6);
             f.PressBoard(8, 6);

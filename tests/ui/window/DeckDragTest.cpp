@@ -48,7 +48,7 @@ private slots:
     void init()
     {
         TDragDropTest::init();
-        f.Position({}, {"AC", "KD", "QH", "JS", "TC", "9D", "JK"});
+        QVERIFY(f.Position({}, {"AC", "KD", "QH", "JS", "TC", "9D", "JK"}));
     }
 
     void card_is_marked_and_unmarked_data() { AddWays(); }
@@ -75,7 +75,7 @@ private slots:
     void no_more_cards_are_marked_than_the_deck_can_replace()
     {
         QFETCH(TMarkBy, how);
-        f.DeckOf({"2C", "2D"});
+        QVERIFY(f.DeckOf({"2C", "2D"}));
         MarkBy(how, 1);
         MarkBy(how, 2);
         QCOMPARE(f.Game().CountSwapMarks(), 2);
@@ -138,7 +138,7 @@ private slots:
         if (why == QLatin1String("move"))
             f.DragRackToSquare(1, 6, 6);
         else if (why == QLatin1String("empty deck"))
-            f.DeckOf({});
+            QVERIFY(f.DeckOf({}));
         else
             button = Qt::RightButton;
         f.Sounds->Clear();

@@ -18,7 +18,7 @@ private slots:
     void init()
     {
         TDragDropTest::init();
-        f.Position({}, {"AC", "KD", "QH", "JS", "TC", "9D", "8H"});
+        QVERIFY(f.Position({}, {"AC", "KD", "QH", "JS", "TC", "9D", "8H"}));
     }
 
     void each_drag_has_its_pointer_rectangle_data()
@@ -48,7 +48,7 @@ private slots:
             f.DoubleClickRack(7);
         } else if (drag == QLatin1String("provisional")) {
             // A card on the printed Joker of (6, 1) leaves a provisional Joker in its slot.
-            f.BoardCard(6, 2, "5S");
+            QVERIFY(f.BoardCard(6, 2, "5S"));
             f.DragRackToSquare(slot, 6, 1);
             QCOMPARE(f.Tag(slot), ProvisionalJokerCode);
         } else if (drag == QLatin1String("board")) {

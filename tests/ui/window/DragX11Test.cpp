@@ -2,6 +2,7 @@
 // itself through xdotool: the events come from the server, go to whichever
 // control holds the button, and the pointer is held by real pointer warps.
 
+#include "Checked.h"
 #include "DragDropTest.h"
 #include "dialogs/PickCardForm.h"
 
@@ -37,13 +38,15 @@ class RealPointerX11Test : public TDragDropTest {
 
 private:
     // Presses on rack slot `slot` at the default grab point, with the server's pointer.
-    void PressOnSlot(int slot)
+    [[nodiscard]] bool PressOnSlot(int slot)
     {
-        const QPoint grab = f.RackOrigin(slot) + DefaultGrab();
-        QVERIFY(PointerTo(grab));
-        QTRY_COMPARE(QCursor::pos(), grab);
-        QVERIFY(Button("mousedown"));
-        QTRY_COMPARE(f.Drag().Current(), TDragController::TDrag::RackCard);
+        return tarnwick::test::Checked([&] {
+            const QPoint grab = f.RackOrigin(slot) + DefaultGrab();
+            QVERIFY(PointerTo(grab));
+            QTRY_COMPARE(QCursor::pos(), grab);
+            QVERIFY(Button("mousedown"));
+            QTRY_COMPARE(f.Drag().Current(), TDragController::TDrag::RackCard);
+        });
     }
 
 private slots:
@@ -58,7 +61,7 @@ private slots:
     void init()
     {
         TDragDropTest::init();
-        f.Position({}, {"9C", "9D", "2H", "JK", "5S", "KD", "QC"});
+        QVERIFY(f.Position({}, {"9C", "9D", "2H", "JK", "5S", "KD", "QC"}));
     }
     void cleanup()
     {
@@ -68,7 +71,7 @@ private slots:
 
     void rack_card_dragged_onto_the_middle_square()
     {
-        PressOnSlot(2);
+        QVERIFY(PressOnSlot(2));
         QVERIFY(PointerTo(f.SquareOrigin(4, 4) + DefaultGrab()));
         const QPoint over = f.SquareOrigin(6, 6) + DefaultGrab();
         QVERIFY(PointerTo(over));
@@ -81,7 +84,7 @@ private slots:
 
     void pointer_is_held_inside_the_window_while_a_card_is_held()
     {
-        PressOnSlot(5);
+        QVERIFY(PressOnSlot(5));
         const QRect held = f.Overlay().PointerRect();
         QVERIFY(PointerTo({0, 0}));
         QTRY_COMPARE(QCursor::pos(), ClampToRect({0, 0}, held));
@@ -98,7 +101,7 @@ private slots:
 
     void rack_cards_are_exchanged()
     {
-        PressOnSlot(7);
+        QVERIFY(PressOnSlot(7));
         QVERIFY(PointerTo(f.RackOrigin(1) + DefaultGrab()));
         QVERIFY(Button("mouseup"));
         QTRY_COMPARE(f.Tag(1), Code("QC"));
@@ -107,7 +110,7 @@ private slots:
 
     void joker_is_answered_in_the_picker_by_a_real_click()
     {
-        PressOnSlot(4);
+        QVERIFY(PressOnSlot(4));
         QVERIFY(PointerTo(f.SquareOrigin(6, 6) + DefaultGrab()));
         bool bClicked = false;
         // Answered from inside the picker's own loop, once it is up.
@@ -122,6 +125,9 @@ private slots:
             QTRY_VERIFY(!picker.isVisible());
         };
         QVERIFY(Button("mouseup"));
+        // A check inside the picker's answer returns from the answer alone.
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(bClicked);
         QCOMPARE(f.Dialogs.iPickersLeftOpen, 0);
         QTRY_COMPARE(f.At(6, 6), Card("7H"));

@@ -5,10 +5,10 @@
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
-#include "BoardWidget.h"
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "RackSlot.h"
+#include "tabletop/BoardWidget.h"
+#include "tabletop/RackSlot.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -15,7 +15,10 @@ class JokerPickTest : public TDragDropTest {
 
 private:
     // The Seven and Eight of Clubs across the middle; a Joker in slot 1.
-    void ClubsOnTheBoard() { f.Position({{6, 6, "7C"}, {7, 6, "8C"}}, {"JK", "AD", "KD", "QD", "JD", "TD", "9D"}); }
+    [[nodiscard]] bool ClubsOnTheBoard()
+    {
+        return f.Position({{6, 6, "7C"}, {7, 6, "8C"}}, {"JK", "AD", "KD", "QD", "JD", "TD", "9D"});
+    }
 
 private slots:
     void joker_lies_on_the_board_as_the_card_picked_data()
@@ -29,7 +32,7 @@ private slots:
     void joker_lies_on_the_board_as_the_card_picked()
     {
         QFETCH(QString, pick);
-        ClubsOnTheBoard();
+        QVERIFY(ClubsOnTheBoard());
         const int code = Code(pick.toLatin1().constData());
         int picked = -1;
         bool bBeside = false;
@@ -57,7 +60,7 @@ private slots:
 
     void cards_in_the_jokers_lines_cannot_be_picked()
     {
-        ClubsOnTheBoard();
+        QVERIFY(ClubsOnTheBoard());
         QList<int> greyed;
         bool bHighlightOverGrey = true;
         bool bOpenAfterGreyClicks = false;
@@ -86,7 +89,7 @@ private slots:
 
     void joker_of_the_move_lifted_back_into_the_rack_is_a_joker_again()
     {
-        ClubsOnTheBoard();
+        QVERIFY(ClubsOnTheBoard());
         f.Dialogs.OnCardPicker = [](TPickCardForm& picker) { ClickPicker(picker, 0, 8); };
         f.DragRackToSquare(1, 5, 6);
         QCOMPARE(f.At(5, 6), Card("6C"));
@@ -106,7 +109,7 @@ private slots:
 
     void joker_of_the_move_moved_to_another_square_asks_again()
     {
-        ClubsOnTheBoard();
+        QVERIFY(ClubsOnTheBoard());
         int answers = 0;
         f.Dialogs.OnCardPicker = [&](TPickCardForm& picker) {
             ++answers;

@@ -13,10 +13,10 @@
 #include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
 
-#include "KeyboardPlay.h"
-#include "MainWindow.h"
 #include "dialogs/PickCardForm.h"
 #include "game/Game.h"
+#include "input/KeyboardPlay.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The main window as it is laid out: its size, caption, the controls of the
 // layout table at their places with their captions, the rack slots and the menus.
 
-#include "BoardWidget.h"
-#include "MainWindow.h"
-#include "RackSlot.h"
-#include "StatusBarPanels.h"
 #include "WindowProbe.h"
+#include "status/StatusBarPanels.h"
+#include "tabletop/BoardWidget.h"
+#include "tabletop/RackSlot.h"
+#include "window/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 // Window.cmake): centred on the screen it opens on, at the size it has once
 // shown (menu bar included), or at the top left corner of a screen 600 high.
 
-#include "MainWindow.h"
+#include "window/MainWindow.h"
 
 #include <QMenuBar>
 #include <QScreen>

@@ -48,8 +48,8 @@ private slots:
     {
         // Past the first move, with a card on (2, 6): a picture held mostly
         // left of the board lands on the nearest square, in column 1.
-        f.BoardCard(2, 6, "9H");
-        f.Rack({"9C", "4D", "5D", "6D", "7D", "8D", "KS"});
+        QVERIFY(f.BoardCard(2, 6, "9H"));
+        QVERIFY(f.Rack({"9C", "4D", "5D", "6D", "7D", "8D", "KS"}));
         const QPoint origin = f.SquareOrigin(1, 6);
         f.DragRack(1, origin + QPoint(-20, 3));
         QCOMPARE(f.At(1, 6), Card("9C"));
@@ -108,7 +108,7 @@ private slots:
 
     void empty_slot_cannot_be_picked_up()
     {
-        f.Rack({"AC", "--", "5D"});
+        QVERIFY(f.Rack({"AC", "--", "5D"}));
         f.PressRack(2);
         QCOMPARE(f.Whoops(), 1);
         QCOMPARE(f.Drag().Current(), TDragController::TDrag::None);
@@ -167,7 +167,7 @@ private slots:
 
     void joker_is_dragged_with_the_joker_picture()
     {
-        f.Rack({"JK", "AC"});
+        QVERIFY(f.Rack({"JK", "AC"}));
         f.PressRack(1);
         QCOMPARE(f.Overlay().Picture(), CardImagesOf(*f.W).Image(JokerCode));
         f.ReleaseRack(1, f.RackOrigin(1) + DefaultGrab());
@@ -201,7 +201,7 @@ private slots:
 
     void card_moved_onto_an_empty_slot_leaves_its_own_empty()
     {
-        f.Rack({"AC", "KD", "--", "QH", "JS", "TC", "9D"});
+        QVERIFY(f.Rack({"AC", "KD", "--", "QH", "JS", "TC", "9D"}));
         f.DragRackToRack(6, 3);
         QCOMPARE(f.Tag(3), Code("TC"));
         QCOMPARE(f.Tag(6), RackEmptyTag);
@@ -227,7 +227,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(int, left);
         QFETCH(int, expected);
-        f.Rack({"AC", "KD", "QH", "JS", "TC", "9D", "8H"});
+        QVERIFY(f.Rack({"AC", "KD", "QH", "JS", "TC", "9D", "8H"}));
         const int moving = f.Tag(slot);
         const int taken = f.Tag(expected);
         // A centre 6 pixels inside the right-hand neighbour's picture, which

@@ -5,15 +5,16 @@
 // and a refused write is told once while the game goes on.
 
 #include "BoxAnswer.h"
+#include "Checked.h"
 #include "FakeWindowDialogs.h"
 #include "FileBytes.h"
 #include "WindowProbe.h"
 
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "QtWindowDialogs.h"
 #include "SavedGameFile.h"
+#include "dialogs/QtWindowDialogs.h"
 #include "game/SelfPlay.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,10 +100,12 @@ private:
         return window;
     }
 
-    static void Swap(TMainWindow& window)
+    [[nodiscard]] static bool Swap(TMainWindow& window)
     {
-        QCOMPARE(window.Game().DoubleClickRackCard(2), TOutcome::Moved);
-        window.OKBtnOldClick();
+        return tarnwick::test::Checked([&] {
+            QCOMPARE(window.Game().DoubleClickRackCard(2), TOutcome::Moved);
+            window.OKBtnOldClick();
+        });
     }
 
     TSavedGame Kept() const
@@ -173,7 +176,7 @@ private slots:
         QVERIFY(FileExists());
 
         // It goes on from there: the next committed turn is kept as well.
-        Swap(window);
+        QVERIFY(Swap(window));
         QCOMPARE(Kept().Journal, game.Journal());
         QCOMPARE(Kept().Offer.iTurns, turns + 1);
     }
@@ -184,7 +187,7 @@ private slots:
         QCOMPARE(first.Game().GameState(), gsPlaying);
         // A game just dealt loses nothing by starting over: nothing is kept yet.
         QVERIFY(!FileExists());
-        Swap(first);
+        QVERIFY(Swap(first));
         QCOMPARE(Kept().Journal, first.Game().Journal());
         QCOMPARE(Kept().Offer.Name, std::string("Ada"));
         QCOMPARE(Kept().Offer.iTurns, 1);
@@ -194,7 +197,7 @@ private slots:
         QCOMPARE(first.Game().PlayRackCard(1, 6, 6), TOutcome::Placed);
         QCOMPARE(Slurp(FilePath()), before);
         QCOMPARE(first.Game().UndoClick(), TOutcome::Undone);
-        Swap(first);
+        QVERIFY(Swap(first));
         QCOMPARE(Kept().Offer.iTurns, 2);
 
         // Closing asks as always; Yes leaves the window, and the game is kept for the next start.
@@ -213,7 +216,7 @@ private slots:
     void no_gives_the_game_up_and_starts_as_before()
     {
         TMainWindow& first = NewRun();
-        Swap(first);
+        QVERIFY(Swap(first));
         QVERIFY(FileExists());
 
         dialogs_.ResumeAnswers = {false};
@@ -241,7 +244,7 @@ private slots:
     {
         QFETCH(bool, finish);
         TMainWindow& window = NewRun();
-        Swap(window);
+        QVERIFY(Swap(window));
         QVERIFY(FileExists());
         if (finish) {
             window.Game().EndGameNow();
@@ -303,8 +306,8 @@ private slots:
         // A file where the folder should be: no write can succeed.
         Spit(Folder(), "in the way");
         TMainWindow& window = NewRun();
-        Swap(window);
-        Swap(window);
+        QVERIFY(Swap(window));
+        QVERIFY(Swap(window));
         QCOMPARE(window.Game().Journal().Turns(), 2);
         QCOMPARE(dialogs_.Messages.size(), std::size_t{1});
         QVERIFY2(dialogs_.Messages[0].Text.contains(QStringLiteral("Not a directory")),
@@ -314,7 +317,7 @@ private slots:
 
     void a_termination_while_the_question_is_up_keeps_the_game()
     {
-        Swap(NewRun());
+        QVERIFY(Swap(NewRun()));
         const std::string kept = Slurp(FilePath());
         // The signal comes while the question is up; the box then closes with the event loops.
         bool terminated = false;
@@ -360,7 +363,7 @@ private slots:
     void a_termination_saves_and_closes_without_asking()
     {
         TMainWindow& window = NewRun();
-        Swap(window);
+        QVERIFY(Swap(window));
         Spit(FilePath(), "stale");
         window.SaveAndClose();
         QVERIFY(!window.isVisible());

@@ -5,10 +5,10 @@
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
-#include "ImageList.h"
-#include "MainWindow.h"
-#include "RuleForms.h"
+#include "art/ImageList.h"
+#include "dialogs/RuleForms.h"
 #include "game/GameTestSupport.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -24,7 +24,7 @@ class RuleWindowTest : public QObject {
 private:
     TWindowUnderTest window_;
 
-    void Start() { QVERIFY(window_.Start({"Ada", 0, true})); }
+    [[nodiscard]] bool Start() { return window_.Start({"Ada", 0, true}); }
 
     QPushButton* Button(const char* name) const { return window_->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, move);
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        Start();
+        QVERIFY(Start());
         TGame& game = window_->Game();
         const QStringList before = earlier.split(u' ');
         const QByteArray first = before[0].toLatin1();
@@ -113,7 +113,7 @@ private slots:
 
     void a_card_twice_in_a_line_opens_its_dialog()
     {
-        Start();
+        QVERIFY(Start());
         TGame& game = window_->Game();
         SetPosition(game, Rows({{"8C", 6, 6}}), "8C 4C 5C 6C 7C 9C 2D", "2C 2H");
         window_->UpdateFormState();
@@ -128,7 +128,7 @@ private slots:
 
     void a_refused_pass_opens_the_knocking_rules()
     {
-        Start();
+        QVERIFY(Start());
         QTest::mouseClick(Button("PassBtn"), Qt::LeftButton);
         QCOMPARE(window_.Dialogs.RuleDialogs.size(), std::size_t(1));
         QCOMPARE(Opened(),
@@ -139,7 +139,7 @@ private slots:
     // After a rejected move set the other caption, the Help menu still shows its own.
     void the_help_menu_shows_the_hand_table_as_information()
     {
-        Start();
+        QVERIFY(Start());
         TGame& game = window_->Game();
         SetPosition(game, Rows({{"8C", 6, 6}}), "9D 9H 8D 4C 5C 6C 7C", "2C 2D 3C");
         QCOMPARE(game.DropRackCardOnBoard(1, 7, 6), TOutcome::Placed);
@@ -158,7 +158,7 @@ private slots:
     {
         // The real dialogs this time: they take the pictures the window draws.
         window_.MakeWithRealDialogs();
-        Start();
+        QVERIFY(Start());
         QVERIFY(ExamplesAreTheWindowsCards());
         // Other pictures drawn in between are replaced at the next start.
         TImageList other;

@@ -3,15 +3,16 @@
 // caption, a settings file that refuses the write (told once per cause), and
 // the keyboard coming back to the window after a modal dialog.
 
+#include "Checked.h"
 #include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
 
-#include "DirectPlayForm.h"
-#include "FocusReturn.h"
-#include "HintRouter.h"
-#include "MainWindow.h"
 #include "SettingsFile.h"
 #include "SwitchSetting.h"
+#include "controls/HintRouter.h"
+#include "dialogs/DirectPlayForm.h"
+#include "window/FocusReturn.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,25 +37,29 @@ private:
     QString Base() const { return TMainWindow::DesignCaption(); }
 
     // Shows the window; its activation asks for the settings, answered with `answer`.
-    void Show(const TSetupChoice& answer)
+    [[nodiscard]] bool Show(const TSetupChoice& answer)
     {
-        dialogs_->SettingsAnswers.push_back(answer);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        window_->FormActivate();
-        QVERIFY(!window_->Game().bStartPending());
-        QCOMPARE(dialogs_->SettingsAsked.size(), std::size_t(1));
-        // The first activation of a run shows the tutorial before the setup.
-        QCOMPARE(dialogs_->iTutorials, 1);
+        return tarnwick::test::Checked([&] {
+            dialogs_->SettingsAnswers.push_back(answer);
+            window_->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window_));
+            window_->FormActivate();
+            QVERIFY(!window_->Game().bStartPending());
+            QCOMPARE(dialogs_->SettingsAsked.size(), std::size_t(1));
+            // The first activation of a run shows the tutorial before the setup.
+            QCOMPARE(dialogs_->iTutorials, 1);
+        });
     }
 
-    void NewGame(const TSetupChoice& answer)
+    [[nodiscard]] bool NewGame(const TSetupChoice& answer)
     {
-        dialogs_->SettingsAnswers.push_back(answer);
-        window_->StartaNewGame1Click();
-        QVERIFY(!window_->Game().bStartPending());
-        QCOMPARE(dialogs_->SettingsAsked.size(), std::size_t(2));
-        QCOMPARE(dialogs_->iTutorials, 1);
+        return tarnwick::test::Checked([&] {
+            dialogs_->SettingsAnswers.push_back(answer);
+            window_->StartaNewGame1Click();
+            QVERIFY(!window_->Game().bStartPending());
+            QCOMPARE(dialogs_->SettingsAsked.size(), std::size_t(2));
+            QCOMPARE(dialogs_->iTutorials, 1);
+        });
     }
 
     const TSetupFields& Asked(std::size_t n = 0) const { return dialogs_->SettingsAsked.at(n); }
@@ -110,7 +115,7 @@ private slots:
     void stored_settings_come_back()
     {
         TSettingsFile::WriteStartChoice("Zed", 2, 2);
-        Show(TFakeWindowDialogs::Start(QStringLiteral("Zed"), 2, false));
+        QVERIFY(Show(TFakeWindowDialogs::Start(QStringLiteral("Zed"), 2, false)));
         QCOMPARE(Asked().Name, QStringLiteral("Zed"));
         QCOMPARE(Asked().iGameTimeChoice, 2);
         QVERIFY(!Asked().bHighScoringGame);
@@ -129,25 +134,27 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
         dialogs_->TutorialAnswers.push_back(false);
-        Show(TFakeWindowDialogs::Start(QStringLiteral("Ada")));
+        QVERIFY(Show(TFakeWindowDialogs::Start(QStringLiteral("Ada"))));
         QCOMPARE(dialogs_->TutorialShowAtStart, std::vector<bool>{true});
         QVERIFY2(ini().contains(QStringLiteral("[Tarnwick]\nTutorialAtStart=0\n")), qPrintable(ini()));
         QVERIFY(!TutorialSetting.Read());
 
         const auto nextRun = [this] {
-            delete window_;
-            window_ = new TMainWindow(42);
-            dialogs_ = std::make_unique<TFakeWindowDialogs>();
-            window_->SetDialogs(*dialogs_);
-            window_->SetAskForSettings(true);
-            dialogs_->SettingsAnswers.push_back(TFakeWindowDialogs::Start(QStringLiteral("Ada")));
-            window_->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window_));
-            window_->FormActivate();
-            QCOMPARE(window_->Game().GameState(), gsPlaying);
-            QCOMPARE(dialogs_->SettingsAsked.size(), std::size_t(1));
+            return test::Checked([this] {
+                delete window_;
+                window_ = new TMainWindow(42);
+                dialogs_ = std::make_unique<TFakeWindowDialogs>();
+                window_->SetDialogs(*dialogs_);
+                window_->SetAskForSettings(true);
+                dialogs_->SettingsAnswers.push_back(TFakeWindowDialogs::Start(QStringLiteral("Ada")));
+                window_->show();
+                QVERIFY(QTest::qWaitForWindowExposed(window_));
+                window_->FormActivate();
+                QCOMPARE(window_->Game().GameState(), gsPlaying);
+                QCOMPARE(dialogs_->SettingsAsked.size(), std::size_t(1));
+            });
         };
-        nextRun();
+        QVERIFY(nextRun());
         QCOMPARE(dialogs_->iTutorials, 0);
 
         // From the Help menu the box shows what is kept; left alone, nothing is written.
@@ -160,7 +167,7 @@ private slots:
         help->trigger();
         QVERIFY2(ini().contains(QStringLiteral("TutorialAtStart=1")), qPrintable(ini()));
 
-        nextRun();
+        QVERIFY(nextRun());
         QCOMPARE(dialogs_->iTutorials, 1);
         QCOMPARE(dialogs_->TutorialShowAtStart, std::vector<bool>{true});
     }
@@ -171,18 +178,18 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[PLAYER INFO]\r\nNAME=Zo\xEB\r\n");
         file.close();
-        Show(TFakeWindowDialogs::Start(QStringLiteral("Zo\u00EB")));
+        QVERIFY(Show(TFakeWindowDialogs::Start(QStringLiteral("Zo\u00EB"))));
         QCOMPARE(Asked().Name, QStringLiteral("Zo\u00EB"));
         QVERIFY(!QFile::exists(config_->filePath("Tarnwick.ini")));
     }
 
     void two_starts_never_stack_and_the_name_comes_back_whole()
     {
-        Show(TFakeWindowDialogs::Start(QStringLiteral("Sixteen chars ok"), 1, true));
+        QVERIFY(Show(TFakeWindowDialogs::Start(QStringLiteral("Sixteen chars ok"), 1, true)));
         QCOMPARE(window_->windowTitle(), Base() + " Social game ( 2 minutes per move )  [HIGH SCORING GAME]");
         // A second start asked for while the first is under way is ignored.
         dialogs_->OnSettings = [this] { window_->FormActivate(); };
-        NewGame(TFakeWindowDialogs::Start(QStringLiteral("Sixteen chars ok"), 3, false));
+        QVERIFY(NewGame(TFakeWindowDialogs::Start(QStringLiteral("Sixteen chars ok"), 3, false)));
         QCOMPARE(Asked(1).Name, QStringLiteral("Sixteen chars ok"));
         QCOMPARE(Asked(1).iGameTimeChoice, 1);
         QCOMPARE(window_->windowTitle(), Base() + " Expert game ( 30 seconds per move )  [LOW SCORING GAME]");
@@ -213,7 +220,7 @@ private slots:
         plain.close();
         const QString folder = config_->filePath("plain/config");
         qputenv("XDG_CONFIG_HOME", folder.toLocal8Bit());
-        Show(TFakeWindowDialogs::Start(QStringLiteral("Ada"), 2, false));
+        QVERIFY(Show(TFakeWindowDialogs::Start(QStringLiteral("Ada"), 2, false)));
         QCOMPARE(dialogs_->Messages.size(), std::size_t(1));
         QCOMPARE(dialogs_->Messages.front().Kind, TWindowDialogs::TMessageKind::Critical);
         QCOMPARE(dialogs_->Messages.front().Text, "Unable to write to " + folder +
@@ -229,7 +236,7 @@ private slots:
         Child<QAction>(*window_, "HighContrast1")->trigger();
         QVERIFY(!SoundSwitchOf(*window_)->IsOn());
         QVERIFY(HighContrastSwitchOf(*window_)->IsOn());
-        NewGame(TFakeWindowDialogs::Start(QStringLiteral("Ada"), 2, false));
+        QVERIFY(NewGame(TFakeWindowDialogs::Start(QStringLiteral("Ada"), 2, false)));
         QCOMPARE(dialogs_->Messages.size(), std::size_t(1));
         QCOMPARE(window_->Game().GameState(), gsPlaying);
     }

@@ -2,8 +2,8 @@
 // they sort the rack, and the flash while the button is held.
 
 #include "DragDropTest.h"
-#include "SortBar.h"
 #include "WindowProbe.h"
+#include "tabletop/SortBar.h"
 
 #include <QTest>
 
@@ -38,7 +38,7 @@ private slots:
     {
         QFETCH(bool, highToLow);
         QFETCH(QStringList, expected);
-        f.Rack({"7S", "AH", "--", "JK", "KC", "--", "2D"});
+        QVERIFY(f.Rack({"7S", "AH", "--", "JK", "KC", "--", "2D"}));
 
         QTest::mouseClick(SortBarOf(*f.W, highToLow), Qt::LeftButton);
 
@@ -52,7 +52,7 @@ private slots:
 
     void marked_card_goes_last_still_showing_the_deck_back()
     {
-        f.Rack({"7S", "AH", "KC", "2D", "QH", "JH", "TH"});
+        QVERIFY(f.Rack({"7S", "AH", "KC", "2D", "QH", "JH", "TH"}));
         f.DoubleClickRack(2);
         QTest::mouseClick(SortBarOf(*f.W, true), Qt::LeftButton);
         QCOMPARE(f.Tag(7), Marked("AH"));
@@ -82,7 +82,7 @@ private slots:
 
     void release_beside_the_bar_does_not_sort()
     {
-        f.Rack({"2D", "AH"});
+        QVERIFY(f.Rack({"2D", "AH"}));
         TSortBar* bar = SortBarOf(*f.W, true);
         QTest::mousePress(bar, Qt::LeftButton);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(40, 20));
@@ -91,7 +91,7 @@ private slots:
 
     void sorting_works_while_cards_of_the_move_lie_on_the_board()
     {
-        f.Rack({"7S", "AH", "KC", "2D", "QH", "JH", "TH"});
+        QVERIFY(f.Rack({"7S", "AH", "KC", "2D", "QH", "JH", "TH"}));
         f.DragRackToSquare(2, 6, 6);
         QTest::mouseClick(SortBarOf(*f.W, false), Qt::LeftButton);
         QCOMPARE(f.Tag(1), Code("2D"));

@@ -5,13 +5,14 @@
 #include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
 
-#include "BoardWidget.h"
-#include "CardArt.h"
-#include "LogoArt.h"
-#include "MainWindow.h"
-#include "QtWindowDialogs.h"
-#include "ScreenCheck.h"
 #include "WebPage.h"
+#include "app/ScreenCheck.h"
+#include "art/CardArt.h"
+#include "art/LogoArt.h"
+#include "art/PremiumPalette.h"
+#include "dialogs/QtWindowDialogs.h"
+#include "tabletop/BoardWidget.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QFile>
@@ -210,7 +211,7 @@ private slots:
         QTemporaryDir config;
         const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        const QColor rose = TCardArt::PremiumSuitColour(2, true);
+        const QColor rose = TPremiumPalette::SuitColour(2, true);
         const auto roseIn = [&rose](const TMainWindow& window) {
             const TImageList* squares = window.findChild<TBoardWidget*>()->ImageLists().BoardImageList;
             const QImage heartsQueen = squares->Image(3 + 8 + 2);

@@ -5,13 +5,13 @@
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
-#include "BoardWidget.h"
-#include "CardArt.h"
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "RackSlot.h"
-#include "StatusBarPanels.h"
+#include "art/CardArt.h"
+#include "status/MessageBox.h"
+#include "status/StatusBarPanels.h"
+#include "tabletop/BoardWidget.h"
+#include "tabletop/RackSlot.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -43,7 +43,10 @@ private:
 
     // Shows the window and starts its first game with these settings, whether
     // the activation or the direct call gets there first.
-    void Start(int timeChoice, const char* name = "Ada") { QVERIFY(window_.Start({name, timeChoice, true})); }
+    [[nodiscard]] bool Start(int timeChoice, const char* name = "Ada")
+    {
+        return window_.Start({name, timeChoice, true});
+    }
 
 private slots:
     void init() { window_.Make(); }
@@ -64,7 +67,7 @@ private slots:
     {
         QFETCH(int, timeChoice);
         QFETCH(QString, timePanel);
-        Start(timeChoice);
+        QVERIFY(Start(timeChoice));
 
         QCOMPARE(Text("Player1NameLbl"), QStringLiteral("Ada"));
         QCOMPARE(Text("Player1ScoreLbl"), QStringLiteral("150"));
@@ -86,7 +89,7 @@ private slots:
 
     void rack_shows_the_seven_dealt_cards()
     {
-        Start(0);
+        QVERIFY(Start(0));
         for (int slot = 1; slot <= 7; ++slot) {
             const TRackSlot* rack = RackSlotOf(*window_, slot);
             const int tag = window_->Game().RackTag(slot);
@@ -99,7 +102,7 @@ private slots:
 
     void only_player_one_shows_in_the_player_box()
     {
-        Start(0);
+        QVERIFY(Start(0));
         for (int player = 1; player <= 4; ++player)
             for (const char* kind : {"Player%1NameLbl", "Player%1ScoreLbl", "Player%1CardsLeftLbl"}) {
                 const QWidget* w = window_->findChild<QWidget*>(QString::fromLatin1(kind).arg(player));
@@ -109,7 +112,7 @@ private slots:
 
     void the_player_on_turn_is_marked_in_the_name_panel()
     {
-        Start(0);
+        QVERIFY(Start(0));
         const auto* name = window_->findChild<QLabel*>(QStringLiteral("Player1NameLbl"));
         QCOMPARE(name->frameShadow(), QFrame::Sunken);
         QCOMPARE(name->toolTip(), QStringLiteral("You are the current player"));
@@ -119,7 +122,7 @@ private slots:
 
     void another_activation_during_a_game_starts_nothing()
     {
-        Start(0);
+        QVERIFY(Start(0));
         std::array<int, 8> before{};
         for (int slot = 1; slot <= 7; ++slot)
             before[static_cast<std::size_t>(slot)] = window_->Game().RackTag(slot);
@@ -132,7 +135,7 @@ private slots:
 
     void one_second_counts_down_once_though_both_timers_tick()
     {
-        Start(2);
+        QVERIFY(Start(2));
         Child<TGameTimers>(*window_)->CountDownTimerTimer();
         Child<TGameTimers>(*window_)->EndOfGameTimerTimer();
         QCOMPARE(StatusBarOf(*window_)->PanelText(1), QStringLiteral("Time Left: 59 seconds"));
@@ -154,7 +157,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(bool, pass);
         QFETCH(bool, undo);
-        Start(0);
+        QVERIFY(Start(0));
         if (markFirstCard)
             window_->Game().DoubleClickRackCard(1);
         QCOMPARE(Button("OKBtn")->isEnabled(), ok);
@@ -164,7 +167,7 @@ private slots:
 
     void a_marked_card_shows_the_deck_back_until_undone()
     {
-        Start(0);
+        QVERIFY(Start(0));
         const int tag = window_->Game().RackTag(3);
         window_->Game().DoubleClickRackCard(3);
         QCOMPARE(RackSlotOf(*window_, 3)->ShownPicture(), DeckBackIndex);
@@ -175,7 +178,7 @@ private slots:
 
     void ok_swaps_a_marked_card_and_writes_the_message()
     {
-        Start(0);
+        QVERIFY(Start(0));
         window_->Game().DoubleClickRackCard(2);
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
         QCOMPARE(MessageMemoOf(*window_)->LineCount(), 1);
@@ -187,7 +190,7 @@ private slots:
 
     void pass_with_cards_in_the_deck_shows_the_knocking_rules()
     {
-        Start(0);
+        QVERIFY(Start(0));
         QTest::mouseClick(Button("PassBtn"), Qt::LeftButton);
         QCOMPARE(window_.Dialogs.RuleDialogs.size(), std::size_t(1));
         QCOMPARE(window_.Dialogs.RuleDialogs.front().first, TRuleDialog::KnockingRules);
@@ -197,7 +200,7 @@ private slots:
 
     void ok_tick_animates_while_a_card_is_marked_and_stops_after_undo()
     {
-        Start(0);
+        QVERIFY(Start(0));
         QList<int> idle;
         for (int i = 0; i < 4; ++i) {
             Child<TGameTimers>(*window_)->OkAnimationTimerTimer();
@@ -223,7 +226,7 @@ private slots:
 
     void start_a_new_game_deals_afresh()
     {
-        Start(0);
+        QVERIFY(Start(0));
         window_->Game().DoubleClickRackCard(2);
         QTest::mouseClick(Button("OKBtn"), Qt::LeftButton);
         // The swap put the game under way: the player is asked, and gives it up.
@@ -239,7 +242,7 @@ private slots:
 
     void cards_left_header_ends_the_game_and_the_next_one_starts()
     {
-        Start(0);
+        QVERIFY(Start(0));
         const int snapshots = window_->Game().History().Last();
         QWidget* header = window_->findChild<QWidget*>(QStringLiteral("Panel11"));
         QTest::mouseDClick(header, Qt::LeftButton);
@@ -256,7 +259,7 @@ private slots:
 
     void name_header_click_takes_a_snapshot()
     {
-        Start(0);
+        QVERIFY(Start(0));
         const int snapshots = window_->Game().History().Last();
         QTest::mouseClick(window_->findChild<QWidget*>(QStringLiteral("Panel9")), Qt::LeftButton);
         QCOMPARE(window_->Game().History().Last(), snapshots + 1);
@@ -274,7 +277,7 @@ private slots:
     {
         QFETCH(QString, bar);
         QFETCH(bool, highToLow);
-        Start(0);
+        QVERIFY(Start(0));
         QTest::mouseClick(window_->findChild<QWidget*>(bar), Qt::LeftButton);
         // A smaller code is a higher card.
         for (int slot = 1; slot < 7; ++slot) {
@@ -287,7 +290,7 @@ private slots:
 
     void pictures_are_made_at_the_screen_pixel_ratio()
     {
-        Start(0);
+        QVERIFY(Start(0));
         const qreal dpr = window_->devicePixelRatioF();
         QCOMPARE(CardImagesOf(*window_).DevicePixelRatio(), dpr);
         QCOMPARE(CardImagesOf(*window_).Count(), CardImageCount);

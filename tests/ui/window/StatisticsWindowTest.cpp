@@ -4,14 +4,15 @@
 // count-down, a damaged file is set aside with a message, a failed write is
 // reported and the game goes on; "Statistics..." shows the file and resets it.
 
+#include "Checked.h"
 #include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
 
 #include "Engine.h"
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "RackSlot.h"
 #include "StatisticsFile.h"
+#include "tabletop/RackSlot.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -33,14 +34,16 @@ private:
     TFakeWindowDialogs dialogs_;
     std::unique_ptr<QTemporaryDir> folder_;
 
-    void Start(const char* name = "Ada", bool high = true, int time = 2)
+    [[nodiscard]] bool Start(const char* name = "Ada", bool high = true, int time = 2)
     {
-        window_->SetStartSettings({name, time, high});
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        window_->FormActivate();
-        QCoreApplication::processEvents();
-        QCOMPARE(window_->Game().GameState(), gsPlaying);
+        return tarnwick::test::Checked([&] {
+            window_->SetStartSettings({name, time, high});
+            window_->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window_));
+            window_->FormActivate();
+            QCoreApplication::processEvents();
+            QCOMPARE(window_->Game().GameState(), gsPlaying);
+        });
     }
 
     // The rack as the window shows it, slot 1 first.
@@ -128,14 +131,14 @@ private slots:
         QFETCH(quint64, deal);
         QFETCH(bool, high);
         window_->SetNextDeal(deal);
-        Start("Ada", high, 0);
+        QVERIFY(Start("Ada", high, 0));
         QCOMPARE(window_->Game().DealNumber(), std::optional<std::uint64_t>(deal));
         QCOMPARE(ShownRack(), EngineRack(deal, high));
     }
 
     void every_game_has_a_number_that_deals_it_again()
     {
-        Start();
+        QVERIFY(Start());
         const std::optional<std::uint64_t> first = window_->Game().DealNumber();
         QVERIFY(first);
         QCOMPARE(ShownRack(), EngineRack(*first));
@@ -154,7 +157,7 @@ private slots:
 
     void play_a_numbered_deal_starts_the_number_typed()
     {
-        Start();
+        QVERIFY(Start());
         const std::uint64_t current = *window_->Game().DealNumber();
         auto* item = window_->findChild<QAction*>(QStringLiteral("PlayaNumberedDeal1"));
         QVERIFY(item);
@@ -182,7 +185,7 @@ private slots:
     void finished_game_is_recorded_after_the_count_down()
     {
         window_->SetNextDeal(777);
-        Start("Zoë", false, 3);
+        QVERIFY(Start("Zoë", false, 3));
         QVERIFY(Recorded().empty());
         const QString dealShown = FinishGame();
         QCOMPARE(dealShown, QStringLiteral("777"));
@@ -211,7 +214,7 @@ private slots:
     void the_results_review_the_game_and_its_record_keeps_its_journal()
     {
         window_->SetNextDeal(778);
-        Start("Ada", true, 0);
+        QVERIFY(Start("Ada", true, 0));
         bool offered = false;
         dialogs_.OnResults = [&](TResultsHost& host) {
             offered = host.CanReview();
@@ -245,7 +248,7 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("{\"games\": [oops");
         damaged.close();
-        Start();
+        QVERIFY(Start());
 
         FinishGame();
         QCOMPARE(MessageTexts().size(), 1);
@@ -271,7 +274,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         window_->SetStatisticsFolder(folder_->filePath(QStringLiteral("not-a-folder/tarnwick")));
-        Start();
+        QVERIFY(Start());
 
         FinishGame();
         QCOMPARE(MessageTexts().size(), 1);
@@ -287,7 +290,7 @@ private slots:
     void no_folder_keeps_no_statistics()
     {
         window_->SetStatisticsFolder(QString());
-        Start();
+        QVERIFY(Start());
         FinishGame();
         // The next game starts from the event loop, once the tick that ended this one has returned.
         QCoreApplication::processEvents();
@@ -307,7 +310,7 @@ private slots:
         game.iScore = 333;
         game.Deal = 5;
         QVERIFY(file.Append(game).bOk);
-        Start();
+        QVERIFY(Start());
         auto* item = window_->findChild<QAction*>(QStringLiteral("Statistics1"));
         QVERIFY(item);
         QCOMPARE(item->text(), QStringLiteral("S&tatistics..."));

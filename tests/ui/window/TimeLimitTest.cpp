@@ -6,14 +6,15 @@
 // timeout signals: every second still goes through the same timer slots, the
 // same drop rule and the same game calls, and no test waits for the clock.
 
+#include "Checked.h"
 #include "FireTimer.h"
 #include "WindowProbe.h"
 #include "WindowUnderTest.h"
 
-#include "GameTimers.h"
-#include "MainWindow.h"
-#include "MessageBox.h"
-#include "StatusBarPanels.h"
+#include "status/MessageBox.h"
+#include "status/StatusBarPanels.h"
+#include "window/GameTimers.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -40,18 +41,20 @@ private:
 
     int Score() const { return window_->Game().GameGlobals().aPlayerScore[1]; }
 
-    void Start()
+    [[nodiscard]] bool Start()
     {
-        QVERIFY(window_.Start({"Ada", 3, true})); // 30 seconds a move, the high-scoring game
-        QCOMPARE(window_->Game().GameState(), gsPlaying);
-        lastScore_ = Score();
-        for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")}) {
-            timer->setInterval(3600 * 1000);
-            if (timer->isActive())
-                timer->start();
-            // Connected after the window's own slots, so each look sees the second just counted.
-            connect(timer, &QTimer::timeout, this, [this] { Look(); });
-        }
+        return tarnwick::test::Checked([&] {
+            QVERIFY(window_.Start({"Ada", 3, true})); // 30 seconds a move, the high-scoring game
+            QCOMPARE(window_->Game().GameState(), gsPlaying);
+            lastScore_ = Score();
+            for (QTimer* timer : {WindowTimer(*window_, "CountDownTimer"), WindowTimer(*window_, "AnimateTimer")}) {
+                timer->setInterval(3600 * 1000);
+                if (timer->isActive())
+                    timer->start();
+                // Connected after the window's own slots, so each look sees the second just counted.
+                connect(timer, &QTimer::timeout, this, [this] { Look(); });
+            }
+        });
     }
 
     // One second on the clock: each one-second timer of the window that runs
@@ -61,7 +64,7 @@ private:
     {
         for (const char* name : {"AnimateTimer", "CountDownTimer"})
             if (QTimer* timer = WindowTimer(*window_, name); timer->isActive())
-                FireTimer(*timer);
+                QVERIFY(FireTimer(*timer));
         QCoreApplication::processEvents();
     }
 
@@ -107,7 +110,7 @@ private slots:
 
     void a_game_left_alone_swaps_one_card_a_turn_and_is_charged_each_time()
     {
-        Start();
+        QVERIFY(Start());
         const int start = Score();
         const int deck = window_->Game().Deck().Count();
         constexpr int Turns = 5;
@@ -128,7 +131,7 @@ private slots:
 
     void with_the_deck_empty_the_time_out_passes_and_the_results_follow()
     {
-        Start();
+        QVERIFY(Start());
         QVERIFY(TPositionEditor(window_->Game()).SetupDeck({}));
         QCOMPARE(window_->Game().FormState().iDeckLabel, 0);
         // The results charge the cards left; only the panel is watched from here.
@@ -152,7 +155,7 @@ private slots:
 
     void seconds_that_fall_while_a_dialog_is_up_are_dropped()
     {
-        Start();
+        QVERIFY(Start());
         QVERIFY(SecondsUntil([&] { return window_->Game().iCountDownTag() < 25; }));
         // PASS with cards in the deck shows the knocking rules from inside the
         // game's call; the timers run on while it is up.

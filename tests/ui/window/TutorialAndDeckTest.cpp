@@ -3,15 +3,16 @@
 // the deck, image 56 and the cards marked for swapping; Cancel changes nothing;
 // the Help menu's tutorial gets the window's card pictures.
 
+#include "Checked.h"
 #include "FakeWindowDialogs.h"
 #include "WindowProbe.h"
 
-#include "BoardWidget.h"
-#include "CardArt.h"
-#include "DeckPatterns.h"
-#include "MainWindow.h"
-#include "MenuActions.h"
-#include "RackSlot.h"
+#include "art/CardArt.h"
+#include "art/DeckPatterns.h"
+#include "tabletop/BoardWidget.h"
+#include "tabletop/RackSlot.h"
+#include "window/MainWindow.h"
+#include "window/MenuActions.h"
 
 #include <QAction>
 #include <QLabel>
@@ -56,14 +57,16 @@ private:
     QImage RackShown(int slot) const { return Normal(RackSlotOf(*window_, slot)->CardImage()->pixmap().toImage()); }
 
     // Opens the chooser from the Game menu and answers it with picture `n` (0 for Cancel).
-    void ChooseDeck(int n)
+    [[nodiscard]] bool ChooseDeck(int n)
     {
-        const std::size_t asked = dialogs_.PatternsOffered.size();
-        dialogs_.DeckPatternAnswers.push_back(n);
-        Action("ChangeDeckPattern1")->trigger();
-        QCOMPARE(dialogs_.PatternsOffered.size(), asked + 1);
-        for (int picture = 1; picture <= TDeckPatterns::Count; ++picture)
-            QCOMPARE(Normal(dialogs_.PatternsOffered.back()[std::size_t(picture - 1)]), Picture(picture));
+        return tarnwick::test::Checked([&] {
+            const std::size_t asked = dialogs_.PatternsOffered.size();
+            dialogs_.DeckPatternAnswers.push_back(n);
+            Action("ChangeDeckPattern1")->trigger();
+            QCOMPARE(dialogs_.PatternsOffered.size(), asked + 1);
+            for (int picture = 1; picture <= TDeckPatterns::Count; ++picture)
+                QCOMPARE(Normal(dialogs_.PatternsOffered.back()[std::size_t(picture - 1)]), Picture(picture));
+        });
     }
 
     void MarkSlot(int slot)
@@ -101,7 +104,7 @@ private slots:
         const QImage before = Image56();
         QCOMPARE(RackShown(3), before);
 
-        ChooseDeck(10);
+        QVERIFY(ChooseDeck(10));
         QCOMPARE(DeckPictureShown(*window_), 10);
         QVERIFY(Image56() != before);
         QCOMPARE(Image56(), Fitted(10));
@@ -111,7 +114,7 @@ private slots:
         QCOMPARE(RackShown(1), Normal(CardImagesOf(*window_).Image(window_->Game().RackTag(1))));
 
         // A second choice replaces the first; the next game's new lists keep it.
-        ChooseDeck(9);
+        QVERIFY(ChooseDeck(9));
         QCOMPARE(DeckPictureShown(*window_), 9);
         QCOMPARE(Image56(), Fitted(9));
         QCOMPARE(RackShown(3), Fitted(9));
@@ -124,13 +127,13 @@ private slots:
 
     void cancel_changes_nothing()
     {
-        ChooseDeck(5);
+        QVERIFY(ChooseDeck(5));
         MarkSlot(2);
         const QImage deck = DeckShown();
         const QImage image56 = Image56();
         const QImage rack = RackShown(2);
 
-        ChooseDeck(0);
+        QVERIFY(ChooseDeck(0));
         QCOMPARE(DeckPictureShown(*window_), 5);
         QCOMPARE(DeckShown(), deck);
         QCOMPARE(Image56(), image56);
