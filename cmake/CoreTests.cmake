@@ -59,6 +59,6 @@ endif()
 add_test(NAME game_soak COMMAND game_soak --games ${tarnwick_soak_games})
 
 add_test(NAME core_has_no_qt
-  COMMAND ${CMAKE_COMMAND} -DCORE_DIR=${CMAKE_SOURCE_DIR}/src/core -P ${CMAKE_SOURCE_DIR}/tests/CheckCoreHasNoQt.cmake)
+  COMMAND ${CMAKE_COMMAND} -DCHECK=qt -DCORE_DIR=${CMAKE_SOURCE_DIR}/src/core -P ${CMAKE_SOURCE_DIR}/tests/CheckCore.cmake)
 add_test(NAME core_touches_no_files
-  COMMAND ${CMAKE_COMMAND} -DCORE_DIR=${CMAKE_SOURCE_DIR}/src/core -P ${CMAKE_SOURCE_DIR}/tests/CheckCoreTouchesNoFiles.cmake)
+  COMMAND ${CMAKE_COMMAND} -DCHECK=files -DCORE_DIR=${CMAKE_SOURCE_DIR}/src/core -P ${CMAKE_SOURCE_DIR}/tests/CheckCore.cmake)

@@ -1,8 +1,10 @@
 #include "Engine.h"
 
 #include "CommandArgs.h"
+#include "FileStore.h"
 #include "Notation.h"
 #include "ReplyJson.h"
+#include "game/MoveExport.h"
 
 namespace tarnwick {
 
@@ -183,8 +185,10 @@ TEngine::TJson TEngine::Results(const TArgs& /*args*/)
 
 TEngine::TJson TEngine::Export(std::string_view path)
 {
-    std::string error;
-    if (!game_.ExportMoves(std::string(path), error)) {
+    const std::string target(path);
+    if (const TFileResult written = ReplaceFile(target, MoveExportText(game_.History()), TFolders::MustExist);
+        !written) {
+        std::string error = written.Line(target);
         if (!error.empty() && error.back() == '.')
             error.pop_back();
         Fail("The move export could not be written: " + Printable(error, 160) + ".");

@@ -22,8 +22,8 @@
 namespace tarnwick {
 
 TQtWindowDialogs::TQtWindowDialogs(QWidget& window, TSearchWorker& worker, QString keyboardHelp)
-    : window_(window), worker_(worker), keyboardHelp_(std::move(keyboardHelp)), directPlayForm_(new TDirectPlayForm(&window)),
-      ruleForms_(std::make_unique<TRuleForms>(&window))
+    : window_(window), worker_(worker), keyboardHelp_(std::move(keyboardHelp)),
+      directPlayForm_(new TDirectPlayForm(&window)), ruleForms_(std::make_unique<TRuleForms>(&window))
 {
     // The setup dialog is made at once: its hints belong to the window's hint router from the start.
     directPlayForm_->SetInformation(TDirectPlayForm::InformationText(TWebPage::Address()));

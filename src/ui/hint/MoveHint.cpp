@@ -2,9 +2,9 @@
 
 #include "game/FoundMoveCards.h"
 #include "game/Game.h"
+#include "hint/SearchWorker.h"
 #include "tabletop/BoardWidget.h"
 #include "tabletop/HintLook.h"
-#include "hint/SearchWorker.h"
 #include "tabletop/RackSlot.h"
 
 #include <QPainter>

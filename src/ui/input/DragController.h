@@ -10,8 +10,8 @@
 // sense, the source slot looks empty. What a drop does is decided by TGame;
 // this class only finds out what lies under the dropped picture.
 
-#include "input/GameCall.h"
 #include "game/GameGlobals.h"
+#include "input/GameCall.h"
 
 #include <QObject>
 #include <QPoint>

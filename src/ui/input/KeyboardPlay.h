@@ -8,8 +8,8 @@
 // be, so every rule and sound applies; this class only keeps where the frames
 // stand and shows them.
 
-#include "input/GameCall.h"
 #include "game/GameGlobals.h"
+#include "input/GameCall.h"
 
 #include <QObject>
 

@@ -1,6 +1,5 @@
 #include "window/MainWindow.h"
 
-#include "hint/SearchWorker.h"
 #include "SettingsFile.h"
 #include "StatisticsFile.h"
 #include "accessibility/Announcer.h"
@@ -10,6 +9,7 @@
 #include "dialogs/RuleForms.h"
 #include "flow/GameResults.h"
 #include "hint/MoveHint.h"
+#include "hint/SearchWorker.h"
 #include "input/KeyboardPlay.h"
 #include "input/PlayerInput.h"
 #include "status/MessageBox.h"
@@ -62,7 +62,8 @@ TMainWindow::TMainWindow(std::uint64_t seed, QWidget* parent)
     labels_ = new TWindowLabels(game_, ui_, *this, std::move(labelHooks));
     ui_.Build(*this, *labels_);
     searchWorker_ = new TSearchWorker(this);
-    qtDialogs_ = std::make_unique<TQtWindowDialogs>(*this, *searchWorker_, QString::fromLatin1(TKeyboardPlay::HelpText()));
+    qtDialogs_ = std::make_unique<TQtWindowDialogs>(*this, *searchWorker_,
+                                                    QString::fromLatin1(TKeyboardPlay::HelpText()));
     heldDialogs_ = std::make_unique<TClockHoldDialogs>(*qtDialogs_);
     dialogs_ = heldDialogs_.get();
     menu_ = new TMenuActions(game_, ui_, art_, statistics_, *dialogs_, *this, [this] { BuildImageLists(); });

@@ -11,12 +11,12 @@
 // dialogs (TWindowDialogs).
 
 #include "art/DeckArt.h"
-#include "input/GameCall.h"
 #include "flow/GameStatistics.h"
 #include "flow/ResumeFlow.h"
 #include "flow/StartFlow.h"
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "input/GameCall.h"
 #include "window/MainWindowLayout.h"
 
 #include <QMainWindow>

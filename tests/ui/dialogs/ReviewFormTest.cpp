@@ -7,12 +7,12 @@
 
 #include "TestArt.h"
 
-#include "hint/SearchWorker.h"
 #include "dialogs/ReviewForm.h"
 #include "dialogs/ScoreGraph.h"
 #include "game/Game.h"
 #include "game/GameTestSupport.h"
 #include "game/SelfPlay.h"
+#include "hint/SearchWorker.h"
 
 #include <QLabel>
 #include <QLocale>
