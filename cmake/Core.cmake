@@ -15,6 +15,7 @@ add_library(tarnwick_core STATIC
   src/core/game/DealNumber.cpp
   src/core/game/FoundMoveCards.cpp
   src/core/game/Game.cpp
+  src/core/game/GameClock.cpp
   src/core/game/GameDrag.cpp
   src/core/game/GameReview.cpp
   src/core/game/Journal.cpp

@@ -1,9 +1,10 @@
 #pragma once
 // The game flow of one run: new game and deal, the turn cycle, committing a
 // move or a swap, pass, undo, the move timer, the end of a game, Jokers, the
-// rack's drag and drop, sorting and the move export. The game owns the
-// generator, the deck, the board, the rack and the board history; the screen is
-// reached only through TGameView. Time comes in as Tick() calls, one per second.
+// rack's drag and drop and sorting (Game.cpp, GameDrag.cpp, GameClock.cpp).
+// The game owns the generator, the deck, the board, the rack and the board
+// history; its notices reach the screen through TGameView. Time comes in as
+// Tick() calls, one per second.
 //
 // Player actions return what became of them and what the player must see or
 // answer next (TAnswer): a rule dialog, the card picker, the results. The
@@ -267,7 +268,7 @@ public:
     // The setup dialog was quit: no game is dealt and none is pending any more.
     void CancelStart();
 
-    // ---------------------------------------------------------------- history, export
+    // ---------------------------------------------------------------- history
     // The "Name" header click: a board snapshot.
     void TakeSnapshot();
 
