@@ -174,6 +174,7 @@ const char* ResultWord(TOutcome outcome)
         return "gameover";
     case TOutcome::None:
     case TOutcome::Moved:
+    case TOutcome::PickPending: // the command's PICK answers the picker before the reply
     case TOutcome::NotAvailable:
         break;
     }

@@ -281,7 +281,7 @@ private slots:
             std::vector<const char*> pointers;
             for (const QByteArray& name : names)
                 pointers.push_back(name.constData());
-            f.Rack(pointers);
+            QVERIFY(f.Rack(pointers));
         }
         for (int played = 1; played < turn; ++played) {
             QVERIFY(AskAndWait());
@@ -308,7 +308,7 @@ private slots:
     void ghost_faces_are_translucent_and_a_joker_is_marked()
     {
         Start(7, true);
-        f.Rack({"JK", "8C", "8D", "KS", "2H", "TC", "QD"});
+        QVERIFY(f.Rack({"JK", "8C", "8D", "KS", "2H", "TC", "QD"}));
         QVERIFY(AskAndWait());
         const TGhostMove ghost = f.Board()->GhostMove();
         QVERIFY(!ghost.Cards.empty());
@@ -478,9 +478,9 @@ private slots:
         QFETCH(bool, deckEmpty);
         QFETCH(QString, advice);
         Start(42, true);
-        f.Rack({"2C", "9H"});
+        QVERIFY(f.Rack({"2C", "9H"}));
         if (deckEmpty)
-            f.DeckOf({});
+            QVERIFY(f.DeckOf({}));
         QVERIFY2(BestMove().Cards.empty(), "the position must leave no card to place");
         const TGameSnapshot before = Snapshot(f.Game());
 
