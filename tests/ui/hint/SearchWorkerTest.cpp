@@ -110,6 +110,14 @@ QList<int> Tickets(const QSignalSpy& ended)
     return tickets;
 }
 
+// A worker, a receiver of its answers, and the spies on both.
+struct TRig {
+    TSearchWorker worker;
+    TReceiver receiver;
+    QSignalSpy ended{&worker, &TSearchWorker::JobEnded};
+    QSignalSpy answered{&receiver, &TReceiver::Answered};
+};
+
 } // namespace
 
 class SearchWorkerTest : public QObject {
@@ -132,10 +140,8 @@ private slots:
 
     void a_new_job_stops_the_running_one_without_waiting_and_drops_its_answers()
     {
-        TSearchWorker worker;
-        TReceiver receiver;
-        QSignalSpy ended(&worker, &TSearchWorker::JobEnded);
-        QSignalSpy answered(&receiver, &TReceiver::Answered);
+        TRig rig;
+        auto& [worker, receiver, ended, answered] = rig;
         auto gate = std::make_shared<TGate>();
         auto stopped = std::make_shared<std::atomic<int>>(0);
 
@@ -155,10 +161,8 @@ private slots:
 
     void a_waiting_job_replaced_never_runs()
     {
-        TSearchWorker worker;
-        TReceiver receiver;
-        QSignalSpy ended(&worker, &TSearchWorker::JobEnded);
-        QSignalSpy answered(&receiver, &TReceiver::Answered);
+        TRig rig;
+        auto& [worker, receiver, ended, answered] = rig;
         auto gate = std::make_shared<TGate>();
         auto stopped = std::make_shared<std::atomic<int>>(0);
         auto open = std::make_shared<TGate>();
@@ -189,10 +193,8 @@ private slots:
     {
         QFETCH(bool, drop);
         QFETCH(QStringList, got);
-        TSearchWorker worker;
-        TReceiver receiver;
-        QSignalSpy ended(&worker, &TSearchWorker::JobEnded);
-        QSignalSpy answered(&receiver, &TReceiver::Answered);
+        TRig rig;
+        auto& [worker, receiver, ended, answered] = rig;
         auto gate = std::make_shared<TGate>();
         auto stopped = std::make_shared<std::atomic<int>>(0);
         const int ticket = worker.Start(&receiver, GatedJob(&receiver, gate, true, "begun", "ended", stopped));
@@ -210,10 +212,8 @@ private slots:
 
     void a_job_stopped_or_dropped_before_it_runs()
     {
-        TSearchWorker worker;
-        TReceiver receiver;
-        QSignalSpy ended(&worker, &TSearchWorker::JobEnded);
-        QSignalSpy answered(&receiver, &TReceiver::Answered);
+        TRig rig;
+        auto& [worker, receiver, ended, answered] = rig;
         auto gate = std::make_shared<TGate>();
         auto open = std::make_shared<TGate>();
         open->Open();

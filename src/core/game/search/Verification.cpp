@@ -59,9 +59,6 @@ bool RepeatAroundACard(const TCandidate& candidate)
     return false;
 }
 
-// A silent owner for the search's boards.
-class TSearchHost : public TBoardHost {};
-
 class TPlacer {
 public:
     explicit TPlacer(const TCandidate& candidate) : cards_(candidate.Placed()), done_(cards_.size(), false) {}
@@ -105,7 +102,7 @@ public:
     }
 
 private:
-    TSearchHost host_;
+    TBoardHost host_; // silent: the search's boards tell nobody
     std::vector<TPlaced> cards_;
     std::vector<bool> done_;
     std::vector<int> placed_;
